@@ -1,0 +1,291 @@
+// The host-side card builder.
+#include "support/card.h"
+
+#include <cstring>
+#include <set>
+#include <sstream>
+
+namespace cftest {
+
+std::string toString(const Box& b) {
+  std::ostringstream out;
+  out << "{" << b.left << "," << b.top << "," << b.right << "," << b.bottom
+      << "}";
+  return out.str();
+}
+
+Card::Card()
+    : arena_(new LayoutNode[CARDFIELDS_ARENA_NODES]()),
+      fields_(new FieldEntry[kTableSize]()) {
+  tree_.nodes = arena_.get();
+  tree_.growBy = 64;
+  pageInfo_.width = 1000;
+  pageInfo_.height = 600;
+  pageRef_.info = &pageInfo_;
+}
+
+Card::~Card() = default;
+
+Card& Card::setPage(uint16_t width, uint16_t height) {
+  pageInfo_.width = width;
+  pageInfo_.height = height;
+  return *this;
+}
+
+Card& Card::setGrowBy(uint32_t growBy) {
+  tree_.growBy = growBy;
+  return *this;
+}
+
+LayoutNode* Card::takeNode() {
+  if (tree_.freeList == nullptr) {
+    if (tree_.carved >= CARDFIELDS_ARENA_NODES) return nullptr;
+    uint32_t n = tree_.growBy;
+    if (n > CARDFIELDS_ARENA_NODES - tree_.carved) {
+      n = CARDFIELDS_ARENA_NODES - tree_.carved;
+    }
+    LayoutNode* first = &arena_[tree_.carved];
+    for (uint32_t i = 0; i < n; ++i) {
+      first[i].next = i + 1 < n ? &first[i + 1] : nullptr;
+    }
+    tree_.freeList = first;
+    tree_.carved += n;
+  }
+  LayoutNode* node = tree_.freeList;
+  tree_.freeList = node->next;
+  std::memset(node, 0, sizeof *node);
+  ++tree_.nodeCount;
+  return node;
+}
+
+LayoutNode* Card::block(int32_t type) {
+  LayoutNode* b = takeNode();
+  b->id = type;
+  b->kind = 1;
+  b->prev = lastBlock_;
+  if (lastBlock_ != nullptr) {
+    lastBlock_->next = b;
+  } else {
+    tree_.firstBlock = b;
+  }
+  lastBlock_ = b;
+  return b;
+}
+
+LayoutNode* Card::currentBlock() {
+  return lastBlock_ != nullptr ? lastBlock_ : block(0);
+}
+
+static void setBox(LayoutNode* n, const Box& b) {
+  n->left = b.left;
+  n->top = b.top;
+  n->right = b.right;
+  n->bottom = b.bottom;
+}
+
+LayoutNode* Card::line(const LineSpec& spec) {
+  LayoutNode* blk = currentBlock();
+  LayoutNode* ln = takeNode();
+  ln->kind = spec.kind;
+  ln->active = spec.active;
+  ln->parent = blk;
+  LayoutNode* last = blk->firstChild;
+  while (last != nullptr && last->next != nullptr) last = last->next;
+  ln->prev = last;
+  if (last != nullptr) {
+    last->next = ln;
+  } else {
+    blk->firstChild = ln;
+  }
+  ++tree_.lineCount;
+  const int n = static_cast<int>(spec.text.size());
+  Box lb = spec.box.value_or(Box{10, static_cast<int16_t>(10 + 40 * linesMade_),
+                                 static_cast<int16_t>(10 + 10 * (n > 0 ? n : 1) - 1),
+                                 static_cast<int16_t>(10 + 40 * linesMade_ + 19)});
+  setBox(ln, lb);
+  ++linesMade_;
+  ln->id = linesMade_;
+  fields_[0].lastId = static_cast<uint16_t>(linesMade_);
+  FieldEntry& e = fields_[ln->id];
+  e.code = spec.code;
+  e.direction = spec.direction;
+  e.charCount = static_cast<uint16_t>(spec.charCount >= 0 ? spec.charCount : n);
+
+  const int width = lb.right - lb.left + 1;
+  LayoutNode* prevChar = nullptr;
+  for (int i = 0; i < n; ++i) {
+    LayoutNode* ch = takeNode();
+    ch->kind = 4;
+    ch->code = static_cast<unsigned char>(spec.text[i]);
+    ch->recognised = 1;
+    ch->parent = ln;
+    if (i < static_cast<int>(spec.charBoxes.size())) {
+      setBox(ch, spec.charBoxes[i]);
+    } else {
+      Box cb{static_cast<int16_t>(lb.left + i * width / n), lb.top,
+             static_cast<int16_t>(lb.left + (i + 1) * width / n - 1), lb.bottom};
+      setBox(ch, cb);
+    }
+    for (int u : spec.unrecognised) {
+      if (u == i) ch->recognised = 0;
+    }
+    for (int u : spec.unboxed) {
+      if (u == i) ch->left = -1;
+    }
+    ch->prev = prevChar;
+    if (prevChar != nullptr) {
+      prevChar->next = ch;
+    } else {
+      ln->firstChild = ch;
+    }
+    prevChar = ch;
+    ++tree_.charCount;
+  }
+  return ln;
+}
+
+LayoutNode* Card::line(std::string_view text, uint16_t code) {
+  LineSpec spec;
+  spec.text = std::string(text);
+  spec.code = code;
+  return line(spec);
+}
+
+LayoutNode* Card::line(std::string_view text, uint16_t code, Box box) {
+  LineSpec spec;
+  spec.text = std::string(text);
+  spec.code = code;
+  spec.box = box;
+  return line(spec);
+}
+
+LayoutNode* Card::emptyLine(uint16_t code) { return line("", code); }
+
+void Card::setLastId(uint16_t lastId) { fields_[0].lastId = lastId; }
+
+void Card::fillArena(int freeLeft) {
+  // Hold every free node, then mark the arena carved up to what is left.
+  while (tree_.freeList != nullptr) {
+    tree_.freeList = tree_.freeList->next;
+    ++tree_.nodeCount;
+    ++held_;
+  }
+  const uint32_t target = CARDFIELDS_ARENA_NODES - static_cast<uint32_t>(freeLeft);
+  if (tree_.carved < target) {
+    const int more = static_cast<int>(target - tree_.carved);
+    tree_.nodeCount += more;
+    held_ += more;
+    tree_.carved = target;
+  }
+}
+
+std::vector<LayoutNode*> Card::lines() const {
+  std::vector<LayoutNode*> out;
+  for (LayoutNode* b = tree_.firstBlock; b != nullptr; b = b->next) {
+    for (LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
+      out.push_back(l);
+    }
+  }
+  return out;
+}
+
+std::string Card::text(const LayoutNode* line) {
+  std::string s;
+  for (const LayoutNode* c = line->firstChild; c != nullptr; c = c->next) {
+    s.push_back(static_cast<char>(c->code & 0xFF));
+  }
+  return s;
+}
+
+std::vector<std::string> Card::texts() const {
+  std::vector<std::string> out;
+  for (LayoutNode* l : lines()) out.push_back(text(l));
+  return out;
+}
+
+std::vector<uint16_t> Card::codes() const {
+  std::vector<uint16_t> out;
+  for (LayoutNode* l : lines()) out.push_back(code(l));
+  return out;
+}
+
+Box Card::box(const LayoutNode* n) {
+  return Box{n->left, n->top, n->right, n->bottom};
+}
+
+LayoutNode* Card::find(std::string_view t) const {
+  for (LayoutNode* l : lines()) {
+    if (text(l) == t) return l;
+  }
+  return nullptr;
+}
+
+std::string Card::dump() const {
+  std::ostringstream out;
+  for (LayoutNode* l : lines()) {
+    out << "[" << text(l) << "]=" << code(l) << "\n";
+  }
+  return out.str();
+}
+
+std::string Card::validate() const {
+  std::ostringstream err;
+  int blocks = 0, lineNodes = 0, chars = 0;
+  std::set<int32_t> ids;
+  std::set<const LayoutNode*> seen;
+  auto inArena = [&](const LayoutNode* n) {
+    return n >= arena_.get() && n < arena_.get() + tree_.carved;
+  };
+  const LayoutNode* prevBlock = nullptr;
+  for (const LayoutNode* b = tree_.firstBlock; b != nullptr; b = b->next) {
+    if (!inArena(b) || !seen.insert(b).second) {
+      err << "block outside the carved arena or linked twice\n";
+      break;
+    }
+    if (b->prev != prevBlock) err << "block prev link broken\n";
+    prevBlock = b;
+    ++blocks;
+    const LayoutNode* prevLine = nullptr;
+    for (const LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
+      if (!inArena(l) || !seen.insert(l).second) {
+        err << "line outside the carved arena or linked twice\n";
+        break;
+      }
+      ++lineNodes;
+      if (l->prev != prevLine) err << "line prev link broken at id " << l->id << "\n";
+      if (l->parent != b) err << "line parent broken at id " << l->id << "\n";
+      if (l->id <= 0 || l->id > fields_[0].lastId) err << "line id " << l->id << " out of range\n";
+      if (!ids.insert(l->id).second) err << "line id " << l->id << " used twice\n";
+      prevLine = l;
+      const LayoutNode* prevChar = nullptr;
+      for (const LayoutNode* c = l->firstChild; c != nullptr; c = c->next) {
+        if (!inArena(c) || !seen.insert(c).second) {
+          err << "character outside the carved arena or linked twice\n";
+          break;
+        }
+        ++chars;
+        if (c->prev != prevChar) err << "character prev link broken in line " << l->id << "\n";
+        if (c->parent != l) err << "character parent broken in line " << l->id << "\n";
+        prevChar = c;
+      }
+    }
+  }
+  int freeNodes = 0;
+  for (const LayoutNode* f = tree_.freeList; f != nullptr; f = f->next) {
+    if (!inArena(f) || !seen.insert(f).second) {
+      err << "free node outside the carved arena or also in use\n";
+      break;
+    }
+    ++freeNodes;
+  }
+  if (tree_.lineCount != lineNodes) err << "lineCount " << tree_.lineCount << " but " << lineNodes << " lines\n";
+  if (tree_.charCount != chars) err << "charCount " << tree_.charCount << " but " << chars << " characters\n";
+  const int inUse = blocks + lineNodes + chars + held_;
+  if (tree_.nodeCount != inUse) err << "nodeCount " << tree_.nodeCount << " but " << inUse << " in use\n";
+  if (static_cast<int>(tree_.carved) != inUse + freeNodes) {
+    err << "carved " << tree_.carved << " but " << inUse << " in use and " << freeNodes << " free\n";
+  }
+  return err.str();
+}
+
+}  // namespace cftest
