@@ -120,7 +120,8 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
         return 0;
       }
       const bool email = hasEMailBefore(t.tokens, t.count() - 1) != 0;
-      fieldOf(fields, line->prev).code = email ? FIELD_EMAIL : code;
+      fieldOf(fields, line->prev).code =
+          email ? static_cast<uint16_t>(FIELD_EMAIL) : code;
       return 1;
     }
   }
@@ -144,7 +145,9 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
   if (!holdsHttp && m >= kShortestKeptPrefix &&
       (!labelled || prefixContains(t.copy, prefixLength, "www"))) {
     fieldOf(fields, line->prev).code =
-        hasEMailBefore(t.tokens, i) != 0 ? FIELD_EMAIL : code;
+        hasEMailBefore(t.tokens, i) != 0
+            ? static_cast<uint16_t>(FIELD_EMAIL)
+            : code;
   }
   // Otherwise a new line keeps the FIELD_UNASSIGNED that the split gave it.
   fieldOf(fields, line).code = FIELD_URL;
