@@ -9,10 +9,17 @@
 // apostrophe that does not follow a capital O), particles such as "de" or
 // "van" are dropped, Vietnamese words lose their tone marks, and only words
 // of two or more letters that code page 1252 can hold are kept.
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const [packageDir, outDir] = process.argv.slice(2);
+// The company designators and keywords (general lists 1 and 78) stay out of
+// the place words.
+const listWords = (file) => readFileSync(join(outDir, '..', file), 'utf8').split('\n')
+  .filter((l) => l && !l.startsWith('#') && !l.startsWith('@')).map((l) => l.toLowerCase());
+const COMPANY_WORDS = new Set([...listWords('general/001-company-designators.txt'),
+  ...listWords('general/078-company-keywords.txt')]);
+const notCompany = (w) => !COMPANY_WORDS.has(w.toLowerCase());
 const { allLocales } = await import(join(packageDir, 'dist/index.js'));
 const version = (await import(join(packageDir, 'package.json'), { with: { type: 'json' } })).default.version;
 
@@ -110,15 +117,16 @@ write('surnames-cantonese.txt', 'Romanised Cantonese surnames of Hong Kong (en_H
 const CITY_LOCS = ['en', 'en_CA', 'de', 'de_AT', 'de_CH', 'fr', 'fr_CH', 'it', 'es', 'pt_PT', 'da', 'fi', 'id_ID'];
 write('cities.txt',
     `Names of cities and towns that are a single word, from the locales ${CITY_LOCS.join(', ')}.`,
-    singleWords(CITY_LOCS.flatMap((l) => take(l, 'location.city_name'))));
+    singleWords(CITY_LOCS.flatMap((l) => take(l, 'location.city_name'))).filter(notCompany));
 const REGION_LOCS = ['en', 'en_CA', 'en_AU', 'en_GB', 'de', 'de_AT', 'de_CH', 'fr', 'it', 'es', 'nl', 'pt_PT', 'id_ID'];
 write('regions.txt',
     `Words of the names of states, provinces, regions and counties, from the locales ${REGION_LOCS.join(', ')}; "Noord-Holland" gives "Noord" and "Holland".`,
     REGION_LOCS.flatMap((l) => [...take(l, 'location.state'), ...take(l, 'location.county')]).flatMap((e) => wordsOf(e))
-      .filter((w) => w.length >= 3));
+      .filter((w) => w.length >= 3 && notCompany(w)));
 const STREET_LOCS = ['en', 'en_GB', 'en_AU', 'es', 'it', 'nl', 'sv', 'nb_NO'];
 const PREFIX_LOCS = ['fr', 'fr_BE', 'pt_PT', 'es_MX', 'id_ID', 'sv', 'nb_NO'];
 write('street-types.txt',
     `Street and road types, from the street suffixes of ${STREET_LOCS.join(', ')} and the street prefixes of ${PREFIX_LOCS.join(', ')}; "Av." gives "Av".`,
     [...STREET_LOCS.flatMap((l) => take(l, 'location.street_suffix')),
-     ...PREFIX_LOCS.flatMap((l) => take(l, 'location.street_prefix'))].flatMap((e) => wordsOf(e)));
+     ...PREFIX_LOCS.flatMap((l) => take(l, 'location.street_prefix'))].flatMap((e) => wordsOf(e))
+      .filter(notCompany));
