@@ -223,7 +223,7 @@ void writeList(std::ostream& out, const FamilySpec& family, const ListData& list
     }
   }
   if (!pending.empty()) out << "    " << quoteBytes(pending) << "\n";
-  out << "    ;\n";
+  out << "    \"\\0\\0\\0\\0\\0\\0\\0\";  // 8 bytes of padding with the closing NUL\n";
 
   out << "const uint32_t kGroups_" << id << "[] = {";
   size_t offset = 0;

@@ -4,7 +4,8 @@
 // lists in one code page. A list keeps its folded entries in one byte string
 // without separators, grouped by length: the entries of length L lie in
 // words[groupStart[L], groupStart[L + 1]), each L bytes, in strictly
-// ascending byte order. A lookup therefore takes the group of the query's
+// ascending byte order, and 8 zero bytes follow the last group so that the
+// first 8 bytes of any entry can be loaded at once. A lookup therefore takes the group of the query's
 // length and searches it by halving; nothing is read at run time and nothing
 // is ever written.
 #ifndef LEXORIN_SRC_WORD_TABLES_H_
@@ -20,7 +21,7 @@ struct WordList {
   int32_t number;                 // the list number the finders ask
   uint32_t count;                 // entries in the list
   uint32_t maxLength;             // longest entry in bytes, 1 to 255
-  const char* words;              // the groups, shortest entries first
+  const char* words;              // the groups, shortest first, then 8 zeros
   const uint32_t* groupStart;     // maxLength + 2 byte offsets into words
   const char* source;             // the list file, relative to lists/
 };

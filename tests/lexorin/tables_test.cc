@@ -1,6 +1,6 @@
 // The generated tables: the invariants the lookup relies on (groups by
 // length, strictly ascending and so free of duplicates, every byte already
-// folded), every entry found through the exported operation in any letter
+// folded, zero padding after the last group), every entry found through the exported operation in any letter
 // case, the list numbers the finders ask, and the sizes the lists promise.
 #include <cstdint>
 #include <cstring>
@@ -104,6 +104,9 @@ TEST(LexorinTables, GroupsAreSortedDuplicateFreeAndFolded) {
         count += size;
       }
       EXPECT_GT(list.groupStart[list.maxLength + 1], list.groupStart[list.maxLength]);
+      for (uint32_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(list.words[list.groupStart[list.maxLength + 1] + k], 0) << "padding";
+      }
       EXPECT_EQ(count, list.count);
     }
   }
