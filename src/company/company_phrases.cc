@@ -162,7 +162,9 @@ bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
     return true;
   }
   if (pl.count == 3 && hit == Hit::kThreeWord) {
-    for (int i = 0; i < 3; ++i) ev.initials[i] = lowerAscii(pl.words->token(i)[0]);
+    for (int i = 0; i < 3; ++i) {
+      ev.initials[i] = lowerAscii(pl.words->token(i)[0]);
+    }
     ev.initials[3] = '\0';
     if (pl.height > kTallPhraseLine) return true;
     return strstr(ev.mail, ev.initials) != nullptr;

@@ -7,8 +7,8 @@ namespace cardfields {
 
 int copyLineBytes(const LayoutNode* line, LineBytes which, char* out) {
   int n = 0;
-  for (const LayoutNode* c = line->firstChild; c != nullptr && n < kMaxLineChars;
-       c = c->next) {
+  for (const LayoutNode* c = line->firstChild;
+       c != nullptr && n < kMaxLineChars; c = c->next) {
     if (which == LineBytes::kVisible && (c->code < 33 || c->code > 127)) {
       continue;
     }

@@ -75,7 +75,8 @@ void measureLine(const LayoutNode* line, LineMeasure& m) {
       heightSum += boxHeight(ch);
       ++measured;
     }
-    if (length >= 6 || lowerAscii(static_cast<char>(c & 0xFF)) != kFrance[length]) {
+    if (length >= 6 ||
+        lowerAscii(static_cast<char>(c & 0xFF)) != kFrance[length]) {
       franceSoFar = false;
     }
     previous = c;
