@@ -74,6 +74,7 @@ std::vector<Step> defaultSteps() {
 std::optional<std::vector<Step>> parseSteps(std::string_view list,
                                             std::string* bad) {
   std::vector<Step> steps;
+  if (list == "none") return steps;
   size_t start = 0;
   while (start <= list.size()) {
     size_t end = list.find(',', start);

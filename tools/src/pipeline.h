@@ -25,7 +25,8 @@ enum class Step { kEMail, kURL, kTel, kCorTel, kCompany, kKeys, kName };
 // The default order.
 std::vector<Step> defaultSteps();
 // "email,url,tel,cortel,company,key,name" (or the exported function names)
-// into steps; none for an unknown name, with the name in `bad`.
+// into steps, "none" into no step; nothing for an unknown name, with the
+// name in `bad`.
 std::optional<std::vector<Step>> parseSteps(std::string_view list,
                                             std::string* bad);
 // The exported function a step calls ("FindEMailTemplet", ...).

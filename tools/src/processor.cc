@@ -5,6 +5,13 @@
 
 namespace cfhost {
 
+namespace {
+
+// Steps that call their function once for each line they pick.
+bool perLine(Step step) { return step == Step::kCorTel || step == Step::kKeys; }
+
+}  // namespace
+
 Prelabeler& CardProcessor::prelabeler(int codePage) {
   std::unique_ptr<Prelabeler>& p = prelabelers_[codePage];
   if (!p) p = std::make_unique<Prelabeler>(pages_.get(codePage));
@@ -29,7 +36,7 @@ CardResult CardProcessor::process(std::string_view json) {
     hook = [&](const StepResult& r, HostDocument& doc) {
       options_.trace("after " + std::string(stepFunction(r.step)) + " (result " +
                      std::to_string(r.result) +
-                     (r.calls != 1 ? ", " + std::to_string(r.calls) + " calls" : "") +
+                     (perLine(r.step) ? ", " + std::to_string(r.calls) + " calls" : "") +
                      "):\n" + traceLines(doc, page));
     };
   }

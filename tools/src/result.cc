@@ -245,7 +245,7 @@ std::string vcardTel(const std::string& lineText) {
     if (lower.find(fax) != std::string::npos) type = "fax";
   }
   for (const char* cell : {"mobile", "mob", "cell", "handy", "gsm", "cep", "portable",
-                           "móvil", "movil", "cellulare", "kom", "mobil"}) {
+                           "móvil", "movil", "cellulare", "kom", "mobil", "port."}) {
     if (lower.find(cell) != std::string::npos) type = "cell";
   }
   const size_t start = lineText.find_first_of("+(0123456789");
