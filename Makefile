@@ -1,0 +1,102 @@
+# Top-level commands. Each one does its own set-up on a fresh Debian machine
+# (run as root): it installs the Debian packages that are missing, configures
+# and builds the trees it needs, then runs.
+#
+#   make test           the whole suite with ctest in build/, the 32-bit layout
+#                       check, the whole suite again under AddressSanitizer and
+#                       UndefinedBehaviorSanitizer in build-asan/, and an
+#                       install check (CMake package and pkg-config consumers)
+#   make build          configure and build build/ only
+#   make clean          remove the build trees
+#
+# Further commands (demo, bench, fuzz, ...) live in mk/<name>.mk, one file per
+# command, included below. A fragment adds the Debian packages it needs with
+# `PACKAGES += ...`, declares its targets .PHONY, and builds on the targets
+# here: `deps` (packages), `build` (build/ configured and built), `asan-build`.
+# One-off extra packages: make test EXTRA_PACKAGES="..."
+
+SHELL := /bin/bash
+.SHELLFLAGS := -euo pipefail -c
+.DEFAULT_GOAL := test
+
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+M32_DIR ?= build-m32
+INSTALL_CHECK_DIR ?= build-install-check
+CMAKE_FLAGS ?=
+
+PACKAGES := cmake make g++ g++-multilib libgtest-dev libgmock-dev \
+            libbenchmark-dev pkg-config
+PACKAGES += $(EXTRA_PACKAGES)
+
+# apt-get needs root; use sudo when run as another user.
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+CTEST := ctest --output-on-failure -j$(JOBS)
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+-include $(sort $(wildcard mk/*.mk))
+
+.PHONY: test deps build unit layout32 asan-build asan install-check clean
+
+test: unit layout32 asan install-check
+	@echo "make test: all checks passed"
+
+# Installs what is missing from PACKAGES: one apt-get update, one install.
+deps:
+	@missing=""; \
+	for p in $(sort $(PACKAGES)); do \
+	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' \
+	    || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  $(SUDO) apt-get update; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+unit: build
+	$(CTEST) --test-dir $(BUILD_DIR)
+
+# The host's 32-bit record layouts, checked by a -m32 build of a C99 program.
+layout32: deps
+	mkdir -p $(M32_DIR)
+	cc -m32 -std=c99 -pedantic-errors -Wall -Wextra -Werror -Iinclude \
+	   tests/frame/host_layout_check.c -o $(M32_DIR)/host_layout_check
+	$(M32_DIR)/host_layout_check
+
+asan-build: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug \
+	      -DCARDFIELDS_SANITIZE=address,undefined -DCARDFIELDS_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(ASAN_DIR) -j$(JOBS)
+
+asan: asan-build
+	$(SANITIZER_ENV) $(CTEST) --test-dir $(ASAN_DIR)
+
+# Installs build/ into a scratch prefix and builds two small consumers
+# against it: one through find_package(cardfields), one through pkg-config
+# (with -rpath-link, as any link against a prefix outside the linker's search
+# path needs, so that libcardfields.so's NEEDED liblexorin.so.1 is found).
+install-check: build
+	rm -rf $(INSTALL_CHECK_DIR)
+	cmake --install $(BUILD_DIR) --prefix $(CURDIR)/$(INSTALL_CHECK_DIR)/prefix
+	cmake -S cmake/install_check -B $(INSTALL_CHECK_DIR)/consumer \
+	      -DCMAKE_PREFIX_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix
+	cmake --build $(INSTALL_CHECK_DIR)/consumer -j$(JOBS)
+	LD_LIBRARY_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib \
+	  $(INSTALL_CHECK_DIR)/consumer/consumer
+	PKG_CONFIG_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib/pkgconfig; export PKG_CONFIG_PATH; \
+	cc -std=c99 -Wall -Werror cmake/install_check/consumer.c \
+	   $$(pkg-config --cflags --libs cardfields) -o $(INSTALL_CHECK_DIR)/pkgconfig_consumer \
+	   -Wl,-rpath-link,$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib
+	LD_LIBRARY_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib \
+	  $(INSTALL_CHECK_DIR)/pkgconfig_consumer
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(M32_DIR) $(INSTALL_CHECK_DIR)

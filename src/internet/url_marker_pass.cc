@@ -1,0 +1,183 @@
+// Pass one of the web-address finder: the walk that examines lines again
+// after they changed, the "http" split, finding the marker token and the
+// marker in the text, and the code of the text split off in front of it.
+#include <string.h>
+
+#include "frame/document.h"
+#include "internet/ascii_words.h"
+#include "internet/domain_endings.h"
+#include "internet/url_finder.h"
+#include "text/line_text.h"
+#include "text/node_pool.h"
+
+namespace cardfields {
+namespace {
+
+// Lines whose raw text is shorter are not examined.
+constexpr int kShortestExaminedLine = 10;
+// E-mail and web-address lines whose entry counts fewer characters lose
+// their label.
+constexpr int kShortestLabelledLine = 10;
+// Text in front of a marker keeps or gets a real field from this length on.
+constexpr int kShortestKeptPrefix = 8;
+// A FIELD_URL line is searched for a further address from this character
+// and from its second token on.
+constexpr int kLabelledSkipChars = 3;
+constexpr int kLabelledSkipTokens = 1;
+
+// The index past which an "http" is split off: the length times the
+// single-precision factor, truncated toward zero.
+constexpr int httpThreshold(int length) {
+  return static_cast<int>(static_cast<float>(length) * 0.33333334f);
+}
+
+// For every length a line can have the threshold is a third of the length.
+constexpr bool thresholdIsAThird() {
+  for (int length = 0; length <= kMaxLineChars; ++length) {
+    if (httpThreshold(length) != length / 3) return false;
+  }
+  return true;
+}
+static_assert(thresholdIsAThird());
+
+bool isExaminedCode(uint16_t code) {
+  return code == 0 || code == FIELD_TEL || code == FIELD_TEL2 ||
+         code == FIELD_EMAIL || code == FIELD_URL ||
+         code == FIELD_UNASSIGNED || code == FIELD_ADDRESS;
+}
+
+bool isMarkerToken(const char* token) {
+  return equalsIgnoringAsciiCase(token, "website") ||
+         equalsIgnoringAsciiCase(token, "www") ||
+         equalsIgnoringAsciiCase(token, "wnw") ||
+         equalsIgnoringAsciiCase(token, "wwvv") ||
+         strstr(token, "website") != nullptr ||
+         strstr(token, "www") != nullptr;
+}
+
+// The first marker token from index `first` on that a later token matching
+// a domain ending follows; -1 when there is none.
+int markerWithEnding(const LineTokens& tokens, int first) {
+  const int n = tokens.tokenCount;
+  for (int i = first; i < n; ++i) {
+    if (!isMarkerToken(tokens.token[i])) continue;
+    for (int j = i + 1; j < n; ++j) {
+      if (findDomainEnding(tokens.token[j]) >= 0) return i;
+    }
+  }
+  return -1;
+}
+
+// The index in the lowered `search` text of the first "website"; failing
+// that of "www", "wwvv", "wnw", tried in this order whatever their
+// positions. -1 when none occurs.
+int locateMarker(const char* search) {
+  static constexpr const char* kMarkers[] = {"website", "www", "wwvv", "wnw"};
+  for (const char* marker : kMarkers) {
+    const char* at = strstr(search, marker);
+    if (at != nullptr) return static_cast<int>(at - search);
+  }
+  return -1;
+}
+
+// True when the first `length` bytes of `text` contain `word`.
+bool prefixContains(const char* text, int length, const char* word) {
+  char prefix[kTextBufferSize];
+  memcpy(prefix, text, static_cast<size_t>(length));
+  prefix[length] = '\0';
+  return strstr(prefix, word) != nullptr;
+}
+
+}  // namespace
+
+int32_t URLFinder::hasEMailBefore(const LineTokens& tokens, int n) {
+  for (int a = 0; a < n; ++a) {
+    if (strchr(tokens.token[a], '@') == nullptr) continue;
+    for (int b = a + 1; b < n; ++b) {
+      if (findDomainEnding(tokens.token[b]) >= 0) return 1;
+    }
+  }
+  return 0;
+}
+
+int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
+                                     LayoutNode* block, LayoutNode* line,
+                                     uint32_t orientation, uint16_t code) {
+  LineText t;
+  if (!t.read(line)) return 0;
+  const int length = static_cast<int>(strlen(t.copy));
+  if (length < kShortestExaminedLine) return 0;
+  const bool labelled = code == FIELD_URL;
+  const int skip = labelled ? kLabelledSkipChars : 0;
+
+  // An "http" in the later part of the line starts a line of its own.
+  if (!labelled) {
+    const char* http = strstr(t.copy, "http");
+    const int p = http == nullptr ? -1 : static_cast<int>(http - t.copy);
+    if (p > httpThreshold(length)) {
+      if (!splitLine(tree, fields, block, line, static_cast<int16_t>(p),
+                     orientation)) {
+        return 0;
+      }
+      const bool email = hasEMailBefore(t.tokens, t.count() - 1) != 0;
+      fieldOf(fields, line->prev).code =
+          email ? static_cast<uint16_t>(FIELD_EMAIL) : code;
+      return 1;
+    }
+  }
+
+  const int i =
+      markerWithEnding(t.tokens, labelled ? kLabelledSkipTokens : 0);
+  if (i < 0) return 0;
+  char search[kTextBufferSize];
+  memcpy(search, t.copy + skip, static_cast<size_t>(length - skip + 1));
+  lowerAsciiText(search);
+  const int found = locateMarker(search);
+  if (found < 0) return 0;
+  const int m = found + skip;
+
+  const int prefixLength = m - skip;
+  const bool holdsHttp = prefixContains(t.copy, prefixLength, "http");
+  if (m > 0 && !splitLine(tree, fields, block, line, static_cast<int16_t>(m),
+                          orientation)) {
+    return 0;
+  }
+  if (!holdsHttp && m >= kShortestKeptPrefix &&
+      (!labelled || prefixContains(t.copy, prefixLength, "www"))) {
+    fieldOf(fields, line->prev).code =
+        hasEMailBefore(t.tokens, i) != 0
+            ? static_cast<uint16_t>(FIELD_EMAIL)
+            : code;
+  }
+  // Otherwise a new line keeps the FIELD_UNASSIGNED that the split gave it.
+  fieldOf(fields, line).code = FIELD_URL;
+  return 1;
+}
+
+int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
+                                   uint32_t orientation) {
+  int32_t result = 0;
+  for (LayoutNode* block = tree->firstBlock; block != nullptr;
+       block = block->next) {
+    for (LayoutNode* line = block->firstChild; line != nullptr;
+         line = line->next) {
+      FieldEntry& entry = fieldOf(fields, line);
+      const uint16_t code = entry.code;
+      if ((code == FIELD_EMAIL || code == FIELD_URL) &&
+          entry.charCount < kShortestLabelledLine) {
+        entry.code = FIELD_UNASSIGNED;
+        continue;
+      }
+      if (!isExaminedCode(code)) continue;
+      result = examineMarkedLine(tree, fields, block, line, orientation, code);
+      if (result == 1 && line->prev != nullptr) {
+        // Judge the changed line again, under the code it now has.
+        result = 0;
+        line = line->prev;
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace cardfields

@@ -1,0 +1,96 @@
+// Neighbour search over line boxes: the nearest line on the same row, and
+// the nearest line above or below, bounded by a fifth of the page.
+#include "text/neighbour.h"
+
+#include "frame/document.h"
+
+namespace cardfields {
+namespace {
+
+constexpr int kMaxOverlap = 22;   // boxes may overlap by this much vertically
+constexpr int kRowChainLength = 4;
+
+int boxWidth(const LayoutNode* node) { return node->right - node->left + 1; }
+int smaller(int a, int b) { return a < b ? a : b; }
+int larger(int a, int b) { return a > b ? a : b; }
+int distance(int a, int b) { return a > b ? a - b : b - a; }
+
+bool rowUsesWidth(uint32_t orientation) {
+  const uint32_t o = orientation & 0xFF;
+  return o == 0 || o == 2;
+}
+int rowExtent(PageRef page, uint32_t orientation) {
+  return rowUsesWidth(orientation) ? page.info->width : page.info->height;
+}
+int columnExtent(PageRef page, uint32_t orientation) {
+  return rowUsesWidth(orientation) ? page.info->height : page.info->width;
+}
+
+LayoutNode* activeOrNull(LayoutNode* best) {
+  return (best != nullptr && best->active != 1) ? nullptr : best;
+}
+
+// The line to take for the column candidate q: q itself, or a line up to
+// four places to its left on its row whose left edge is closer to `line`'s.
+LayoutNode* closerOnRow(PageRef page, const LayoutTree* tree,
+                        const LayoutNode* line, LayoutNode* q,
+                        uint32_t orientation) {
+  const int e = distance(line->left, q->left);
+  LayoutNode* r = q;
+  for (int step = 0; step < kRowChainLength; ++step) {
+    r = findRowNeighbour(page, tree, r, orientation, true);
+    if (r == nullptr) return q;
+    if (distance(r->left, line->left) < e) return r;
+  }
+  return q;
+}
+
+}  // namespace
+
+int boxHeight(const LayoutNode* node) {
+  return larger(node->top - node->bottom + 1, node->bottom - node->top) + 1;
+}
+
+LayoutNode* findRowNeighbour(PageRef page, const LayoutTree* tree,
+                             const LayoutNode* line, uint32_t orientation,
+                             bool side) {
+  int bound = rowExtent(page, orientation) / 5;
+  const int height = boxHeight(line);
+  LayoutNode* best = nullptr;
+  for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
+    if (q == line) continue;
+    const int lo = larger(line->top, q->top);
+    const int hi = smaller(line->bottom, q->bottom);
+    if (lo >= hi) continue;
+    const int h = smaller(height, boxHeight(q));
+    if (!(5 * (hi - lo + 2) > 3 * h)) continue;
+    const int gap = side ? line->left - q->right : q->left - line->right;
+    if (gap < 0 || gap >= bound) continue;
+    best = q;
+    bound = gap;
+  }
+  return activeOrNull(best);
+}
+
+LayoutNode* findColumnNeighbour(PageRef page, const LayoutTree* tree,
+                                const LayoutNode* line, uint32_t orientation,
+                                bool side) {
+  int bound = smaller(columnExtent(page, orientation) / 5, 2 * boxHeight(line));
+  const int width = boxWidth(line);
+  LayoutNode* best = nullptr;
+  for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
+    if (q == line) continue;
+    const int lo = larger(line->left, q->left);
+    const int hi = smaller(line->right, q->right);
+    if (lo >= hi) continue;
+    const int w = smaller(width, boxWidth(q));
+    if (!(2 * (hi - lo) > w)) continue;
+    const int gap = side ? q->top - line->bottom : line->top - q->bottom;
+    if (gap < -kMaxOverlap || gap >= bound) continue;
+    best = closerOnRow(page, tree, line, q, orientation);
+    bound = gap;
+  }
+  return activeOrNull(best);
+}
+
+}  // namespace cardfields
