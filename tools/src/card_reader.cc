@@ -3,7 +3,7 @@
 #include "card_reader.h"
 
 #include <limits>
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -55,7 +55,11 @@ class PathTracker {
       case json::parse_event_t::key: {
         Frame& top = frames_.back();
         top.key = parsed.get<std::string>();
-        if (!top.keys.insert(top.key).second) duplicate_ = path();
+        if (std::find(top.keys.begin(), top.keys.end(), top.key) != top.keys.end()) {
+          if (duplicate_.empty()) duplicate_ = path();
+        } else {
+          top.keys.push_back(top.key);
+        }
         break;
       }
       case json::parse_event_t::value:
@@ -84,7 +88,7 @@ class PathTracker {
     bool isArray;
     int count;
     std::string key;
-    std::set<std::string> keys;
+    std::vector<std::string> keys;  // a card's objects hold a few members
   };
 
   void elementDone() {
