@@ -144,6 +144,37 @@ TEST(LexorinTables, EveryEntryIsFoundInAnyCase) {
   }
 }
 
+// Words one byte away from an entry (first, middle or last byte changed)
+// answer exactly as membership in the list's own entries says, which
+// exercises the search among entries that share their first eight bytes.
+TEST(LexorinTables, NearMissesAnswerLikeTheEntrySet) {
+  for (const FamilyUnderTest& f : families()) {
+    const lexorin::FoldTable& fold = lexorin::foldTableOf(f.page);
+    for (int32_t li = 0; li < f.family->listCount; ++li) {
+      const WordList& list = f.family->lists[li];
+      const std::vector<std::string> entries = entriesOf(list);
+      const std::set<std::string> members(entries.begin(), entries.end());
+      size_t wrong = 0;
+      for (const std::string& entry : entries) {
+        for (size_t at : {size_t{0}, entry.size() / 2, entry.size() - 1}) {
+          for (int delta : {1, -1}) {
+            std::string variant = entry;
+            variant[at] = static_cast<char>(static_cast<unsigned char>(variant[at]) + delta);
+            if (variant[at] == 0) continue;
+            std::string folded = variant;
+            for (char& c : folded) c = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+            const int32_t expected = members.count(folded) != 0 ? 1 : 0;
+            if (f.op(variant.c_str(), list.number) != expected && ++wrong <= 5) {
+              ADD_FAILURE() << list.source << ": \"" << variant << "\" expected " << expected;
+            }
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0u) << list.source;
+    }
+  }
+}
+
 size_t countOf(const WordFamily& family, int32_t number) {
   const WordList* list = family.slots[number];
   return list == nullptr ? 0 : list->count;
