@@ -69,7 +69,7 @@ TEST(LexorinLists, GeneralCompanyLists) {
       {"general", G, 1, "ab", 0},         {"general", G, 1, "Group", 0},
       {"general", G, 1, "Street", 0},     {"general", G, 1, "John", 0},
       {"general", G, 1, "trading", 0},
-      {"general", G, 78, "Company", 1},   {"general", G, 78, "Group", 1},
+      {"general", G, 78, "Enterprises", 1},   {"general", G, 78, "Group", 1},
       {"general", G, 78, "Holdings", 1},  {"general", G, 78, "Industries", 1},
       {"general", G, 78, "industrial", 1}, {"general", G, 78, "industry", 1},
       {"general", G, 78, "Rep", 1},       {"general", G, 78, "Fa", 1},
