@@ -1,12 +1,15 @@
 // The phone finder: labels telephone lines by template, splits text off in
 // front of a number and sweeps lines a split left empty. TelFinderA serves
-// language group A, TelFinderB group B.
+// language group A, TelFinderB group B; they differ only in their template
+// lists and in the codes a composite language code stands for.
 #ifndef CARDFIELDS_PHONE_TEL_FINDER_H_
 #define CARDFIELDS_PHONE_TEL_FINDER_H_
 
 #include <stdint.h>
 
 #include "cardfields/cardfields.h"
+#include "phone/phone_pattern.h"
+#include "phone/tel_templates.h"
 
 namespace cardfields {
 
@@ -14,14 +17,86 @@ class TelFinder {
  public:
   virtual ~TelFinder() = default;
 
-  // Walks the document and examines every candidate line; returns the
-  // result of the last examination.
+  // The find template list for a language code; false when it has none.
+  virtual bool telTemplates(int16_t code, TemplateList* list) const = 0;
+  // A second template source that nothing consults; no list for any code.
+  virtual bool tailMadeTemplates(int16_t code, TemplateList* list) const = 0;
+  // Runs matchTelTemplates once per code that the composite `code` stands
+  // for, in order; the first non-zero result, else 0 (at once for a code
+  // without a sequence).
+  virtual int matchBySequence(LayoutTree* tree, FieldEntry* fields,
+                              LayoutNode* block, LayoutNode* line,
+                              uint32_t orientation, int16_t code) = 0;
+
+  // Walks the document and examines every candidate line: unassigned lines,
+  // and for languages 5, 252 and 254 address lines of more than 30
+  // characters. Returns the result of the last examination, 0 when no line
+  // was a candidate.
   int32_t findPhoneLines(LayoutTree* tree, FieldEntry* fields,
                          uint32_t orientation, int16_t language);
+
+  // Examines one line with one language code: labels it FIELD_TEL when a
+  // template fits, splits the text in front of the number into a new line
+  // before it, and then removes every empty line of the document. 1 when the
+  // line was split or is the whole-pattern number, else 0. A code without a
+  // list or a line outside 10 to 255 characters changes nothing.
+  int matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
+                        LayoutNode* block, LayoutNode* line,
+                        uint32_t orientation, int16_t code);
+
+  // The number of characters at the end of `line` that the pattern suffix
+  // `suffix` stands for, blanks between its parts included.
+  int16_t tailLength(const LayoutNode* line, const char* suffix) const;
+  // 10 x (number of `d` in `suffix`) / its length, in integer division.
+  int digitRatio(const char* suffix) const;
+  // The line's characters whose code is an ASCII digit.
+  int countDigits(const LayoutNode* line) const;
+
+ protected:
+  // Runs the matcher with each of `count` codes until one returns non-zero.
+  int runSequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                  LayoutNode* line, uint32_t orientation, const int16_t* codes,
+                  int count);
+
+ private:
+  // Walks the list for the line whose pattern did not equal the whole-
+  // pattern entry; the matcher's result.
+  int matchList(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                LayoutNode* line, uint32_t orientation, TemplateList list,
+                FindPattern* pattern, int count);
+  // Acts on template `index` found at position `p` above 0 while the line
+  // had code `current`; `primed` is the template with its first character
+  // made '-'.
+  int decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+             LayoutNode* line, uint32_t orientation, TemplateList list,
+             int index, const char* primed, FindPattern* pattern, int p,
+             uint16_t current, int count);
+  // The code of the split-off line `front`, the line having had `current`.
+  uint16_t frontCode(LayoutNode* front, LayoutNode* line, TemplateList list,
+                     int index, const char* primed, FindPattern* pattern,
+                     int p, uint16_t current) const;
 };
 
-class TelFinderA : public TelFinder {};
-class TelFinderB : public TelFinder {};
+class TelFinderA : public TelFinder {
+ public:
+  bool telTemplates(int16_t code, TemplateList* list) const override;
+  bool tailMadeTemplates(int16_t code, TemplateList* list) const override;
+  int matchBySequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                      LayoutNode* line, uint32_t orientation,
+                      int16_t code) override;
+};
+
+class TelFinderB : public TelFinder {
+ public:
+  bool telTemplates(int16_t code, TemplateList* list) const override;
+  bool tailMadeTemplates(int16_t code, TemplateList* list) const override;
+  int matchBySequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                      LayoutNode* line, uint32_t orientation,
+                      int16_t code) override;
+};
+
+// The shared implementation of tailMadeTemplates: no list for any code.
+bool noTailMadeTemplates(int16_t code, TemplateList* list);
 
 }  // namespace cardfields
 

@@ -1,0 +1,219 @@
+// The phone finder's walk, its matcher and the decision it takes on a
+// template found behind other text: label the line, or split the text in
+// front of the number off and choose the code of that new line.
+#include "phone/tel_finder.h"
+
+#include <string.h>
+#include <strings.h>
+
+#include "frame/document.h"
+#include "text/node_pool.h"
+
+namespace cardfields {
+namespace {
+
+// Lines outside 10 to 255 characters are not examined.
+constexpr int kMinChars = 10;
+constexpr int kMaxChars = 255;
+
+bool isComposite(int16_t language) {
+  return language == 238 || (language >= 250 && language <= 254);
+}
+
+bool isCandidate(const FieldEntry& entry, int16_t language) {
+  if (entry.code == FIELD_UNASSIGNED) return true;
+  return entry.code == FIELD_ADDRESS && entry.charCount > 30 &&
+         (language == 5 || language == 252 || language == 254);
+}
+
+// The number of character nodes of `line`, counted up to `limit`.
+int countChars(const LayoutNode* line, int limit) {
+  int n = 0;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < limit;
+       ch = ch->next) {
+    ++n;
+  }
+  return n;
+}
+
+// Removes every line without characters, in every block.
+void sweepEmptyLines(LayoutTree* tree) {
+  for (LayoutNode* block = tree->firstBlock; block != nullptr;
+       block = block->next) {
+    LayoutNode* line = block->firstChild;
+    while (line != nullptr) {
+      LayoutNode* following = line->next;
+      if (line->firstChild == nullptr) removeLine(tree, line);
+      line = following;
+    }
+  }
+}
+
+// `templ` with its first character replaced by '-', into `primed`.
+void makePrimed(const char* templ, char* primed) {
+  int k = 0;
+  for (; templ[k] != '\0' && k < kPatternBufferSize - 1; ++k) {
+    primed[k] = templ[k];
+  }
+  primed[k] = '\0';
+  if (k > 0) primed[0] = '-';
+}
+
+// Whether the cut pattern of the split-off text holds a number too: entry
+// index + k of the list, or the part of `primed` from k or from k + 1, for
+// k = 0, 1, ... to the end of the list. The part from the end of `primed`
+// is empty and occurs in every pattern.
+bool frontHoldsNumber(TemplateList list, int index, const char* primed,
+                      const char* cut) {
+  const int primedLength = static_cast<int>(strlen(primed));
+  for (int k = 0; !isListEnd(list[index + k]); ++k) {
+    const int from = k < primedLength ? k : primedLength;
+    const int next = k + 1 < primedLength ? k + 1 : primedLength;
+    if (strstr(cut, list[index + k]) != nullptr ||
+        strstr(cut, primed + from) != nullptr ||
+        strstr(cut, primed + next) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t TelFinder::findPhoneLines(LayoutTree* tree, FieldEntry* fields,
+                                  uint32_t orientation, int16_t language) {
+  int32_t result = 0;
+  // An examined line keeps at least one character, so the sweep never
+  // removes it and the walk can go on from it; a split puts its new line
+  // before it, where the walk does not look again.
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    if (!isCandidate(fieldOf(fields, line), language)) continue;
+    LayoutNode* block = line->parent;
+    if (isComposite(language) || language == 5 || language == 134) {
+      // 5 and 134 have no sequence: matchBySequence answers 0 at once.
+      result = matchBySequence(tree, fields, block, line, orientation,
+                               language);
+    } else {
+      result = matchTelTemplates(tree, fields, block, line, orientation,
+                                 language);
+    }
+  }
+  return result;
+}
+
+int TelFinder::runSequence(LayoutTree* tree, FieldEntry* fields,
+                           LayoutNode* block, LayoutNode* line,
+                           uint32_t orientation, const int16_t* codes,
+                           int count) {
+  for (int k = 0; k < count; ++k) {
+    const int result =
+        matchTelTemplates(tree, fields, block, line, orientation, codes[k]);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
+                                 LayoutNode* block, LayoutNode* line,
+                                 uint32_t orientation, int16_t code) {
+  TemplateList list = nullptr;
+  if (!telTemplates(code, &list)) return 0;
+  const int count = countChars(line, kMaxChars + 1);
+  if (count < kMinChars || count > kMaxChars) return 0;
+
+  FindPattern pattern;
+  findPattern(line, &pattern);
+  int result;
+  if (strcasecmp(pattern.text, TEL_EXACT[0]) == 0) {
+    fieldOf(fields, line).code = FIELD_TEL;
+    result = 1;
+  } else {
+    result = matchList(tree, fields, block, line, orientation, list, &pattern,
+                       count);
+  }
+  sweepEmptyLines(tree);
+  return result;
+}
+
+int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
+                         LayoutNode* block, LayoutNode* line,
+                         uint32_t orientation, TemplateList list,
+                         FindPattern* pattern, int count) {
+  char primed[kPatternBufferSize];
+  for (int i = 0; !isListEnd(list[i]); ++i) {
+    makePrimed(list[i], primed);
+    const char* hit = strstr(pattern->text, list[i]);
+    if (hit == nullptr) hit = strstr(pattern->text, primed);
+    const uint16_t current = fieldOf(fields, line).code;
+    if (hit == nullptr) continue;
+    const int p = static_cast<int>(hit - pattern->text);
+    if (p > 0) {
+      return decide(tree, fields, block, line, orientation, list, i, primed,
+                    pattern, p, current, count);
+    }
+    if (current == FIELD_UNASSIGNED) {
+      fieldOf(fields, line).code = FIELD_TEL;
+      return 0;
+    }
+  }
+  return 0;
+}
+
+int TelFinder::decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                      LayoutNode* line, uint32_t orientation,
+                      TemplateList list, int index, const char* primed,
+                      FindPattern* pattern, int p, uint16_t current,
+                      int count) {
+  const char* suffix = pattern->text + p;
+  int tail = tailLength(line, suffix);
+  if (current == FIELD_ADDRESS) tail -= 1;
+  const int head = count - tail;
+
+  if (current == FIELD_TEL) {
+    if (head < 8 && pattern->leadDigits > 4) return 0;
+  } else if (current == FIELD_UNASSIGNED) {
+    if (head < 8 && pattern->leadDigits > 2 && !pattern->colonSeen) {
+      fieldOf(fields, line).code = FIELD_TEL;
+      return 0;
+    }
+  } else if (current == FIELD_ADDRESS) {
+    const int threshold = 3 * count / 10;
+    const bool split =
+        (head >= threshold && tail <= 25) || digitRatio(suffix) >= 7;
+    if (!split) return 0;
+  } else {
+    return 0;
+  }
+
+  // A refused split (no node or no line id left) writes no code at all.
+  if (!splitLine(tree, fields, block, line, static_cast<int16_t>(head),
+                 orientation)) {
+    return 0;
+  }
+  LayoutNode* front = line->prev;
+  fieldOf(fields, line).code = FIELD_TEL;
+  fieldOf(fields, front).code = frontCode(front, line, list, index, primed,
+                                          pattern, p, current);
+  return 1;
+}
+
+uint16_t TelFinder::frontCode(LayoutNode* front, LayoutNode* line,
+                              TemplateList list, int index,
+                              const char* primed, FindPattern* pattern, int p,
+                              uint16_t current) const {
+  if (current != FIELD_ADDRESS) {
+    const int digits = countDigits(front);
+    const int left = countChars(line, kMaxChars + 1);
+    if (left > 0 && 10 * digits / left > 2) {
+      pattern->text[p] = '\0';  // now the pattern of the split-off text
+      if (frontHoldsNumber(list, index, primed, pattern->text)) {
+        return FIELD_TEL;
+      }
+    }
+  }
+  if (current == FIELD_TEL && pattern->leadDigits < 5) return FIELD_UNASSIGNED;
+  return current;
+}
+
+}  // namespace cardfields
