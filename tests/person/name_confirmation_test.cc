@@ -100,7 +100,7 @@ TEST_F(NameConfirmation, WithoutUsableEMailLineNothingIsReadOrChanged) {
 
 TEST_F(NameConfirmation, LocalPartIsCutAtTheAtSignElseAtTheFirstFullStop) {
   struct Case {
-    const char* email;
+    std::string email;
     const char* name;
     int32_t result;
   };
@@ -114,12 +114,17 @@ TEST_F(NameConfirmation, LocalPartIsCutAtTheAtSignElseAtTheFirstFullStop) {
       {"mary.smith", "Mary Ann", 1},
       // The text before the address belongs to the local part.
       {"E-mail: mary.smith@acme.com", "Ann Smith", 1},
+      // Only the first 255 characters are read: the "@" at 260 is not seen,
+      // so the first full stop cuts.
+      {"mary.smith" + std::string(250, 'x') + "@acme.com", "Ann Smith", 0},
+      {"mary.smith" + std::string(240, 'x') + "@acme.com", "Ann Smith", 1},
   };
   for (const Case& c : cases) {
     newCard();
     email(c.email);
     LayoutNode* name = right(c.name, FIELD_NAME, 0);
-    EXPECT_EQ(run(), c.result) << c.email << " / " << c.name;
+    EXPECT_EQ(run(), c.result) << c.email.size() << " " << c.email << " / "
+                               << c.name;
     EXPECT_EQ(card().code(name), FIELD_NAME);
   }
 }

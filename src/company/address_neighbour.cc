@@ -1,0 +1,43 @@
+// Step 2 of the company name finder: a company name is often printed just
+// above or below the address. The neighbour of an address line, on the side
+// its direction class gives, is the company line when it has two or more
+// words and its last word is one that ends company names (word list 2).
+#include "company/logo_name_finder.h"
+#include "frame/document.h"
+#include "text/line_text.h"
+#include "text/neighbour.h"
+#include "wordlist/wordlist.h"
+
+namespace cardfields {
+namespace {
+
+constexpr int32_t kNameEndingList = 2;
+
+bool endsLikeCompanyName(const LayoutNode* line) {
+  LineText words;
+  if (!words.read(line) || words.count() < 2) return false;
+  return WordSearchID(words.token(words.count() - 1), kNameEndingList) != 0;
+}
+
+}  // namespace
+
+void LogoNameFinder::checkAddressNeighbour(PageRef page, LayoutTree* tree,
+                                           uint32_t orientation,
+                                           FieldEntry* fields) {
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    const FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code != FIELD_ADDRESS) continue;
+    const bool side = (entry.direction & 1) != 0;
+    LayoutNode* neighbour =
+        findColumnNeighbour(page, tree, line, orientation, side);
+    if (neighbour == nullptr) continue;
+    FieldEntry& candidate = fieldOf(fields, neighbour);
+    if (candidate.code != FIELD_UNASSIGNED) continue;
+    if (!endsLikeCompanyName(neighbour)) continue;
+    candidate.code = FIELD_COMPANY;
+    return;
+  }
+}
+
+}  // namespace cardfields

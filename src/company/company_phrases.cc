@@ -1,0 +1,219 @@
+// Step 4 of the company name finder: company phrases. Every active
+// unassigned line is read word by word from its end; for each end position
+// the phrase lists are asked whether the last one, two or three words form a
+// company phrase. A phrase labels the line when the e-mail or web text backs
+// it, when the line is tall, or when a three-word phrase's initials occur in
+// the e-mail text. Without a phrase, the line is labelled when it contains
+// the mail domain, begins the company text, or reads as the initials of an
+// earlier three-word phrase line. Labels are only ever added.
+#include <string.h>
+
+#include "company/company_text.h"
+#include "company/logo_name_finder.h"
+#include "frame/document.h"
+#include "text/char_class.h"
+#include "text/line_text.h"
+#include "text/neighbour.h"
+#include "wordlist/wordlist.h"
+
+namespace cardfields {
+namespace {
+
+constexpr int16_t kTurkish = 62;
+constexpr int32_t kOneWordPhrases = 95;    // also the mail domain label
+constexpr int32_t kTwoWordPhrases = 96;
+constexpr int32_t kThreeWordPhrases = 97;
+constexpr int32_t kTurkishOneWordPhrases = 12;
+constexpr int32_t kTurkishTwoWordPhrases = 13;
+
+constexpr int kTallOneWordLine = 50;    // M3: more than this
+constexpr int kTallPhraseLine = 30;     // M4, M5: more than this
+constexpr int kCompanyPrefixLength = 5;  // N2: more than this
+constexpr char kComMarker[] = ".com";
+
+// The texts of the labelled lines, gathered before the search.
+struct Evidence {
+  char mail[kTextBufferSize];     // last e-mail line, as it stands
+  char web[kTextBufferSize];      // last web line, ASCII lower-cased
+  char company[kTextBufferSize];  // last company line, characters 33-127,
+                                  // ASCII lower-cased
+  char mailDomain[kTextBufferSize];  // label after the "@" of the last
+                                     // e-mail line holding one, lower-cased
+  int mailDomainAnswer;  // list 95 on the mail domain; -1 until asked
+  char initials[4];      // of the last three-word phrase line (M5)
+};
+
+// Which list answered for a window; only that list counts.
+enum class Hit { kNone, kOneWord, kTwoWord, kThreeWord };
+
+// The windows ending at one word, lowered with lowerCase1250. They share
+// one buffer: the two- and one-word windows are tails of the three-word
+// window. A window reaching before the line's first word is empty.
+struct Windows {
+  char buffer[kTextBufferSize];
+  const char* three;
+  const char* two;
+  const char* one;
+};
+
+// What the rules need to know about the line being searched.
+struct PhraseLine {
+  const LineText* words;
+  int count;      // tokens
+  int height;     // box height of the line
+  bool hasCom;    // ".com" in the raw text vetoes e-mail and web evidence
+};
+
+// The text after the first "@" of `mail`, cut at the first full stop; empty
+// when that text starts with a full stop or holds none.
+void deriveMailDomain(const char* mail, char* out) {
+  out[0] = '\0';
+  const char* after = strchr(mail, '@') + 1;
+  const char* stop = strchr(after, '.');
+  if (stop == nullptr || stop == after) return;
+  const size_t n = static_cast<size_t>(stop - after);
+  memcpy(out, after, n);
+  out[n] = '\0';
+}
+
+void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
+                    Evidence& ev) {
+  ev = Evidence{};
+  ev.mailDomainAnswer = -1;
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    if (line->firstChild == nullptr) continue;  // keeps the text it had
+    const uint16_t code = fieldOf(fields, line).code;
+    if (code == FIELD_EMAIL) {
+      copyLineBytes(line, LineBytes::kAll, ev.mail);
+      if (strchr(ev.mail, '@') != nullptr) {
+        deriveMailDomain(ev.mail, ev.mailDomain);
+      }
+    } else if (code == FIELD_URL) {
+      copyLineBytes(line, LineBytes::kAll, ev.web);
+    } else if (code == FIELD_COMPANY) {
+      copyLineBytes(line, LineBytes::kVisible, ev.company);
+    }
+  }
+  lowerAsciiText(ev.mailDomain);
+  lowerAsciiText(ev.web);
+  lowerAsciiText(ev.company);
+}
+
+// Writes t(end-2), t(end-1) and t(end), those that exist, joined by single
+// blanks, and lowers them once for all three windows.
+void buildWindows(const LineText& words, int end, Windows& w) {
+  const int first = end >= 2 ? end - 2 : 0;
+  const char* starts[3] = {"", "", ""};  // of t(end-2), t(end-1), t(end)
+  int n = 0;
+  for (int i = first; i <= end; ++i) {
+    if (i > first && n < kMaxLineChars) w.buffer[n++] = ' ';
+    starts[2 - (end - i)] = w.buffer + n;
+    for (const char* p = words.token(i); *p != '\0' && n < kMaxLineChars;
+         ++p) {
+      w.buffer[n++] = *p;
+    }
+  }
+  w.buffer[n] = '\0';
+  lowerCase1250(w.buffer);
+  w.three = starts[0];
+  w.two = starts[1];
+  w.one = starts[2];
+}
+
+// An empty window is in no list, so it is not asked.
+bool isHit(int32_t (*search)(const char*, int32_t), const char* window,
+           int32_t list) {
+  return window[0] != '\0' && search(window, list) == 1;
+}
+
+Hit askPhraseLists(const Windows& w, int16_t language) {
+  if (language == kTurkish) {
+    if (isHit(WordSearchTurkyID, w.one, kTurkishOneWordPhrases)) {
+      return Hit::kOneWord;
+    }
+    if (isHit(WordSearchTurkyID, w.two, kTurkishTwoWordPhrases)) {
+      return Hit::kTwoWord;
+    }
+    return Hit::kNone;
+  }
+  if (isHit(WordSearchID, w.three, kThreeWordPhrases)) return Hit::kThreeWord;
+  if (isHit(WordSearchID, w.two, kTwoWordPhrases)) return Hit::kTwoWord;
+  if (isHit(WordSearchID, w.one, kOneWordPhrases)) return Hit::kOneWord;
+  return Hit::kNone;
+}
+
+// Whether the mail domain is in list 95 (any non-zero answer). The answer
+// cannot change during a run, so it is asked once, the first time a window
+// needs it; an empty domain is in no list and is never asked.
+bool mailDomainListed(Evidence& ev) {
+  if (ev.mailDomain[0] == '\0') return false;
+  if (ev.mailDomainAnswer < 0) {
+    ev.mailDomainAnswer = WordSearchID(ev.mailDomain, kOneWordPhrases) != 0;
+  }
+  return ev.mailDomainAnswer != 0;
+}
+
+// M1 to M5, in order; the first that labels decides.
+bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
+                    Evidence& ev) {
+  if (hit == Hit::kOneWord && !pl.hasCom) {
+    if (ev.mail[0] != '\0' && strstr(ev.mail, w.one) != nullptr) return true;
+    if (ev.web[0] != '\0' && strstr(ev.web, w.one) != nullptr) return true;
+  }
+  if (pl.count == 1) return pl.height > kTallOneWordLine;
+  if (end == 1 && pl.height > kTallPhraseLine && hit == Hit::kTwoWord) {
+    return true;
+  }
+  if (pl.count == 3 && hit == Hit::kThreeWord) {
+    for (int i = 0; i < 3; ++i) {
+      ev.initials[i] = lowerAscii(pl.words->token(i)[0]);
+    }
+    ev.initials[3] = '\0';
+    if (pl.height > kTallPhraseLine) return true;
+    return strstr(ev.mail, ev.initials) != nullptr;
+  }
+  return false;
+}
+
+// N1 to N3, in order.
+bool labelsWithoutHit(const Windows& w, const PhraseLine& pl, Evidence& ev) {
+  if (mailDomainListed(ev) && strstr(w.one, ev.mailDomain) != nullptr &&
+      !pl.hasCom) {
+    return true;
+  }
+  if (pl.count != 1) return false;
+  if (strlen(w.one) > kCompanyPrefixLength && beginsWith(ev.company, w.one)) {
+    return true;
+  }
+  return equalsIgnoreCase(pl.words->token(0), ev.initials);
+}
+
+}  // namespace
+
+int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
+                                        int16_t language) {
+  Evidence ev;
+  gatherEvidence(tree, fields, ev);
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
+    LineText words;
+    if (!words.read(line)) continue;
+    const PhraseLine pl = {&words, words.count(), boxHeight(line),
+                           strstr(words.copy, kComMarker) != nullptr};
+    // Labelling does not end the line: later windows still record initials.
+    for (int end = pl.count - 1; end >= 0; --end) {
+      Windows w;
+      buildWindows(words, end, w);
+      const Hit hit = askPhraseLists(w, language);
+      const bool label = hit != Hit::kNone ? labelsAfterHit(hit, end, w, pl, ev)
+                                           : labelsWithoutHit(w, pl, ev);
+      if (label) entry.code = FIELD_COMPANY;
+    }
+  }
+  return 0;
+}
+
+}  // namespace cardfields

@@ -1,0 +1,39 @@
+// Line bytes and ASCII-only comparisons for the company name finder.
+#include "company/company_text.h"
+
+#include "text/line_text.h"
+
+namespace cardfields {
+
+int copyLineBytes(const LayoutNode* line, LineBytes which, char* out) {
+  int n = 0;
+  for (const LayoutNode* c = line->firstChild;
+       c != nullptr && n < kMaxLineChars; c = c->next) {
+    if (which == LineBytes::kVisible && (c->code < 33 || c->code > 127)) {
+      continue;
+    }
+    out[n++] = static_cast<char>(c->code & 0xFF);
+  }
+  out[n] = '\0';
+  return n;
+}
+
+void lowerAsciiText(char* text) {
+  for (; *text != '\0'; ++text) *text = lowerAscii(*text);
+}
+
+bool equalsIgnoreCase(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    if (lowerAscii(*a) != lowerAscii(*b)) return false;
+  }
+  return *a == *b;
+}
+
+bool beginsWith(const char* text, const char* prefix) {
+  for (; *prefix != '\0'; ++text, ++prefix) {
+    if (*text != *prefix) return false;
+  }
+  return true;
+}
+
+}  // namespace cardfields

@@ -1,0 +1,38 @@
+// Small text tools of the company name finder: a line's characters as bytes,
+// and comparisons that fold the case of the ASCII letters A to Z only (bytes
+// above 127 must match exactly).
+#ifndef CARDFIELDS_COMPANY_COMPANY_TEXT_H_
+#define CARDFIELDS_COMPANY_COMPANY_TEXT_H_
+
+#include "cardfields/cardfields.h"
+
+namespace cardfields {
+
+// Which characters of a line copyLineBytes takes.
+enum class LineBytes {
+  kAll,      // every character
+  kVisible,  // only characters whose 16-bit code lies in 33..127
+};
+
+// Writes the low bytes of the codes of `line`'s characters, in order, into
+// `out` (256 bytes): at most 255 of them, then a NUL. `recognised` is not
+// looked at. Returns the number of bytes written.
+int copyLineBytes(const LayoutNode* line, LineBytes which, char* out);
+
+// The ASCII lower case of `c`; every other byte unchanged.
+inline char lowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Lowers the ASCII letters of a NUL-terminated text in place.
+void lowerAsciiText(char* text);
+
+// True when the two NUL-terminated texts are equal, ASCII case ignored.
+bool equalsIgnoreCase(const char* a, const char* b);
+
+// True when `text` begins with `prefix`, byte for byte.
+bool beginsWith(const char* text, const char* prefix);
+
+}  // namespace cardfields
+
+#endif  // CARDFIELDS_COMPANY_COMPANY_TEXT_H_

@@ -1,0 +1,136 @@
+// Step 1 of the company name finder: the company's name is often the label
+// of its e-mail or web domain. A line of one to four words is the company
+// line when it spells the e-mail domain or the web domain: as a single word,
+// by its first or last word, by its first words written together, or, for
+// three words, by their initials.
+#include <string.h>
+
+#include "company/company_text.h"
+#include "company/logo_name_finder.h"
+#include "frame/document.h"
+#include "text/line_text.h"
+
+namespace cardfields {
+namespace {
+
+constexpr int kShortestStartingDomain = 3;  // characters
+constexpr int kMostWords = 4;
+
+// A domain label taken from one line. `found` when the line holds the "@"
+// (e-mail) or the "www." (web); a found domain may be empty.
+struct Domain {
+  char text[kTextBufferSize];
+  bool found;
+};
+
+// Copies `from` up to (not including) its first full stop, or to its end.
+void copyLabel(const char* from, char* out) {
+  int n = 0;
+  while (from[n] != '\0' && from[n] != '.') {
+    out[n] = from[n];
+    ++n;
+  }
+  out[n] = '\0';
+}
+
+// The label after the first "@" of the line's visible characters. Leaves
+// `domain` as it was when the line holds no "@".
+void takeEMailDomain(const LayoutNode* line, Domain& domain) {
+  char bytes[kTextBufferSize];
+  copyLineBytes(line, LineBytes::kVisible, bytes);
+  const char* at = strchr(bytes, '@');
+  if (at == nullptr) return;
+  copyLabel(at + 1, domain.text);
+  domain.found = true;
+}
+
+// The label after the first "www." of the line's visible characters, when
+// there are more than 4 of them. Leaves `domain` as it was otherwise.
+void takeWebDomain(const LayoutNode* line, Domain& domain) {
+  char bytes[kTextBufferSize];
+  if (copyLineBytes(line, LineBytes::kVisible, bytes) <= 4) return;
+  const char* www = strstr(bytes, "www.");
+  if (www == nullptr) return;
+  copyLabel(www + 4, domain.text);
+  domain.found = true;
+}
+
+bool longEnoughToStart(const Domain& domain) {
+  return domain.found &&
+         strlen(domain.text) >= static_cast<size_t>(kShortestStartingDomain);
+}
+
+bool spells(const Domain& domain, const char* word) {
+  return domain.found && equalsIgnoreCase(domain.text, word);
+}
+
+// The first `count` tokens written together without blanks.
+void joinTokens(const LineText& words, int count, char* out) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    for (const char* p = words.token(i); *p != '\0' && n < kMaxLineChars; ++p) {
+      out[n++] = *p;
+    }
+  }
+  out[n] = '\0';
+}
+
+bool lineSpellsDomain(const LineText& words, const Domain& mail,
+                      const Domain& web) {
+  const int n = words.count();
+  const char* first = words.token(0);
+  if (n == 1) return spells(mail, first) || spells(web, first);
+  if (n > kMostWords) return false;
+
+  const char* last = words.token(n - 1);
+  char joined[kTextBufferSize];
+  joinTokens(words, 2, joined);
+  // A ".com" in the line itself means the words may be the e-mail address
+  // written out; the e-mail side is then not compared.
+  const bool mailSide = strstr(words.copy, ".com") == nullptr;
+  if (mailSide && (spells(mail, joined) || spells(mail, first) ||
+                   spells(mail, last))) {
+    return true;
+  }
+  if (spells(web, joined) || spells(web, first) || spells(web, last)) {
+    return true;
+  }
+  if (n != 3) return false;
+
+  joinTokens(words, 3, joined);
+  const char initials[4] = {words.token(0)[0], words.token(1)[0],
+                            words.token(2)[0], '\0'};
+  return spells(mail, joined) || spells(mail, initials) ||
+         spells(web, joined) || spells(web, initials);
+}
+
+}  // namespace
+
+void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields) {
+  // When several lines carry an address, the last one that holds the
+  // address's marker supplies the domain: the same address that the phrase
+  // step takes its mail domain from.
+  Domain mail = {};
+  Domain web = {};
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    const uint16_t code = fieldOf(fields, line).code;
+    if (code == FIELD_EMAIL) takeEMailDomain(line, mail);
+    if (code == FIELD_URL) takeWebDomain(line, web);
+  }
+  if (!longEnoughToStart(mail) && !longEnoughToStart(web)) return;
+
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
+    LineText words;
+    if (!words.read(line)) continue;
+    if (lineSpellsDomain(words, mail, web)) {
+      entry.code = FIELD_COMPANY;
+      return;
+    }
+  }
+}
+
+}  // namespace cardfields
