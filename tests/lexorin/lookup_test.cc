@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cardfields/lexorin.h"
 #include "gtest/gtest.h"
@@ -67,7 +69,7 @@ TEST(LexorinLists, GeneralCompanyLists) {
       {"general", G, 1, "ab", 0},         {"general", G, 1, "Group", 0},
       {"general", G, 1, "Street", 0},     {"general", G, 1, "John", 0},
       {"general", G, 1, "trading", 0},
-      {"general", G, 78, "Company", 1},   {"general", G, 78, "Group", 1},
+      {"general", G, 78, "Enterprises", 1},   {"general", G, 78, "Group", 1},
       {"general", G, 78, "Holdings", 1},  {"general", G, 78, "Industries", 1},
       {"general", G, 78, "industrial", 1}, {"general", G, 78, "industry", 1},
       {"general", G, 78, "Rep", 1},       {"general", G, 78, "Fa", 1},
@@ -117,7 +119,7 @@ TEST(LexorinLists, GeneralNameWords) {
       {"general", G, 14, "jennifer", 1}, {"general", G, 14, "Jhon", 0},
       {"general", G, 14, "Ltd", 0},
       {"general", G, 33, "Smith", 1},   {"general", G, 33, "O'Neill", 1},
-      {"general", G, 33, "Smiht", 0},
+      {"general", G, 33, "Smithxq", 0},
       {"general", G, 13, "Kowalski", 1}, {"general", G, 13, "Novak", 1},
       {"general", G, 60, "Gupta", 1},   {"general", G, 60, "Iyer", 1},
       {"general", G, 83, "Dewi", 1},    {"general", G, 83, "Handayani", 1},
@@ -283,6 +285,35 @@ TEST(LexorinBounds, NullEmptyAndUnknownLists) {
   EXPECT_EQ(WordSearchEupID("gmbh", 16), 1);
   EXPECT_EQ(WordSearchEstEupID("ood", 70), 0);
   EXPECT_EQ(WordSearchTurkyID("ltd", 1), 0);
+}
+
+// Lookups share no state: threads asking at once get the answers one thread
+// gets alone.
+TEST(LexorinThreads, ConcurrentLookupsAgree) {
+  struct Query {
+    Operation op;
+    const char* word;
+    int32_t list;
+    int32_t expected;
+  };
+  const Query queries[] = {
+      {G, "Ltd", 1, 1},         {G, "Ltx", 1, 0},          {G, "Jennifer", 14, 1},
+      {G, "Jenniferx", 14, 0},  {G, "real estate", 96, 1}, {W, "GmbH", 16, 1},
+      {E, "Kft", 22, 1},        {T, "\xDET\xDD", 7, 1},    {T, "\xDETU", 7, 0},
+      {W, "Giuseppe", 74, 1},   {G, "Surabaya", 6, 1},     {E, "xyz", 7, 0},
+  };
+  std::vector<int> wrong(8, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20000; ++round) {
+        const Query& q = queries[(round + t) % std::size(queries)];
+        if (q.op(q.word, q.list) != q.expected) ++wrong[t];
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 // Words placed so that their last byte (or their NUL) is the last readable

@@ -1,6 +1,7 @@
 // The generated tables: the invariants the lookup relies on (groups by
 // length, strictly ascending and so free of duplicates, every byte already
-// folded, zero padding after the last group), every entry found through the exported operation in any letter
+// folded, zero padding after the last group; an index that holds every entry
+// once, reachable from its home slot, and keeps empty slots), every entry found through the exported operation in any letter
 // case, the list numbers the finders ask, and the sizes the lists promise.
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "cardfields/lexorin.h"
 #include "gtest/gtest.h"
+#include "word_hash.h"
 #include "word_tables.h"
 
 namespace {
@@ -112,6 +114,44 @@ TEST(LexorinTables, GroupsAreSortedDuplicateFreeAndFolded) {
   }
 }
 
+TEST(LexorinTables, IndexHoldsEveryEntryOnceWithinReach) {
+  for (const FamilyUnderTest& f : families()) {
+    for (int32_t li = 0; li < f.family->listCount; ++li) {
+      const WordList& list = f.family->lists[li];
+      SCOPED_TRACE(list.source);
+      const uint32_t size = 1u << list.indexBits;
+      const uint32_t mask = size - 1;
+      const uint32_t end = list.groupStart[list.maxLength + 1];
+      std::set<uint32_t> offsets;
+      uint32_t used = 0;
+      for (uint32_t slot = 0; slot < size; ++slot) {
+        const uint32_t entry = list.index[slot];
+        if (entry == 0) continue;
+        ++used;
+        const uint32_t n = entry >> lexorin::kSlotLengthShift;
+        const uint32_t offset = (entry & lexorin::kSlotOffsetMask) - 1;
+        ASSERT_GE(n, 1u);
+        ASSERT_LE(n, list.maxLength);
+        // The offset is a record boundary inside the group of its length.
+        ASSERT_GE(offset, list.groupStart[n]);
+        ASSERT_LT(offset, list.groupStart[n + 1]);
+        ASSERT_EQ((offset - list.groupStart[n]) % n, 0u);
+        ASSERT_LE(offset + n, end);
+        EXPECT_TRUE(offsets.insert(offset).second) << "entry indexed twice";
+        // No empty slot between the entry's home slot and the entry.
+        unsigned char padded[256 + 8] = {};
+        std::memcpy(padded, list.words + offset, n);
+        for (uint32_t s = lexorin::homeSlot(lexorin::wordHash(padded, n), list.indexBits);
+             s != slot; s = (s + 1) & mask) {
+          ASSERT_NE(list.index[s], 0u) << "unreachable entry";
+        }
+      }
+      EXPECT_EQ(used, list.count);
+      EXPECT_LE(used * 4, size * 3) << "index more than three quarters full";
+    }
+  }
+}
+
 // For each folded byte, a byte that folds to it, preferring another one (the
 // capital): lookups must find the entry spelt with it too.
 std::string unfold(const std::string& entry, const lexorin::FoldTable& fold) {
@@ -140,6 +180,37 @@ TEST(LexorinTables, EveryEntryIsFoundInAnyCase) {
         }
       }
       EXPECT_EQ(misses, 0u) << list.source;
+    }
+  }
+}
+
+// Words one byte away from an entry (first, middle or last byte changed)
+// answer exactly as membership in the list's own entries says, which
+// exercises the search among entries that share their first eight bytes.
+TEST(LexorinTables, NearMissesAnswerLikeTheEntrySet) {
+  for (const FamilyUnderTest& f : families()) {
+    const lexorin::FoldTable& fold = lexorin::foldTableOf(f.page);
+    for (int32_t li = 0; li < f.family->listCount; ++li) {
+      const WordList& list = f.family->lists[li];
+      const std::vector<std::string> entries = entriesOf(list);
+      const std::set<std::string> members(entries.begin(), entries.end());
+      size_t wrong = 0;
+      for (const std::string& entry : entries) {
+        for (size_t at : {size_t{0}, entry.size() / 2, entry.size() - 1}) {
+          for (int delta : {1, -1}) {
+            std::string variant = entry;
+            variant[at] = static_cast<char>(static_cast<unsigned char>(variant[at]) + delta);
+            if (variant[at] == 0) continue;
+            std::string folded = variant;
+            for (char& c : folded) c = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+            const int32_t expected = members.count(folded) != 0 ? 1 : 0;
+            if (f.op(variant.c_str(), list.number) != expected && ++wrong <= 5) {
+              ADD_FAILURE() << list.source << ": \"" << variant << "\" expected " << expected;
+            }
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0u) << list.source;
     }
   }
 }
