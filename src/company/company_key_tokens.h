@@ -1,6 +1,6 @@
 // How the keyword finders read and mark the host's token record: the token
-// count and the tokens read safely, word equality, joined tokens and the
-// marking of a token.
+// count and the tokens read safely (the host fills the record), word
+// equality, joined tokens and the marking of a token.
 #ifndef CARDFIELDS_COMPANY_COMPANY_KEY_TOKENS_H_
 #define CARDFIELDS_COMPANY_COMPANY_KEY_TOKENS_H_
 
@@ -12,22 +12,61 @@ namespace cardfields {
 
 // The number of tokens to look at: the record's tokenCount, read as 30
 // when it is above 30 and as 0 when it is negative.
-int keyTokenCount(const LineTokens& tokens);
+inline int keyTokenCount(const LineTokens& tokens) {
+  if (tokens.tokenCount < 0) return 0;
+  return tokens.tokenCount > 30 ? 30 : tokens.tokenCount;
+}
 
 // Token k (k below keyTokenCount); an empty word when the slot is null.
-const char* keyToken(const LineTokens& tokens, int k);
+inline const char* keyToken(const LineTokens& tokens, int k) {
+  const char* word = tokens.token[k];
+  return word != nullptr ? word : "";
+}
 
 // True when `word` equals `literal`, ignoring the case of A to Z only;
 // bytes above 127 must match exactly.
-bool isWord(const char* word, const char* literal);
+inline bool isWord(const char* word, const char* literal) {
+  for (;; ++word, ++literal) {
+    unsigned char a = static_cast<unsigned char>(*word);
+    unsigned char b = static_cast<unsigned char>(*literal);
+    if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 0x20);
+    if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 0x20);
+    if (a != b) return false;
+    if (a == 0) return true;
+  }
+}
 
 // True when `word` is one of `words`, a list closed by "~".
-bool isAnyWord(const char* word, const char* const* words);
+inline bool isAnyWord(const char* word, const char* const* words) {
+  for (; !(words[0][0] == '~' && words[0][1] == '\0'); ++words) {
+    if (isWord(word, *words)) return true;
+  }
+  return false;
+}
+
+// The longest form any rule compares a joined text with ("cokg", "gmbh").
+inline constexpr int kLongestJoinedForm = 4;
 
 // Writes tokens k to k+m-1 one after the other, without separator, into
 // the 256-byte `buffer`. The caller checks that the tokens exist. False,
-// with nothing to match, when the joined text would not fit the buffer.
-bool joinTokens(const LineTokens& tokens, int k, int m, char* buffer);
+// with an empty buffer, when the joined text is longer than
+// kLongestJoinedForm: it can equal no form, and so a joined text that
+// would not fit the buffer is never a match either. Reads at most one byte
+// past that length from each token.
+inline bool joinTokens(const LineTokens& tokens, int k, int m, char* buffer) {
+  int used = 0;
+  for (int i = k; i < k + m; ++i) {
+    for (const char* p = keyToken(tokens, i); *p != '\0'; ++p) {
+      if (used == kLongestJoinedForm) {
+        buffer[0] = '\0';
+        return false;
+      }
+      buffer[used++] = *p;
+    }
+  }
+  buffer[used] = '\0';
+  return true;
+}
 
 inline bool isMarked(const LineTokens& tokens, int j) {
   return tokens.marks[j] != 0;

@@ -75,11 +75,15 @@ Verdict judgeKeyword(const LineTokens& t, int n, int k) {
   const char* next = hasNext ? keyToken(t, k + 1) : "";
   const char* prev = k >= 1 ? keyToken(t, k - 1) : "";
   // A state before a zip code, a co-founder, a number before "fa".
-  if (hasNext && isWord(word, "nv") && isNumberWord(next)) return Verdict::kStop;
+  if (hasNext && isWord(word, "nv") && isNumberWord(next)) {
+    return Verdict::kStop;
+  }
   if (isWord(word, "co") && hasNext && isWord(next, "founder")) {
     return Verdict::kStop;
   }
-  if (k >= 1 && isWord(word, "fa") && isNumberWord(prev)) return Verdict::kStop;
+  if (k >= 1 && isWord(word, "fa") && isNumberWord(prev)) {
+    return Verdict::kStop;
+  }
   // A street name, "rep of", Las Vegas NV.
   if (hasNext && isAnyWord(next, kStreetWords)) return Verdict::kStop;
   if (hasNext && isWord(word, "rep") && isWord(next, "of")) {

@@ -41,7 +41,8 @@ class KeyLine {
       tokens_.tokenStart[k] = static_cast<uint8_t>(offset);
       offset += words[k].size() + 1;
     }
-    tokens_.tokenCount = static_cast<int16_t>(words.size() < 30 ? words.size() : 30);
+    tokens_.tokenCount =
+        static_cast<int16_t>(words.size() < 30 ? words.size() : 30);
     tokens_.length = static_cast<uint16_t>(offset > 0 ? offset - 1 : 0);
   }
 
@@ -86,7 +87,8 @@ struct KeyCase {
 // at 0 and kCallerIndex, against the word lists in force.
 inline void expectCases(const std::vector<KeyCase>& cases, int32_t language) {
   for (const KeyCase& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + ", language " + std::to_string(language));
+    SCOPED_TRACE(std::string(c.name) + ", language " +
+                 std::to_string(language));
     KeyLine line(c.words);
     EXPECT_EQ(line.run(language, c.lineText.c_str()), 1);
     EXPECT_EQ(line.marked(), c.marked);
