@@ -8,6 +8,7 @@
 #include <math.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,19 +104,25 @@ void printGoals(const RecordingReporter& r) {
              base, row.c_str(), worst, verdict(worst <= 2.0));
     }
   }
-  // Batch throughput per thread count.
-  const double* one = r.counter("Batch/threads:1/real_time", "cards_per_second");
+  // Batch throughput per thread count, in order of threads.
+  std::vector<std::pair<double, double>> batch;  // threads, cards per second
   for (const auto& [name, seconds] : r.all()) {
-    if (name.rfind("Batch/threads:", 0) != 0) continue;
     const double* rate = r.counter(name, "cards_per_second");
     const double* threads = r.counter(name, "threads");
-    if (rate == nullptr || threads == nullptr) continue;
-    if (one != nullptr && *one > 0) {
-      const double speedup = *rate / *one;
-      printf("%s: %.0f cards/s, speed-up %.2f over 1 thread = %.2f x threads (goal >= 0.8: %s)\n",
-             name.c_str(), *rate, speedup, speedup / *threads, verdict(speedup / *threads >= 0.8));
+    if (name.rfind("Batch/", 0) == 0 && rate != nullptr && threads != nullptr) {
+      batch.emplace_back(*threads, *rate);
+    }
+  }
+  std::sort(batch.begin(), batch.end());
+  const double one = !batch.empty() && batch[0].first == 1 ? batch[0].second : 0;
+  for (const auto& [threads, rate] : batch) {
+    if (one > 0) {
+      const double speedup = rate / one;
+      printf("batch with %2.0f threads: %8.0f cards/s, %5.2f times 1 thread = %.2f per thread "
+             "(goal >= 0.8: %s)\n",
+             threads, rate, speedup, speedup / threads, verdict(speedup / threads >= 0.8));
     } else {
-      printf("%s: %.0f cards/s\n", name.c_str(), *rate);
+      printf("batch with %2.0f threads: %8.0f cards/s\n", threads, rate);
     }
   }
 }

@@ -1,45 +1,38 @@
-// The benchmark corpus: generated cards, their saved records and their text.
+// The benchmark corpus: generated cards read by the host, their saved
+// records and their text.
 #include "card_corpus.h"
 
-#include <iconv.h>
 #include <string.h>
 
 #include <map>
 #include <mutex>
 
+#include "card_json.h"
+#include "src/card_reader.h"
+#include "src/prelabel.h"
+
 namespace cfbench {
 
-std::string toUtf8(const std::string& bytes, int codePage) {
-  const std::string name = "CP" + std::to_string(codePage);
-  iconv_t cd = iconv_open("UTF-8", name.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return bytes;
-  std::string out(bytes.size() * 4 + 4, '\0');
-  char* src = const_cast<char*>(bytes.data());
-  size_t left = bytes.size();
-  char* dst = out.data();
-  size_t room = out.size();
-  while (left > 0 && iconv(cd, &src, &left, &dst, &room) == static_cast<size_t>(-1)) {
-    // A byte the code page leaves undefined: keep a question mark.
-    *dst++ = '?';
-    --room;
-    ++src;
-    --left;
+CorpusCard::CorpusCard(const cftest::GeneratedCard& generated, uint64_t seed)
+    : generated_(generated), json_(cardJson(generated, seed)), doc_(new cfhost::HostDocument) {
+  // The host's reading and first labelling, as the command-line host does
+  // it for a card in which only some lines carry a field.
+  cfhost::CodePages pages;
+  const cfhost::Card card = cfhost::readCard(json_, pages);
+  codes_ = card.codes;
+  doc_->load(card);
+  std::vector<bool> given;
+  for (const cfhost::CardBlock& b : card.blocks) {
+    for (const cfhost::CardLine& l : b.lines) given.push_back(l.field.has_value());
   }
-  iconv_close(cd);
-  out.resize(out.size() - room);
-  return out;
-}
+  cfhost::Prelabeler(pages.get(card.codePage)).label(*doc_, given);
 
-CorpusCard::CorpusCard(const cftest::GeneratedCard& generated)
-    : generated_(generated), card_(new cftest::Card) {
-  cftest::buildCard(generated_, *card_);
-  savedTree_ = *card_->tree();
-  const LayoutNode* nodes = card_->tree()->nodes;
+  savedTree_ = *doc_->tree();
+  const LayoutNode* nodes = doc_->tree()->nodes;
   savedNodes_.assign(nodes, nodes + savedTree_.carved);
-  const FieldEntry* fields = card_->fields();
+  const FieldEntry* fields = doc_->fields();
   savedFields_.assign(fields, fields + fields[0].lastId + 1);
   for (const cftest::LineSpec& line : generated_.lines) {
-    lineTexts_.push_back(line.text);
     std::string shown = line.text;
     for (int i : line.unrecognised) shown[i] = ' ';
     utf8Text_ += toUtf8(shown, generated_.codePage);
@@ -49,16 +42,16 @@ CorpusCard::CorpusCard(const cftest::GeneratedCard& generated)
 }
 
 void CorpusCard::restore() {
-  LayoutTree* tree = card_->tree();
+  LayoutTree* tree = doc_->tree();
   *tree = savedTree_;
   memcpy(tree->nodes, savedNodes_.data(), savedNodes_.size() * sizeof(LayoutNode));
-  memcpy(card_->fields(), savedFields_.data(), savedFields_.size() * sizeof(FieldEntry));
+  memcpy(doc_->fields(), savedFields_.data(), savedFields_.size() * sizeof(FieldEntry));
 }
 
 Corpus::Corpus(const CorpusOptions& options) {
   for (size_t i = 0; i < options.cards; ++i) {
-    cards_.emplace_back(new CorpusCard(
-        cftest::generateCard(options.firstSeed + i, options.generator)));
+    const uint64_t seed = options.firstSeed + i;
+    cards_.emplace_back(new CorpusCard(cftest::generateCard(seed, options.generator), seed));
   }
 }
 
@@ -70,7 +63,7 @@ double Corpus::meanCharacters() const {
 
 double Corpus::meanLines() const {
   double sum = 0;
-  for (const auto& c : cards_) sum += c->lineTexts().size();
+  for (const auto& c : cards_) sum += c->generated().lines.size();
   return cards_.empty() ? 0 : sum / cards_.size();
 }
 

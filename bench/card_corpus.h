@@ -1,7 +1,9 @@
-// A corpus of generated cards for the benchmarks. Each card is built once
-// into a host's records; a copy of the records taken right after building
-// puts the card back the way the host made it before every measured call,
-// since the finders relabel and split lines.
+// A corpus of generated cards for the benchmarks, made the way the
+// command-line host makes its documents: each card is written as the host's
+// JSON, read by the host's card reader into its records and given the
+// host's first labelling. A copy of the records taken then puts the card
+// back before every measured call, since the finders relabel and split
+// lines.
 #ifndef CARDFIELDS_BENCH_CARD_CORPUS_H_
 #define CARDFIELDS_BENCH_CARD_CORPUS_H_
 
@@ -13,42 +15,45 @@
 #include <vector>
 
 #include "cardfields/cardfields.h"
-#include "support/card.h"
+#include "src/card_model.h"
+#include "src/host_document.h"
 #include "support/card_generator.h"
 
 namespace cfbench {
 
 class CorpusCard {
  public:
-  explicit CorpusCard(const cftest::GeneratedCard& generated);
+  CorpusCard(const cftest::GeneratedCard& generated, uint64_t seed);
   CorpusCard(const CorpusCard&) = delete;
   CorpusCard& operator=(const CorpusCard&) = delete;
 
-  // Puts the records back as they were built: the tree record, every node
-  // carved so far and the field entries up to the last id.
+  // Puts the records back as the host made them: the tree record, every
+  // node carved so far and the field entries up to the last id.
   void restore();
 
-  LayoutTree* tree() { return card_->tree(); }
-  FieldEntry* fields() { return card_->fields(); }
-  PageRef page() { return card_->page(); }
-  PageRef* pageRef() { return card_->pageRef(); }
-  cftest::Card& card() { return *card_; }
+  cfhost::HostDocument& doc() { return *doc_; }
+  LayoutTree* tree() { return doc_->tree(); }
+  FieldEntry* fields() { return doc_->fields(); }
+  PageRef page() { return doc_->page(); }
+  PageRef* pageRef() { return doc_->pageRef(); }
+  // The host's language codes, one per kind of call.
+  const cfhost::LanguageCodes& codes() const { return codes_; }
   const cftest::GeneratedCard& generated() const { return generated_; }
-  int16_t language() const { return generated_.language; }
+  const std::string& json() const { return json_; }
 
-  // The card's text as the recognizer gave it: its lines in code-page
-  // bytes, and the whole card as UTF-8 with a line feed after each line.
-  const std::vector<std::string>& lineTexts() const { return lineTexts_; }
+  // The whole card as UTF-8 with a line feed after each line, characters
+  // that were not recognised as blanks; and its number of characters.
   const std::string& utf8Text() const { return utf8Text_; }
   int characters() const { return characters_; }
 
  private:
   cftest::GeneratedCard generated_;
-  std::unique_ptr<cftest::Card> card_;
+  std::string json_;
+  std::unique_ptr<cfhost::HostDocument> doc_;
+  cfhost::LanguageCodes codes_;
   LayoutTree savedTree_{};
   std::vector<LayoutNode> savedNodes_;
   std::vector<FieldEntry> savedFields_;
-  std::vector<std::string> lineTexts_;
   std::string utf8Text_;
   int characters_ = 0;
 };
@@ -75,9 +80,6 @@ class Corpus {
 Corpus& standardCorpus();
 // A corpus of `lines`-line cards for the growth benchmarks.
 Corpus& corpusOfLines(int lines);
-
-// Code-page bytes to UTF-8 (code pages 1250, 1252, 1254).
-std::string toUtf8(const std::string& bytes, int codePage);
 
 }  // namespace cfbench
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "card_corpus.h"
-#include "host_calls.h"
+#include "host_steps.h"
 #include "measure.h"
 
 namespace cfbench {
@@ -22,18 +22,6 @@ namespace {
 using i18n::phonenumbers::PhoneNumberMatch;
 using i18n::phonenumbers::PhoneNumberMatcher;
 using i18n::phonenumbers::PhoneNumberUtil;
-
-int countLines(CorpusCard& card, bool (*wanted)(uint16_t)) {
-  int n = 0;
-  for (LayoutNode* b = card.tree()->firstBlock; b != nullptr; b = b->next) {
-    for (LayoutNode* line = b->firstChild; line != nullptr; line = line->next) {
-      if (line->firstChild != nullptr && wanted(card.fields()[line->id].code)) ++n;
-    }
-  }
-  return n;
-}
-
-bool isInternetCode(uint16_t code) { return code == FIELD_EMAIL || code == FIELD_URL; }
 
 void BM_PhoneNumberMatcher(benchmark::State& state) {
   const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
@@ -59,15 +47,8 @@ void BM_PhoneNumberMatcher(benchmark::State& state) {
 void BM_FindTELTempletCorTELByTemp(benchmark::State& state) {
   timePerCard(
       state, standardCorpus(),
-      [](CorpusCard& card) {
-        FindEMailTemplet(card.tree(), card.fields(), 0);
-        FindURLTemplet(card.page(), card.tree(), card.fields(), 0);
-      },
-      [](CorpusCard& card) {
-        const CallCodes codes = hostCodes(card.generated());
-        return FindTELTemplet(card.tree(), card.fields(), 0, codes.tel) +
-               correctPhoneLines(card, codes.cortel);
-      },
+      [](CorpusCard& card) { runSteps(card, {Step::kEMail, Step::kURL}); },
+      [](CorpusCard& card) { return runSteps(card, {Step::kTel, Step::kCorTel}); },
       [](CorpusCard& card) { return countLines(card, isPhoneCode); });
 }
 
@@ -106,10 +87,7 @@ void BM_RE2EMailWeb(benchmark::State& state) {
 void BM_FindEMailTempletFindURLTemplet(benchmark::State& state) {
   timePerCard(
       state, standardCorpus(), Untimed(),
-      [](CorpusCard& card) {
-        return FindEMailTemplet(card.tree(), card.fields(), 0) +
-               FindURLTemplet(card.page(), card.tree(), card.fields(), 0);
-      },
+      [](CorpusCard& card) { return runSteps(card, {Step::kEMail, Step::kURL}); },
       [](CorpusCard& card) { return countLines(card, isInternetCode); });
 }
 

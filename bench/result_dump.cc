@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "card_corpus.h"
-#include "host_calls.h"
+#include "host_steps.h"
 
 namespace cfbench {
 namespace {
@@ -99,25 +99,18 @@ int run(int cards, bool full) {
   };
   for (const Variant& v : variants) {
     for (int seed = 1; seed <= cards; ++seed) {
-      CorpusCard card(cftest::generateCard(seed, v.options));
-      // Each entry point alone on the card as built, with the card's code,
-      // then the host's whole sequence with every language code.
+      CorpusCard card(cftest::generateCard(seed, v.options), seed);
+      // Each step of the host alone on the card as the host made it, with
+      // the card's codes; two finders with other orientations; then the
+      // host's whole sequence with every language code.
       for (int step = 0; step < 8; ++step) {
         card.restore();
-        const int32_t lang = card.language();
-        LayoutTree* tree = card.tree();
-        FieldEntry* fields = card.fields();
         int32_t r = 0;
-        switch (step) {
-          case 0: r = FindEMailTemplet(tree, fields, 0); break;
-          case 1: r = FindURLTemplet(card.page(), tree, fields, 0); break;
-          case 2: r = FindTELTemplet(tree, fields, 0, lang); break;
-          case 3: r = FindTELTemplet(tree, fields, 0, lang) * 2 + correctPhoneLines(card, lang); break;
-          case 4: r = FindCompLogoName(card.page(), tree, 0, fields, lang); break;
-          case 5: r = findCompanyKeys(card, lang); break;
-          case 6: r = EnsureNameByEMail(card.pageRef(), tree, 0, fields, lang); break;
-          case 7: r = FindURLTemplet(card.page(), tree, fields, 1) * 2 +
-                      FindCompLogoName(card.page(), tree, 3, fields, lang); break;
+        if (step < 7) {
+          r = runSteps(card, {static_cast<Step>(step)});
+        } else {
+          r = FindURLTemplet(card.page(), card.tree(), card.fields(), 1) * 2 +
+              FindCompLogoName(card.page(), card.tree(), 3, card.fields(), card.codes().company);
         }
         Digest d;
         d.full = full;
@@ -128,11 +121,11 @@ int run(int cards, bool full) {
       }
       for (int32_t lang : kLanguages) {
         card.restore();
-        CallCodes codes;
+        cfhost::LanguageCodes codes;
         codes.tel = codes.cortel = codes.company = codes.key = codes.name = lang;
         Digest d;
         d.full = full;
-        d.value("result", runHostPipeline(card, codes));
+        d.value("result", runSteps(card, hostOrder(), &codes));
         digestCard(card, d);
         printf("%s %d lang%d %016llx\n", v.name, seed, lang, static_cast<unsigned long long>(d.hash));
         if (full) printf("%s", d.text.c_str());
