@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "frame/document.h"
+#include "phone/template_search.h"
 #include "text/node_pool.h"
 
 namespace cardfields {
@@ -106,9 +107,13 @@ int TelFinder::runSequence(LayoutTree* tree, FieldEntry* fields,
                            LayoutNode* block, LayoutNode* line,
                            uint32_t orientation, const int16_t* codes,
                            int count) {
+  // The runs of a sequence see the same characters: a run that returns 0
+  // has at most relabelled the line (a refused split changes nothing), so
+  // the line's count and pattern are read once for all of them.
+  LineShape shape;
   for (int k = 0; k < count; ++k) {
-    const int result =
-        matchTelTemplates(tree, fields, block, line, orientation, codes[k]);
+    const int result = matchTelTemplates(tree, fields, block, line,
+                                         orientation, codes[k], &shape);
     if (result != 0) return result;
   }
   return 0;
@@ -117,13 +122,26 @@ int TelFinder::runSequence(LayoutTree* tree, FieldEntry* fields,
 int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
                                  LayoutNode* block, LayoutNode* line,
                                  uint32_t orientation, int16_t code) {
+  LineShape shape;
+  return matchTelTemplates(tree, fields, block, line, orientation, code,
+                           &shape);
+}
+
+int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
+                                 LayoutNode* block, LayoutNode* line,
+                                 uint32_t orientation, int16_t code,
+                                 LineShape* shape) {
   TemplateList list = nullptr;
   if (!telTemplates(code, &list)) return 0;
-  const int count = countChars(line, kMaxChars + 1);
+  if (shape->count < 0) shape->count = countChars(line, kMaxChars + 1);
+  const int count = shape->count;
   if (count < kMinChars || count > kMaxChars) return 0;
 
-  FindPattern pattern;
-  findPattern(line, &pattern);
+  FindPattern& pattern = shape->pattern;
+  if (!shape->patternRead) {
+    findPattern(line, &pattern);
+    shape->patternRead = true;
+  }
   int result;
   if (strcasecmp(pattern.text, TEL_EXACT[0]) == 0) {
     fieldOf(fields, line).code = FIELD_TEL;
@@ -140,15 +158,14 @@ int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
                          LayoutNode* block, LayoutNode* line,
                          uint32_t orientation, TemplateList list,
                          FindPattern* pattern, int count) {
-  char primed[kPatternBufferSize];
+  const TemplateSearch search(*pattern);
   for (int i = 0; !isListEnd(list[i]); ++i) {
-    makePrimed(list[i], primed);
-    const char* hit = strstr(pattern->text, list[i]);
-    if (hit == nullptr) hit = strstr(pattern->text, primed);
+    const int p = search.find(list[i]);
     const uint16_t current = fieldOf(fields, line).code;
-    if (hit == nullptr) continue;
-    const int p = static_cast<int>(hit - pattern->text);
+    if (p < 0) continue;
     if (p > 0) {
+      char primed[kPatternBufferSize];
+      makePrimed(list[i], primed);
       return decide(tree, fields, block, line, orientation, list, i, primed,
                     pattern, p, current, count);
     }

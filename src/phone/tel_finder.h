@@ -53,6 +53,21 @@ class TelFinder {
   int countDigits(const LayoutNode* line) const;
 
  protected:
+  // What the matcher reads of a line before it looks at templates: the
+  // character count and the find pattern, each read on first use (count -1
+  // and patternRead false until then).
+  struct LineShape {
+    int count = -1;
+    bool patternRead = false;
+    FindPattern pattern;
+  };
+
+  // matchTelTemplates with the line's count and pattern kept in `shape`
+  // from one run to the next.
+  int matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
+                        LayoutNode* block, LayoutNode* line,
+                        uint32_t orientation, int16_t code, LineShape* shape);
+
   // Runs the matcher with each of `count` codes until one returns non-zero.
   int runSequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                   LayoutNode* line, uint32_t orientation, const int16_t* codes,
