@@ -46,11 +46,14 @@ struct Evidence {
 // Which list answered for a window; only that list counts.
 enum class Hit { kNone, kOneWord, kTwoWord, kThreeWord };
 
-// The windows ending at one word, each lowered with lowerCase1250.
+// The windows ending at one word, lowered with lowerCase1250. They share
+// one buffer: the two- and one-word windows are tails of the three-word
+// window. A window reaching before the line's first word is empty.
 struct Windows {
-  char three[kTextBufferSize];
-  char two[kTextBufferSize];
-  char one[kTextBufferSize];
+  char buffer[kTextBufferSize];
+  const char* three;
+  const char* two;
+  const char* one;
 };
 
 // What the rules need to know about the line being searched.
@@ -97,24 +100,25 @@ void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
   lowerAsciiText(ev.company);
 }
 
-// Tokens first..last joined by single blanks, lowered; empty when `first`
-// is before the line's first word.
-void buildWindow(const LineText& words, int first, int last, char* out) {
+// Writes t(end-2), t(end-1) and t(end), those that exist, joined by single
+// blanks, and lowers them once for all three windows.
+void buildWindows(const LineText& words, int end, Windows& w) {
+  const int first = end >= 2 ? end - 2 : 0;
+  const char* starts[3] = {"", "", ""};  // of t(end-2), t(end-1), t(end)
   int n = 0;
-  for (int i = first; i >= 0 && i <= last; ++i) {
-    if (i > first && n < kMaxLineChars) out[n++] = ' ';
-    for (const char* p = words.token(i); *p != '\0' && n < kMaxLineChars; ++p) {
-      out[n++] = *p;
+  for (int i = first; i <= end; ++i) {
+    if (i > first && n < kMaxLineChars) w.buffer[n++] = ' ';
+    starts[2 - (end - i)] = w.buffer + n;
+    for (const char* p = words.token(i); *p != '\0' && n < kMaxLineChars;
+         ++p) {
+      w.buffer[n++] = *p;
     }
   }
-  out[n] = '\0';
-  lowerCase1250(out);
-}
-
-void buildWindows(const LineText& words, int end, Windows& w) {
-  buildWindow(words, end - 2, end, w.three);
-  buildWindow(words, end - 1, end, w.two);
-  buildWindow(words, end, end, w.one);
+  w.buffer[n] = '\0';
+  lowerCase1250(w.buffer);
+  w.three = starts[0];
+  w.two = starts[1];
+  w.one = starts[2];
 }
 
 // An empty window is in no list, so it is not asked.

@@ -55,9 +55,11 @@ void measureLine(const LayoutNode* line, LineMeasure& m) {
   int length = 0;
   bool franceSoFar = true;
   int previous = 0;
+  bool previousIsLetter = false;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr;
        ch = ch->next, ++length) {
     const int c = ch->code;
+    const bool isLetter = isLetterCode(c);
     if (isCapital(c)) {
       ++m.capitals;
       if (previous == ' ' || previous == 0) ++m.wordStarts;
@@ -66,12 +68,12 @@ void measureLine(const LayoutNode* line, LineMeasure& m) {
       ++m.small;
     } else if (!countsNowhere(c)) {
       ++m.others;
-    } else if (!isLetterCode(previous)) {
+    } else if (!previousIsLetter) {
       if (c == '-') ++m.hyphens;
       if (c == '.') ++m.fullStops;
       if (c == ',') ++m.commas;
     }
-    if (isLetterCode(c) || isDigitCode(c)) {
+    if (isLetter || isDigitCode(c)) {
       heightSum += boxHeight(ch);
       ++measured;
     }
@@ -80,6 +82,7 @@ void measureLine(const LayoutNode* line, LineMeasure& m) {
       franceSoFar = false;
     }
     previous = c;
+    previousIsLetter = isLetter;
   }
   m.isFrance = franceSoFar && length == 6;
   m.hasAverage = measured >= kFewestMeasuredLetters;

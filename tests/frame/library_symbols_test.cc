@@ -16,6 +16,7 @@
 
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
+#include "support/card.h"
 #include "support/fake_wordlists.h"
 
 namespace {
@@ -156,6 +157,19 @@ TEST(LibrarySymbols, TheTestExecutablesWordListsComeFirstInTheLookupScope) {
   auto byName = reinterpret_cast<Op>(dlsym(RTLD_DEFAULT, "WordSearchTurkyID"));
   EXPECT_EQ(byName("Ltd", 7), 1);
   EXPECT_TRUE(lists.asked(cftest::WordOp::Turky, 7, "Ltd"));
+}
+
+TEST(LibrarySymbols, TheLibrarysLookupsReachTheTestExecutablesWordLists) {
+  // Whatever words the company and name finders ask about on this card,
+  // their lookups must arrive here and not in liblexorin.
+  cftest::ScopedWordLists lists;
+  cftest::Card card;
+  card.line("ACME Trading");
+  card.line("John Smith");
+  card.line("john.smith@acme.com", FIELD_EMAIL);
+  FindCompLogoName(card.page(), card.tree(), 0, card.fields(), 1);
+  EnsureNameByEMail(card.pageRef(), card.tree(), 0, card.fields(), 1);
+  EXPECT_FALSE(lists.calls().empty());
 }
 
 }  // namespace

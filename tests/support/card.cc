@@ -183,19 +183,36 @@ LayoutNode* Card::emptyLine(uint16_t code) { return line("", code); }
 void Card::setLastId(uint16_t lastId) { fields_[0].lastId = lastId; }
 
 void Card::fillArena(int freeLeft) {
-  // Hold every free node, then mark the arena carved up to what is left.
-  while (tree_.freeList != nullptr) {
+  // Hold free nodes until only `freeLeft` remain beyond them in the part of
+  // the arena not carved yet, then mark the arena carved up to what is left.
+  int freeNodes = 0;
+  for (LayoutNode* f = tree_.freeList; f != nullptr; f = f->next) ++freeNodes;
+  const int uncarved = static_cast<int>(CARDFIELDS_ARENA_NODES - tree_.carved);
+  while (tree_.freeList != nullptr && freeNodes + uncarved > freeLeft) {
     tree_.freeList = tree_.freeList->next;
+    --freeNodes;
     ++tree_.nodeCount;
     ++held_;
   }
-  const uint32_t target = CARDFIELDS_ARENA_NODES - static_cast<uint32_t>(freeLeft);
+  const uint32_t target = CARDFIELDS_ARENA_NODES - static_cast<uint32_t>(freeLeft - freeNodes);
   if (tree_.carved < target) {
     const int more = static_cast<int>(target - tree_.carved);
     tree_.nodeCount += more;
     held_ += more;
     tree_.carved = target;
   }
+}
+
+int Card::freeLeft() const {
+  int n = static_cast<int>(CARDFIELDS_ARENA_NODES - tree_.carved);
+  for (const LayoutNode* f = tree_.freeList; f != nullptr; f = f->next) ++n;
+  return n;
+}
+
+std::vector<Box> Card::boxes() const {
+  std::vector<Box> out;
+  for (LayoutNode* l : lines()) out.push_back(box(l));
+  return out;
 }
 
 std::vector<LayoutNode*> Card::lines() const {

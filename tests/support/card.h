@@ -90,8 +90,12 @@ class Card {
 
   // Entry 0's lastId; it starts at the number of lines made.
   void setLastId(uint16_t lastId);
-  // Uses up the arena so that exactly `freeLeft` more nodes can be taken.
+  // Uses up the arena so that exactly `freeLeft` more nodes can be taken
+  // (from the free list and the part of the arena not carved yet). The
+  // nodes taken stay with the host, outside the tree.
   void fillArena(int freeLeft);
+  // How many more nodes the pool can hand out.
+  int freeLeft() const;
 
   LayoutTree* tree() { return &tree_; }
   FieldEntry* fields() { return fields_; }
@@ -106,6 +110,7 @@ class Card {
   std::vector<LayoutNode*> lines() const;
   std::vector<std::string> texts() const;
   std::vector<uint16_t> codes() const;
+  std::vector<Box> boxes() const;
   // The line's characters as their low bytes, whatever `recognised` says.
   static std::string text(const LayoutNode* line);
   uint16_t code(const LayoutNode* line) const { return entry(line).code; }

@@ -13,6 +13,7 @@
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
 #include "support/card.h"
+#include "support/card_generator.h"
 
 namespace {
 
@@ -186,6 +187,19 @@ TEST(HeapFree, EveryEntryPointOnRichCardsInEveryLanguageAndOrientation) {
     }
   }
   g_everyWordHits = 0;
+}
+
+TEST(HeapFree, GeneratedCardsWithRecognitionNoise) {
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    cftest::GeneratorOptions options;
+    options.noise = 40;
+    const cftest::GeneratedCard generated = cftest::generateCard(seed, options);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << " language "
+                                    << generated.language);
+    Card card;
+    cftest::buildCard(generated, card);
+    expectHeapFreeRun(card, generated.language, static_cast<uint32_t>(seed % 4));
+  }
 }
 
 TEST(HeapFree, NoRoomForASplit) {

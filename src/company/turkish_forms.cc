@@ -1,0 +1,82 @@
+// Turkish legal forms, in code page 1254: the markers of a joint-stock or
+// trading company anywhere in the line text, words of the Turkish list 7, a
+// last token "sti" or "stl" (with or without the cedilla), and the letters
+// "a s" and "t a s".
+#include <string.h>
+
+#include "company/company_key_finder.h"
+#include "company/company_key_tokens.h"
+#include "wordlist/wordlist.h"
+
+namespace cardfields {
+
+namespace {
+
+constexpr int32_t kTurkishList = 7;
+
+// Searched in the line text as exact bytes, in this order. The blank in
+// front of the last two keeps them from matching at the start of the text.
+constexpr const char* kTextMarkers[] = {"A.\xDE.", "A.\xFE.", " TIC.",
+                                        " \xDEt", "~"};
+
+constexpr const char* kLastWords[] = {"stl", "sti", "~"};
+// s with and without its cedilla.
+constexpr const char* kLetterS[] = {"\xFE", "\xDE", "s", "~"};
+
+bool hasTextMarker(const char* lineText) {
+  for (const char* const* m = kTextMarkers; strcmp(*m, "~") != 0; ++m) {
+    if (strstr(lineText, *m) != nullptr) return true;
+  }
+  return false;
+}
+
+bool isLettersAS(const LineTokens& t, int n, int k) {
+  return k + 1 < n && isWord(keyToken(t, k), "a") &&
+         isAnyWord(keyToken(t, k + 1), kLetterS);
+}
+
+bool isLettersTAS(const LineTokens& t, int n, int k) {
+  return k + 2 < n && isWord(keyToken(t, k), "t") &&
+         isWord(keyToken(t, k + 1), "a") &&
+         isAnyWord(keyToken(t, k + 2), kLetterS);
+}
+
+}  // namespace
+
+void EuropeanCompanyKeyFinder::markTurkishForms(LineTokens* tokens,
+                                                int16_t* keywordCount,
+                                                int16_t* keywordIndex,
+                                                const char* lineText) {
+  LineTokens& t = *tokens;
+  const int n = keyTokenCount(t);
+  if (n == 0) return;
+  if (hasTextMarker(lineText)) {
+    markKeyword(t, keywordCount, keywordIndex, n - 1);
+    return;
+  }
+  for (int k = 0; k < n; ++k) {
+    const char* word = keyToken(t, k);
+    if (WordSearchTurkyID(word, kTurkishList) != 0) {
+      markUnmarked(t, keywordCount, keywordIndex, k, 1);
+    } else if (k == n - 1 && (isAnyWord(word, kLastWords) ||
+                              foldCompare(word, "\xFEti") == 0 ||
+                              foldCompare(word, "\xFEtl") == 0)) {
+      markKeyword(t, keywordCount, keywordIndex, k);
+      return;
+    } else if (isLettersAS(t, n, k)) {
+      if (isMarked(t, k)) continue;
+      setMark(t, k);
+      setMark(t, k + 1);
+      countKeyword(keywordCount, keywordIndex, k, 2);
+      return;
+    } else if (isLettersTAS(t, n, k) && !isMarked(t, k)) {
+      setMark(t, k);
+      setMark(t, k + 1);
+      setMark(t, k + 2);
+      countKeyword(keywordCount, keywordIndex, k, 2);
+      return;
+    }
+  }
+}
+
+}  // namespace cardfields

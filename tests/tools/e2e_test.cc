@@ -1,0 +1,367 @@
+// The built program, run as a user runs it: the example cards against their
+// expected output, batches, bad input, formats, steps and word lists.
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cardfields/lexorin.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("cardfields_e2e_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path write(const std::string& name, const std::string& content) {
+    fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << content;
+    return p;
+  }
+
+  // Runs the program with `args` (shell words), standard input from `input`.
+  Outcome run(const std::string& args, const std::string& input = "") {
+    const fs::path in = write("stdin", input), out = dir_ / "stdout", err = dir_ / "stderr";
+    const std::string cmd = std::string(CARDFIELDS_BIN) + " " + args + " <" + in.string() +
+                            " >" + out.string() + " 2>" + err.string();
+    const int rc = system(cmd.c_str());
+    Outcome r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+const char* const kSimpleCard = R"({"id": "simple", "blocks": [{"lines": [
+  {"text": "Jane Doe", "box": [40, 120, 300, 150], "field": "name"},
+  {"text": "Sales Manager", "box": [40, 160, 330, 185], "field": "title"},
+  {"text": "Acme, Widgets; Inc.", "box": [40, 30, 520, 90], "field": "company"},
+  {"text": "Phone: +1 (555) 123-4567", "box": [40, 340, 500, 365], "field": "tel"},
+  {"text": "jane.doe@acmewidgets.com", "box": [40, 380, 520, 405], "field": "email"},
+  {"text": "www.acmewidgets.com", "box": [40, 420, 450, 445], "field": "url"},
+  {"text": "100 Main Street", "box": [40, 260, 500, 285], "field": "address"},
+  {"text": "Springfield, IL 62704", "box": [40, 300, 500, 325], "field": "address"}]}]})";
+
+TEST_F(Program, ExampleCardsGiveTheirExpectedOutput) {
+  int cards = 0;
+  for (const auto& entry : fs::directory_iterator(CARDFIELDS_EXAMPLES)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".json" || name.find(".expected.") != std::string::npos) {
+      continue;
+    }
+    ++cards;
+    const fs::path golden = entry.path().parent_path() /
+                            (entry.path().stem().string() + ".expected.json");
+    ASSERT_TRUE(fs::exists(golden)) << "no expected output for " << name
+                                    << " (make goldens writes it)";
+    const Outcome r = run("parse " + entry.path().string());
+    EXPECT_EQ(r.status, 0) << name << "\n" << r.err;
+    EXPECT_EQ(r.out, slurp(golden)) << name << " differs from its expected output; if the "
+                                        "change is intended, run make goldens and review the diff";
+  }
+  EXPECT_GT(cards, 0);
+}
+
+TEST_F(Program, WritesATextTableAndAVCard) {
+  const fs::path card = write("card.json", kSimpleCard);
+  const Outcome text = run("parse " + card.string() + " --format text --steps none");
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "Name     Jane Doe\n"
+            "Title    Sales Manager\n"
+            "Company  Acme, Widgets; Inc.\n"
+            "Tel      Phone: +1 (555) 123-4567\n"
+            "E-mail   jane.doe@acmewidgets.com\n"
+            "Web      www.acmewidgets.com\n"
+            "Address  100 Main Street\n"
+            "         Springfield, IL 62704\n");
+  const Outcome vcard = run("parse " + card.string() + " --format vcard --steps none");
+  EXPECT_EQ(vcard.status, 0) << vcard.err;
+  EXPECT_EQ(vcard.out,
+            "BEGIN:VCARD\r\n"
+            "VERSION:4.0\r\n"
+            "FN:Jane Doe\r\n"
+            "N:Doe;Jane;;;\r\n"
+            "ORG:Acme\\, Widgets\\; Inc.\r\n"
+            "TITLE:Sales Manager\r\n"
+            "TEL;TYPE=work,voice;VALUE=uri:tel:+1-555-123-4567\r\n"
+            "EMAIL;TYPE=work:jane.doe@acmewidgets.com\r\n"
+            "URL;TYPE=work:http://www.acmewidgets.com\r\n"
+            "ADR;TYPE=work;LABEL=\"100 Main Street^nSpringfield, IL 62704\":;;100 Main Str\r\n"
+            " eet,Springfield\\, IL 62704;;;;\r\n"
+            "END:VCARD\r\n");
+}
+
+TEST_F(Program, ReadsACardFromStandardInputAndWarnsOfUnmappableCharacters) {
+  const Outcome r = run("parse - --steps none --no-prelabel",
+                    R"({"blocks": [{"lines": [{"text": "陳 Chen", "box": [0, 0, 99, 9]}]}]})");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\"text\": \"? Chen\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"warnings\": ["), std::string::npos);
+  EXPECT_NE(r.err.find("<stdin>: warning: blocks[0].lines[0].text: \"陳\" (U+9673)"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(Program, RunsChosenStepsInOrderAndTracesThem) {
+  const fs::path card = write("card.json", kSimpleCard);
+  const Outcome r = run("parse " + card.string() + " --steps tel,email,CorTELByTemp --trace");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const size_t labels = r.err.find("host labels:");
+  const size_t tel = r.err.find("after FindTELTemplet");
+  const size_t email = r.err.find("after FindEMailTemplet");
+  const size_t cortel = r.err.find("after CorTELByTemp (result 0, 1 calls)");
+  ASSERT_NE(labels, std::string::npos) << r.err;
+  ASSERT_NE(tel, std::string::npos) << r.err;
+  ASSERT_NE(email, std::string::npos) << r.err;
+  ASSERT_NE(cortel, std::string::npos) << r.err;
+  EXPECT_LT(labels, tel);
+  EXPECT_LT(tel, email);
+  EXPECT_LT(email, cortel);
+  EXPECT_EQ(r.err.find("FindCompLogoName"), std::string::npos);
+  EXPECT_NE(r.err.find("  1 name       Jane Doe\n"), std::string::npos) << r.err;
+  // The JSON result lists the steps that ran.
+  EXPECT_NE(r.out.find("\"step\": \"FindTELTemplet\""), std::string::npos);
+  EXPECT_EQ(r.out.find("\"step\": \"EnsureNameByEMail\""), std::string::npos);
+}
+
+TEST_F(Program, WithoutFirstLabellingUnlabelledLinesStayUnassigned) {
+  const fs::path card = write("card.json", R"({"blocks": [{"lines": [
+      {"text": "Sales Manager", "box": [0, 0, 99, 9]},
+      {"text": "100 Main Street", "box": [0, 20, 99, 29]}]}]})");
+  const Outcome on = run("parse " + card.string() + " --steps none --format text");
+  EXPECT_EQ(on.out, "Title    Sales Manager\nAddress  100 Main Street\n");
+  const Outcome off = run("parse " + card.string() + " --steps none --format text --no-prelabel");
+  EXPECT_EQ(off.out, "Other    Sales Manager\n         100 Main Street\n");
+}
+
+TEST_F(Program, RejectsEachKindOfBadInputWithMessageAndStatus) {
+  struct Case {
+    const char* content;
+    const char* message;
+  } cases[] = {
+      {"{\"blocks\": [\n  {\"lines\": [}\n]}", "bad.json: malformed JSON at line 2, column 14"},
+      {"{\"id\": \"k\", \"blocks\": [{\"lines\": [{\"text\": 7, \"box\": [0,0,1,1]}]}]}",
+       "bad.json: card \"k\": blocks[0].lines[0].text: expected a string, got an integer"},
+      {"{\"blocks\": [{\"lines\": [{\"text\": \"a\", \"box\": [0,0,1,40000]}]}]}",
+       "bad.json: blocks[0].lines[0].box[3] (bottom): 40000 is outside the 16-bit range"},
+      {"{\"blocks\": [{\"lines\": [{\"text\": \"a\", \"box\": [0,0,1,1], \"field\": \"fax\"}]}]}",
+       "bad.json: blocks[0].lines[0].field: unknown field name \"fax\""},
+      {"{\"codePage\": 437, \"blocks\": []}", "bad.json: codePage: unknown code page 437"},
+      {"{\"blocks\": [{\"lines\": [{\"text\": \"a\xE9z\", \"box\": [0,0,1,1]}]}]}",
+       "bad.json: invalid UTF-8 at line 1, column 36 (in blocks[0].lines[0].text)"},
+  };
+  for (const Case& k : cases) {
+    const Outcome r = run("parse " + write("bad.json", k.content).string());
+    EXPECT_EQ(r.status, 1) << k.content;
+    EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err << "\nwanted: " << k.message;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // More nodes than the arena holds.
+  std::string big = "{\"blocks\": [{\"lines\": [";
+  for (int i = 0; i < 50; ++i) {
+    big += (i ? "," : "") + std::string("{\"text\": \"") + std::string(200, 'x') +
+           "\", \"box\": [0,0,1999,9]}";
+  }
+  big += "]}]}";
+  const Outcome r = run("parse " + write("big.json", big).string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("big.json: blocks[0].lines[40]: the card needs more than the 8192 nodes"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(Program, RejectsBadArgumentsWithStatus2) {
+  const std::string card = write("card.json", kSimpleCard).string();
+  struct Case {
+    std::string args;
+    const char* message;
+  } cases[] = {
+      {"parse " + card + " --steps email,phone", "unknown step \"phone\""},
+      {"parse " + card + " --format xml", "--format"},
+      {"parse " + (dir_ / "missing.json").string(), "cannot read"},
+      {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
+      {"parse", "give a card file"},
+      {"lists Ω", "is not in code page 1252"},
+      {"frobnicate", ""},
+  };
+  for (const Case& k : cases) {
+    const Outcome r = run(k.args);
+    EXPECT_EQ(r.status, 2) << k.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(k.message), std::string::npos) << k.args << "\n" << r.err;
+  }
+}
+
+std::vector<std::string> splitLines(const std::string& s) {
+  std::vector<std::string> lines;
+  std::istringstream in(s);
+  std::string l;
+  while (std::getline(in, l)) lines.push_back(l);
+  return lines;
+}
+
+TEST_F(Program, BatchKeepsInputOrderAndReportsBadLines) {
+  // 600 cards on 4 threads, with a bad card every 7th line and an empty line.
+  std::string input;
+  std::string oneLineCard = kSimpleCard;
+  oneLineCard.erase(std::remove(oneLineCard.begin(), oneLineCard.end(), '\n'),
+                    oneLineCard.end());
+  for (int i = 1; i <= 600; ++i) {
+    if (i == 300) {
+      input += "\n";
+    } else if (i % 7 == 0) {
+      input += "{\"id\": \"bad" + std::to_string(i) + "\", \"blocks\": 3}\n";
+    } else if (i % 11 == 0) {
+      input += "{not json\n";
+    } else {
+      std::string c = oneLineCard;
+      c.replace(c.find("\"simple\""), 8, "\"card" + std::to_string(i) + "\"");
+      input += c + "\n";
+    }
+  }
+  const fs::path file = write("cards.jsonl", input);
+  const Outcome r = run("parse --jsonl " + file.string() + " --threads 4");
+  EXPECT_EQ(r.status, 1);
+  const std::vector<std::string> out = splitLines(r.out);
+  ASSERT_EQ(out.size(), 600u);
+  for (int i = 1; i <= 600; ++i) {
+    const std::string& rec = out[i - 1];
+    const std::string head = "{\"line\":" + std::to_string(i) + ",";
+    ASSERT_EQ(rec.rfind(head, 0), 0u) << rec;
+    if (i == 300) {
+      EXPECT_NE(rec.find("\"error\":\"line 300: empty line"), std::string::npos) << rec;
+    } else if (i % 7 == 0) {
+      EXPECT_NE(rec.find("\"card\":\"bad" + std::to_string(i) + "\",\"error\":\"line " +
+                         std::to_string(i) + ": blocks: expected an array"),
+                std::string::npos)
+          << rec;
+    } else if (i % 11 == 0) {
+      EXPECT_NE(rec.find("\"error\":\"line " + std::to_string(i) + ": malformed JSON at line 1, column"),
+                std::string::npos)
+          << rec;
+    } else {
+      EXPECT_NE(rec.find("\"card\":\"card" + std::to_string(i) + "\""), std::string::npos) << rec;
+      EXPECT_EQ(rec.find("\"error\""), std::string::npos) << rec;
+    }
+  }
+  EXPECT_NE(r.err.find("600 cards"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("could not be read"), std::string::npos) << r.err;
+}
+
+TEST_F(Program, BatchRecordsEqualSingleCardResults) {
+  std::string input;
+  std::vector<fs::path> examples;
+  for (const auto& e : fs::directory_iterator(CARDFIELDS_EXAMPLES)) {
+    if (e.path().extension() == ".json" &&
+        e.path().filename().string().find(".expected.") == std::string::npos) {
+      examples.push_back(e.path());
+    }
+  }
+  std::sort(examples.begin(), examples.end());
+  ASSERT_FALSE(examples.empty());
+  // Each example card on one line, three times over, parsed on 3 threads.
+  std::string compact;
+  for (int round = 0; round < 3; ++round) {
+    for (const fs::path& p : examples) {
+      std::string text = slurp(p);
+      std::string flat;
+      bool inString = false;
+      for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' && (i == 0 || text[i - 1] != '\\')) inString = !inString;
+        if (!inString && (c == '\n' || c == ' ')) continue;
+        flat += c;
+      }
+      input += flat + "\n";
+    }
+  }
+  const Outcome batch = run("parse --jsonl - --threads 3", input);
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  const std::vector<std::string> records = splitLines(batch.out);
+  ASSERT_EQ(records.size(), 3 * examples.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    const fs::path& p = examples[i % examples.size()];
+    const Outcome single = run("parse " + p.string());
+    // The batch record is the single result, compact, behind its line number.
+    std::string pretty = single.out;
+    const std::string head = "{\"line\":" + std::to_string(i + 1) + ",";
+    ASSERT_EQ(records[i].rfind(head, 0), 0u);
+    EXPECT_NE(pretty.find("\"card\": \"" + p.stem().string() + "\""), std::string::npos);
+    EXPECT_NE(records[i].find("\"card\":\"" + p.stem().string() + "\""), std::string::npos);
+    // Same lines and codes: compare the compact forms without whitespace.
+    std::string a, b = records[i].substr(head.size() - 1);
+    b[0] = '{';
+    bool inString = false;
+    for (size_t k = 0; k < pretty.size(); ++k) {
+      const char c = pretty[k];
+      if (c == '"' && (k == 0 || pretty[k - 1] != '\\')) inString = !inString;
+      if (!inString && (c == '\n' || c == ' ')) continue;
+      a += c;
+    }
+    EXPECT_EQ(a, b) << p;
+  }
+}
+
+TEST_F(Program, ListsTheWordListsThatHoldAWord) {
+  for (const char* word : {"GmbH", "Ltd", "Paris", "qqzzxq"}) {
+    std::string expected;
+    using Lookup = int32_t (*)(const char*, int32_t);
+    const std::pair<const char*, Lookup> ops[] = {{"WordSearchID", WordSearchID},
+                                                  {"WordSearchEupID", WordSearchEupID},
+                                                  {"WordSearchEstEupID", WordSearchEstEupID},
+                                                  {"WordSearchTurkyID", WordSearchTurkyID}};
+    int hits = 0;
+    for (const auto& [name, op] : ops) {
+      for (int list = 0; list < 256; ++list) {
+        if (op(word, list) == 0) continue;
+        ++hits;
+        char head[64];
+        snprintf(head, sizeof head, "%-19s %3d  ", name, list);
+        expected += head;
+      }
+    }
+    const Outcome r = run(std::string("lists ") + word);
+    EXPECT_EQ(r.status, 0) << r.err;
+    if (hits == 0) {
+      EXPECT_EQ(r.out, std::string("no list holds \"") + word + "\" (code page 1252)\n");
+      continue;
+    }
+    // Every hit is printed, in operation and list order.
+    std::string heads;
+    for (const std::string& line : splitLines(r.out)) heads += line.substr(0, 25);
+    EXPECT_EQ(heads, expected) << r.out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// Names of the field codes, as cards and results spell them.
+#ifndef CARDFIELDS_TOOLS_FIELD_NAMES_H_
+#define CARDFIELDS_TOOLS_FIELD_NAMES_H_
+
+#include <stdint.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cfhost {
+
+// The code of a field name ("email", "tel", ...), or none.
+std::optional<uint16_t> fieldCodeOf(std::string_view name);
+
+// The name of a code; codes the table does not know read "code-N".
+std::string fieldNameOf(uint16_t code);
+
+// True for FIELD_TEL to FIELD_TEL4.
+bool isPhoneField(uint16_t code);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_TOOLS_FIELD_NAMES_H_

@@ -1,0 +1,50 @@
+// The host's language table. Codes per call:
+//  - telephones: the templates of the country's number formats (composite
+//    codes run several template lists in turn);
+//  - bracket correction: a code whose attempts reach a correction list;
+//  - company name: 62 selects the Turkish phrase lists, any other code the
+//    general ones;
+//  - company keywords: 1 the English rules, 2 the Western-European, 3 those
+//    plus the Turkish, 4 the Central- and East-European;
+//  - name confirmation: it runs only for the codes of its group, so every
+//    profile passes one of them.
+#include "languages.h"
+
+namespace cfhost {
+
+namespace {
+
+constexpr LanguageProfile kLanguages[] = {
+    {"en-US", "English, United States", 1252, {252, 252, 252, 1, 252}},
+    {"en-GB", "English, United Kingdom", 1252, {1, 1, 1, 1, 1}},
+    {"zh-TW", "Chinese, Taiwan (Latin text)", 1252, {3, 254, 3, 1, 3}},
+    {"zh-HK", "Chinese, Hong Kong (Latin text)", 1252, {251, 254, 251, 1, 251}},
+    {"de", "German", 1252, {253, 253, 253, 2, 2}},
+    {"fr", "French", 1252, {45, 45, 45, 2, 2}},
+    {"it", "Italian", 1252, {253, 253, 253, 2, 2}},
+    {"es", "Spanish", 1252, {253, 253, 253, 2, 2}},
+    {"nl", "Dutch", 1252, {253, 253, 253, 2, 2}},
+    {"tr", "Turkish", 1254, {238, 238, 62, 3, 2}},
+    {"pl", "Polish", 1250, {253, 253, 253, 4, 2}},
+    {"cs", "Czech", 1250, {253, 253, 253, 4, 2}},
+};
+
+}  // namespace
+
+const LanguageProfile* findLanguage(std::string_view name) {
+  for (const LanguageProfile& p : kLanguages) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
+const LanguageProfile* languagesBegin() { return kLanguages; }
+const LanguageProfile* languagesEnd() {
+  return kLanguages + sizeof kLanguages / sizeof kLanguages[0];
+}
+
+bool isSupportedCodePage(int codePage) {
+  return codePage == 1250 || codePage == 1252 || codePage == 1254;
+}
+
+}  // namespace cfhost

@@ -1,0 +1,32 @@
+// The host's reading of one line into the library's LineTokens record, the
+// record FindCompKey takes: the raw text, the cleaned text cut into at most
+// 30 tokens, and each token's index in the line. It follows the library's
+// own reading rules (a line contributes at most 255 characters; punctuation
+// becomes word breaks or goes; tokens split at blanks, commas and tabs), so
+// that the host hands FindCompKey exactly the words the finders see.
+#ifndef CARDFIELDS_TOOLS_LINE_TOKENS_H_
+#define CARDFIELDS_TOOLS_LINE_TOKENS_H_
+
+#include "cardfields/cardfields.h"
+
+namespace cfhost {
+
+struct HostLineText {
+  char text[256];       // cleaned, then cut in place; tokens point here
+  char copy[256];       // the raw text
+  unsigned char positions[256];
+  LineTokens tokens;
+
+  // Resets `tokens` and reads `line`. False when the line yields no token.
+  bool read(const LayoutNode* line);
+};
+
+// Resets a token record the way the library expects a fresh one.
+void resetTokens(LineTokens& tokens);
+
+// Cleans the first `length` bytes of `text` and `positions` in place.
+void cleanLineText(char* text, int length, unsigned char* positions);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_TOOLS_LINE_TOKENS_H_

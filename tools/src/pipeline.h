@@ -1,0 +1,64 @@
+// The host's run of the library on one document: the exported functions in
+// the order a host needs them (e-mail, web, telephone, bracket correction of
+// every telephone line, company name, company keywords of the lines that may
+// name a company, name confirmation), or a chosen subset in a chosen order.
+// A trace hook sees the lines and codes after every step.
+#ifndef CARDFIELDS_TOOLS_PIPELINE_H_
+#define CARDFIELDS_TOOLS_PIPELINE_H_
+
+#include <stdint.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "card_model.h"
+#include "host_document.h"
+
+namespace cfhost {
+
+enum class Step { kEMail, kURL, kTel, kCorTel, kCompany, kKeys, kName };
+
+// The default order.
+std::vector<Step> defaultSteps();
+// "email,url,tel,cortel,company,key,name" (or the exported function names)
+// into steps, "none" into no step; nothing for an unknown name, with the
+// name in `bad`.
+std::optional<std::vector<Step>> parseSteps(std::string_view list,
+                                            std::string* bad);
+// The exported function a step calls ("FindEMailTemplet", ...).
+std::string_view stepFunction(Step step);
+std::string_view stepName(Step step);
+
+// The company keywords FindCompKey marked on one line.
+struct LineKeywords {
+  std::vector<std::string> words;  // the marked tokens, code-page bytes
+  int16_t count = 0;               // keywordCount
+  int16_t index = -1;              // keywordIndex
+};
+
+struct StepResult {
+  Step step;
+  int32_t result = 0;  // the function's result; for per-line steps the
+                       // number of lines it returned non-zero for
+  int calls = 0;       // calls made (per-line steps call once a line)
+};
+
+struct PipelineRun {
+  std::vector<StepResult> steps;
+  std::map<int32_t, LineKeywords> keywords;  // by line id
+};
+
+using TraceHook = std::function<void(const StepResult&, HostDocument&)>;
+
+// Runs `steps` on the document with the card's language codes.
+PipelineRun runPipeline(HostDocument& doc, const LanguageCodes& codes,
+                        const std::vector<Step>& steps,
+                        const TraceHook& trace = nullptr);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_TOOLS_PIPELINE_H_

@@ -1,0 +1,47 @@
+// One card from JSON text to result: read, build the host's records, first
+// labelling, pipeline, read back. A processor keeps its converters, word
+// tables and node arena from card to card; use one per thread.
+#ifndef CARDFIELDS_TOOLS_PROCESSOR_H_
+#define CARDFIELDS_TOOLS_PROCESSOR_H_
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "card_reader.h"
+#include "host_document.h"
+#include "pipeline.h"
+#include "prelabel.h"
+#include "result.h"
+
+namespace cfhost {
+
+struct Options {
+  bool prelabel = true;
+  std::vector<Step> steps = defaultSteps();
+  // Receives the trace text (lines and codes after the first labelling and
+  // after every step), when set.
+  std::function<void(const std::string&)> trace;
+};
+
+class CardProcessor {
+ public:
+  explicit CardProcessor(Options options) : options_(std::move(options)) {}
+
+  // Throws CardError for a card that cannot be read.
+  CardResult process(std::string_view json);
+
+ private:
+  Prelabeler& prelabeler(int codePage);
+
+  Options options_;
+  CodePages pages_;
+  HostDocument doc_;
+  std::map<int, std::unique_ptr<Prelabeler>> prelabelers_;
+};
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_TOOLS_PROCESSOR_H_
