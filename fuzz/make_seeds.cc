@@ -201,7 +201,9 @@ void writeExamples(const fs::path& out, const fs::path& examples) {
   if (examples.empty() || !fs::is_directory(examples)) return;
   cfhost::CodePages pages;
   for (const fs::directory_entry& e : fs::directory_iterator(examples)) {
-    if (e.path().extension() != ".json") continue;
+    const std::string file = e.path().filename().string();
+    // The cards, not their expected outputs (*.expected.json).
+    if (e.path().extension() != ".json" || file.find(".expected.") != std::string::npos) continue;
     std::ifstream in(e.path(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

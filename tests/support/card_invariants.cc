@@ -94,8 +94,10 @@ CallRules urlFinderRules(uint32_t orientation) {
   r.fromCodes = {0,          FIELD_TEL,        FIELD_TEL2,   FIELD_EMAIL,
                  FIELD_URL, FIELD_UNASSIGNED, FIELD_ADDRESS};
   r.toCodes = {FIELD_URL, FIELD_UNASSIGNED};
-  r.newCodes = {FIELD_EMAIL, FIELD_UNASSIGNED};
-  r.newKeepsCodes = true;
+  // The text in front of a marker becomes an e-mail line, stays unassigned
+  // or keeps the code the line had when it was examined, which is one of
+  // the codes the finder examines.
+  r.newCodes = r.fromCodes;
   return r;
 }
 
@@ -128,7 +130,6 @@ void CardSnapshot::take(Card& card) {
   blocks_.clear();
   lines_.clear();
   chars_.clear();
-  codesBefore_.clear();
   const LayoutTree* t = card.tree();
   tree_ = *t;
   page_ = *card.pageRef()->info;
@@ -141,12 +142,9 @@ void CardSnapshot::take(Card& card) {
       LineState s{l, l->id, b, charsOf(l)};
       chars_.insert(chars_.end(), s.chars.begin(), s.chars.end());
       maxId = std::max(maxId, l->id);
-      codesBefore_.push_back(card.fields()[l->id].code);
       lines_.push_back(std::move(s));
     }
   }
-  std::sort(codesBefore_.begin(), codesBefore_.end());
-  codesBefore_.erase(std::unique(codesBefore_.begin(), codesBefore_.end()), codesBefore_.end());
   // Room for every id a call can hand out, and the one after.
   const int entries = std::min(kTableSize, maxId + kArenaNodes + 2);
   fields_.assign(card.fields(), card.fields() + entries);
@@ -277,9 +275,7 @@ std::string CardSnapshot::check(Card& card, const CallRules& rules) const {
         }
         if (e.charCount != now.size()) err << "new line " << l->id << " has charCount " << e.charCount << " for " << now.size() << " characters\n";
         if (!(Card::box(l) == enclosing(now))) err << "new line " << l->id << " box does not enclose its characters\n";
-        const bool kept = rules.newKeepsCodes &&
-                          std::binary_search(codesBefore_.begin(), codesBefore_.end(), e.code);
-        if (!contains(rules.newCodes, e.code) && !kept) err << "new line " << l->id << " got code " << e.code << "\n";
+        if (!contains(rules.newCodes, e.code)) err << "new line " << l->id << " got code " << e.code << "\n";
       }
     }
   }

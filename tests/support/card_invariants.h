@@ -41,11 +41,8 @@ struct CallRules {
   // (empty: any) and get one of `toCodes`.
   std::vector<uint16_t> fromCodes;
   std::vector<uint16_t> toCodes;
-  // A split-off line ends with one of `newCodes`, or, when `newKeepsCodes`,
-  // with a code some line had before the call (the code of the line it was
-  // cut from).
+  // A split-off line ends with one of `newCodes`.
   std::vector<uint16_t> newCodes;
-  bool newKeepsCodes = false;
 };
 
 // The rules of each entry point.
@@ -84,7 +81,6 @@ class CardSnapshot {
   std::vector<const LayoutNode*> blocks_;
   std::vector<LineState> lines_;
   std::vector<const LayoutNode*> chars_;  // document order
-  std::vector<uint16_t> codesBefore_;     // sorted, unique
 };
 
 // The same for FindCompKey: what it may change in the host's token record

@@ -375,6 +375,11 @@ json parseJson(std::string_view text) {
     size_t colon = what.find(": ");
     std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
     throw CardError("malformed JSON at " + where + ": " + reason);
+  } catch (const json::out_of_range&) {
+    // A number beyond the range of a double (the parser's error 406).
+    const std::string path = tracker.path();
+    throw CardError("malformed JSON" + (path.empty() ? "" : " in " + path) +
+                    ": a number too large to read");
   }
 }
 
