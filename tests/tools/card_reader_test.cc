@@ -77,6 +77,14 @@ TEST(CardReader, GivesEvenBoxesInsideTheLineBox) {
   EXPECT_EQ(o.front().box->left, 0);
   EXPECT_EQ(o.back().box->right, 9);
   for (size_t i = 1; i < o.size(); ++i) EXPECT_EQ(o[i].box->left, o[i - 1].box->right + 1);
+  // More characters than pixels: every box still has left <= right and
+  // stays inside the line box.
+  Card narrow = read(oneLine(R"("text": "abcdefghij", "box": [50, 0, 52, 5])"));
+  for (const auto& ch : narrow.blocks[0].lines[0].chars) {
+    EXPECT_LE(ch.box->left, ch.box->right);
+    EXPECT_GE(ch.box->left, 50);
+    EXPECT_LE(ch.box->right, 52);
+  }
 }
 
 TEST(CardReader, ReadsCharacterBoxesAndRecognition) {

@@ -199,14 +199,17 @@ uint16_t readField(const json& j, const std::string& path) {
   fail(path, "expected a field name or code, got " + typeName(j));
 }
 
-// Even boxes for `n` characters inside `box`, left to right.
+// Even boxes for `n` characters inside `box`, left to right. With more
+// characters than pixels a column can be empty; its character still gets
+// the one pixel it starts at, so that no box is inside out.
 std::vector<CardChar> evenChars(const Box& box, size_t n) {
   std::vector<CardChar> chars(n);
   const int width = box.right - box.left + 1;
   for (size_t i = 0; i < n; ++i) {
     const int k = static_cast<int>(i), count = static_cast<int>(n);
-    chars[i].box = Box{static_cast<int16_t>(box.left + k * width / count), box.top,
-                       static_cast<int16_t>(box.left + (k + 1) * width / count - 1),
+    const int left = box.left + k * width / count;
+    const int right = std::max(left, box.left + (k + 1) * width / count - 1);
+    chars[i].box = Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right),
                        box.bottom};
   }
   return chars;
