@@ -23,6 +23,8 @@ BENCHMARK_CAPTURE(lookup, designator_hit_long, WordSearchID, "incorporated", 1);
 BENCHMARK_CAPTURE(lookup, designator_miss_long, WordSearchID, "International", 1);
 BENCHMARK_CAPTURE(lookup, given_name_hit, WordSearchID, "Jennifer", 14);
 BENCHMARK_CAPTURE(lookup, given_name_miss, WordSearchID, "Jenniferx", 14);
+BENCHMARK_CAPTURE(lookup, surname_hit_largest_list, WordSearchID, "Smotherman", 33);
+BENCHMARK_CAPTURE(lookup, surname_miss_largest_list, WordSearchID, "Smothermax", 33);
 BENCHMARK_CAPTURE(lookup, place_hit, WordSearchID, "Surabaya", 6);
 BENCHMARK_CAPTURE(lookup, phrase_hit_long, WordSearchID, "research and development", 97);
 BENCHMARK_CAPTURE(lookup, phrase_miss_long, WordSearchID, "research and developments", 97);

@@ -21,11 +21,12 @@ bench-deps:
 
 bench-build: bench-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BENCH_DIR) -j$(JOBS) --target lexorin_bench cardfields_bench \
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target lexorin_bench phone_bench cardfields_bench \
 	      cardfields_result_dump
 
 bench: bench-build
 	$(BENCH_DIR)/bin/lexorin_bench $(BENCH_FLAGS)
+	$(BENCH_DIR)/bin/phone_bench $(BENCH_FLAGS)
 	$(BENCH_DIR)/bin/cardfields_bench --benchmark_out=$(BENCH_DIR)/cardfields_bench.json \
 	      $(BENCH_FLAGS)
 

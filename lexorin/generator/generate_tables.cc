@@ -14,6 +14,10 @@
 // leading, trailing or doubled blank or a control character, an entry longer
 // than 255 bytes, an entry repeated within one file after folding, an empty
 // list, and two files with one number in one family.
+//
+// Besides the groups it writes each list's index: 2^b slots, the fewest that
+// keep the index at most three quarters full, filled by linear probing in
+// group order (see src/word_tables.h).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +30,8 @@
 
 #include "case_fold.h"
 #include "code_page_maps.h"
+#include "word_hash.h"
+#include "word_tables.h"
 
 namespace lexorin {
 namespace {
@@ -204,7 +210,14 @@ std::string quoteBytes(const std::string& bytes) {
   return out;
 }
 
-void writeList(std::ostream& out, const FamilySpec& family, const ListData& list) {
+// The number of index bits for `count` entries: at most 3/4 of the slots used.
+uint32_t indexBitsFor(size_t count) {
+  uint32_t bits = 3;
+  while ((size_t{3} << bits) / 4 < count) ++bits;
+  return bits;
+}
+
+bool writeList(std::ostream& out, const FamilySpec& family, const ListData& list) {
   std::vector<std::string> words(list.words.begin(), list.words.end());
   std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
     return a.size() < b.size();
@@ -232,7 +245,28 @@ void writeList(std::ostream& out, const FamilySpec& family, const ListData& list
     while (next < words.size() && words[next].size() < length) offset += words[next++].size();
     out << (length % 12 == 0 ? "\n    " : " ") << offset << ",";
   }
+  out << "\n};\n";
+
+  const uint32_t bits = indexBitsFor(words.size());
+  std::vector<uint32_t> index(size_t{1} << bits, 0);
+  offset = 0;
+  for (const std::string& w : words) {
+    if (offset + 1 > kSlotOffsetMask) return fail(list.source, "list too large for its index");
+    std::string padded = w + std::string(8, '\0');
+    const uint64_t hash = wordHash(reinterpret_cast<const unsigned char*>(padded.data()),
+                                   static_cast<uint32_t>(w.size()));
+    uint32_t slot = homeSlot(hash, bits);
+    while (index[slot] != 0) slot = (slot + 1) & (index.size() - 1);
+    index[slot] = (static_cast<uint32_t>(w.size()) << kSlotLengthShift) |
+                  static_cast<uint32_t>(offset + 1);
+    offset += w.size();
+  }
+  out << "const uint32_t kIndex_" << id << "[] = {";
+  for (size_t i = 0; i < index.size(); ++i) {
+    out << (i % 10 == 0 ? "\n    " : " ") << index[i] << "u,";
+  }
   out << "\n};\n\n";
+  return true;
 }
 
 bool writeTables(const std::string& outputPath, const std::string& summaryPath,
@@ -244,7 +278,9 @@ bool writeTables(const std::string& outputPath, const std::string& summaryPath,
   for (const FamilySpec& family : kFamilies) {
     const auto found = byFamily.find(family.folder);
     if (found == byFamily.end()) continue;
-    for (const auto& [number, list] : found->second) writeList(out, family, list);
+    for (const auto& [number, list] : found->second) {
+      if (!writeList(out, family, list)) return false;
+    }
   }
   for (const FamilySpec& family : kFamilies) {
     const auto found = byFamily.find(family.folder);
@@ -256,7 +292,8 @@ bool writeTables(const std::string& outputPath, const std::string& summaryPath,
       size_t maxLength = 0;
       for (const std::string& w : list.words) maxLength = std::max(maxLength, w.size());
       out << "    {" << number << ", " << list.words.size() << ", " << maxLength << ", kWords_"
-          << id << ", kGroups_" << id << ", " << quoteBytes(list.source) << "},\n";
+          << id << ", kGroups_" << id << ", kIndex_" << id << ", "
+          << indexBitsFor(list.words.size()) << ", " << quoteBytes(list.source) << "},\n";
       summary << family.folder << "\t" << number << "\t" << list.words.size() << "\t"
               << list.source << "\n";
     }

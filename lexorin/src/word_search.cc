@@ -1,44 +1,31 @@
-// Folds the query into a stack buffer while measuring it, then searches the
-// group of entries of the query's length. The search compares the first
-// eight bytes of the entries as one big-endian number, branch-free, and
-// compares the rest only among the entries that share those eight bytes.
+// Folds the query into a stack buffer while measuring it, then probes the
+// list's index from the query's home slot until it meets the entry or an
+// empty slot.
 #include "word_search.h"
 
 #include <cstring>
 
+#include "word_hash.h"
+
 namespace lexorin {
 namespace {
 
-// The first min(n, 8) bytes at p as a big-endian number, zero-filled on the
-// right. Reads 8 bytes; the word tables end in 8 bytes of padding, so every
-// record can be read this way.
-inline uint64_t prefixAt(const char* p, uint64_t mask) {
-  uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return __builtin_bswap64(v) & mask;
-}
-
-bool containsRecord(const char* records, uint32_t count, const unsigned char* key,
-                    uint32_t n) {
-  if (count == 0) return false;
-  const uint64_t mask = n >= 8 ? ~uint64_t{0} : ~uint64_t{0} << (8 * (8 - n));
-  const uint64_t wanted = prefixAt(reinterpret_cast<const char*>(key), mask);
-  // The last record whose prefix is not above the wanted one.
-  const char* last = records;
-  size_t length = count;
-  while (length > 1) {
-    const size_t half = length / 2;
-    const char* probe = last + half * n;
-    last = prefixAt(probe, mask) <= wanted ? probe : last;
-    length -= half;
+// Whether the n bytes at a equal the n bytes at b, eight at a time; both
+// ranges may be read up to 7 bytes past their end (the word tables end in
+// 8 bytes of padding, the query buffer in 8 zero bytes).
+inline bool sameBytes(const char* a, const unsigned char* b, uint32_t n) {
+  uint32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
   }
-  if (n <= 8) return prefixAt(last, mask) == wanted;
-  // Longer words: the records with the wanted prefix end at `last`.
-  for (const char* record = last;; record -= n) {
-    if (prefixAt(record, mask) != wanted) return false;
-    if (std::memcmp(record + 8, key + 8, n - 8) == 0) return true;
-    if (record == records) return false;
-  }
+  if (i == n) return true;
+  const uint64_t tail = loadBigEndian(reinterpret_cast<const unsigned char*>(a) + i) ^
+                        loadBigEndian(b + i);
+  return (tail >> (8 * (8 - (n - i)))) == 0;
 }
 
 }  // namespace
@@ -50,7 +37,7 @@ int32_t searchWord(const WordFamily& family, const char* word, int32_t list) {
 
   // A word longer than the longest entry cannot be in the list, so at most
   // maxLength + 1 bytes are read; maxLength is at most 255. The buffer keeps
-  // 8 spare bytes so that its prefix can be read like a record's.
+  // 8 spare bytes, zeroed after the word, for the hash and the comparison.
   const FoldTable& fold = *family.fold;
   const uint32_t maxLength = wordList->maxLength;
   unsigned char folded[256 + 8];
@@ -64,9 +51,18 @@ int32_t searchWord(const WordFamily& family, const char* word, int32_t list) {
   if (n == 0 || n > maxLength) return 0;
   std::memset(folded + n, 0, 8);
 
-  const uint32_t begin = wordList->groupStart[n];
-  const uint32_t end = wordList->groupStart[n + 1];
-  return containsRecord(wordList->words + begin, (end - begin) / n, folded, n) ? 1 : 0;
+  // The index is at most three quarters full, so an empty slot ends every
+  // probe sequence.
+  const uint32_t mask = (1u << wordList->indexBits) - 1;
+  for (uint32_t slot = homeSlot(wordHash(folded, n), wordList->indexBits);;
+       slot = (slot + 1) & mask) {
+    const uint32_t entry = wordList->index[slot];
+    if (entry == 0) return 0;
+    if ((entry >> kSlotLengthShift) == n &&
+        sameBytes(wordList->words + (entry & kSlotOffsetMask) - 1, folded, n)) {
+      return 1;
+    }
+  }
 }
 
 }  // namespace lexorin

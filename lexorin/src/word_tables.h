@@ -4,10 +4,14 @@
 // lists in one code page. A list keeps its folded entries in one byte string
 // without separators, grouped by length: the entries of length L lie in
 // words[groupStart[L], groupStart[L + 1]), each L bytes, in strictly
-// ascending byte order, and 8 zero bytes follow the last group so that the
-// first 8 bytes of any entry can be loaded at once. A lookup therefore takes the group of the query's
-// length and searches it by halving; nothing is read at run time and nothing
-// is ever written.
+// ascending byte order, and 8 zero bytes follow the last group.
+//
+// An index of 2^indexBits slots, filled by linear probing from each entry's
+// home slot (word_hash.h) and never more than three quarters full, finds an
+// entry in one or a few probes: a slot is 0 when empty, else the entry's
+// length times 2^24 plus its offset in `words` plus 1. The groups are what
+// the index points into, and the order in which the generator fills it.
+// Nothing is read at run time and nothing is ever written.
 #ifndef LEXORIN_SRC_WORD_TABLES_H_
 #define LEXORIN_SRC_WORD_TABLES_H_
 
@@ -23,8 +27,13 @@ struct WordList {
   uint32_t maxLength;             // longest entry in bytes, 1 to 255
   const char* words;              // the groups, shortest first, then 8 zeros
   const uint32_t* groupStart;     // maxLength + 2 byte offsets into words
+  const uint32_t* index;          // 2^indexBits slots
+  uint32_t indexBits;
   const char* source;             // the list file, relative to lists/
 };
+
+constexpr uint32_t kSlotLengthShift = 24;
+constexpr uint32_t kSlotOffsetMask = (1u << kSlotLengthShift) - 1;
 
 struct WordFamily {
   const char* name;

@@ -119,7 +119,7 @@ TEST(LexorinLists, GeneralNameWords) {
       {"general", G, 14, "jennifer", 1}, {"general", G, 14, "Jhon", 0},
       {"general", G, 14, "Ltd", 0},
       {"general", G, 33, "Smith", 1},   {"general", G, 33, "O'Neill", 1},
-      {"general", G, 33, "Smiht", 0},
+      {"general", G, 33, "Smithxq", 0},
       {"general", G, 13, "Kowalski", 1}, {"general", G, 13, "Novak", 1},
       {"general", G, 60, "Gupta", 1},   {"general", G, 60, "Iyer", 1},
       {"general", G, 83, "Dewi", 1},    {"general", G, 83, "Handayani", 1},

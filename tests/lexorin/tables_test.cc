@@ -1,6 +1,7 @@
 // The generated tables: the invariants the lookup relies on (groups by
 // length, strictly ascending and so free of duplicates, every byte already
-// folded, zero padding after the last group), every entry found through the exported operation in any letter
+// folded, zero padding after the last group; an index that holds every entry
+// once, reachable from its home slot, and keeps empty slots), every entry found through the exported operation in any letter
 // case, the list numbers the finders ask, and the sizes the lists promise.
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "cardfields/lexorin.h"
 #include "gtest/gtest.h"
+#include "word_hash.h"
 #include "word_tables.h"
 
 namespace {
@@ -108,6 +110,68 @@ TEST(LexorinTables, GroupsAreSortedDuplicateFreeAndFolded) {
         EXPECT_EQ(list.words[list.groupStart[list.maxLength + 1] + k], 0) << "padding";
       }
       EXPECT_EQ(count, list.count);
+    }
+  }
+}
+
+TEST(LexorinTables, IndexHoldsEveryEntryOnceWithinReach) {
+  for (const FamilyUnderTest& f : families()) {
+    for (int32_t li = 0; li < f.family->listCount; ++li) {
+      const WordList& list = f.family->lists[li];
+      SCOPED_TRACE(list.source);
+      const uint32_t size = 1u << list.indexBits;
+      const uint32_t mask = size - 1;
+      const uint32_t end = list.groupStart[list.maxLength + 1];
+      std::set<uint32_t> offsets;
+      uint32_t used = 0;
+      for (uint32_t slot = 0; slot < size; ++slot) {
+        const uint32_t entry = list.index[slot];
+        if (entry == 0) continue;
+        ++used;
+        const uint32_t n = entry >> lexorin::kSlotLengthShift;
+        const uint32_t offset = (entry & lexorin::kSlotOffsetMask) - 1;
+        ASSERT_GE(n, 1u);
+        ASSERT_LE(n, list.maxLength);
+        // The offset is a record boundary inside the group of its length.
+        ASSERT_GE(offset, list.groupStart[n]);
+        ASSERT_LT(offset, list.groupStart[n + 1]);
+        ASSERT_EQ((offset - list.groupStart[n]) % n, 0u);
+        ASSERT_LE(offset + n, end);
+        EXPECT_TRUE(offsets.insert(offset).second) << "entry indexed twice";
+        // No empty slot between the entry's home slot and the entry.
+        unsigned char padded[256 + 8] = {};
+        std::memcpy(padded, list.words + offset, n);
+        for (uint32_t s = lexorin::homeSlot(lexorin::wordHash(padded, n), list.indexBits);
+             s != slot; s = (s + 1) & mask) {
+          ASSERT_NE(list.index[s], 0u) << "unreachable entry";
+        }
+      }
+      EXPECT_EQ(used, list.count);
+      EXPECT_LE(used * 4, size * 3) << "index more than three quarters full";
+    }
+  }
+}
+
+// The finders ask with the words of the card line reader, which breaks words
+// at blanks, commas, tabs, hyphens, slashes, underscores, "&", quotes and
+// brackets, drops or breaks at full stops, colons and tildes, and keeps an
+// apostrophe only after a capital O. An entry holding any of these could
+// never be asked; phrase lists hold single blanks between their words.
+TEST(LexorinTables, EntriesHoldOnlyWhatTheLineReaderLeavesInAWord) {
+  const std::set<std::pair<std::string, int32_t>> phraseLists = {
+      {"general", 95}, {"general", 96}, {"general", 97}, {"turkish", 12}, {"turkish", 13}};
+  const std::string never = std::string(",\t.-/_&\"()[]{}:~\r\n") + '\xB0';
+  for (const FamilyUnderTest& f : families()) {
+    for (int32_t li = 0; li < f.family->listCount; ++li) {
+      const WordList& list = f.family->lists[li];
+      const bool phrases = phraseLists.count({f.family->name, list.number}) != 0;
+      for (const std::string& entry : entriesOf(list)) {
+        EXPECT_EQ(entry.find_first_of(never), std::string::npos) << list.source << ": " << entry;
+        if (!phrases) EXPECT_EQ(entry.find(' '), std::string::npos) << list.source << ": " << entry;
+        for (size_t at = entry.find('\''); at != std::string::npos; at = entry.find('\'', at + 1)) {
+          EXPECT_TRUE(at > 0 && entry[at - 1] == 'o') << list.source << ": " << entry;
+        }
+      }
     }
   }
 }

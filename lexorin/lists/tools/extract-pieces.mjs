@@ -1,8 +1,16 @@
 // Derives the name and place pieces under lists/pieces/ from the locale data
-// of the MIT-licensed npm package @faker-js/faker. Not part of the build: run
-// it by hand after `npm pack @faker-js/faker` and unpacking the archive:
+// of the MIT-licensed npm package @faker-js/faker and from the name list of
+// the MIT-licensed npm package humannames. Not part of the build: run it by
+// hand after `npm pack` of both packages and unpacking the archives:
 //
-//   node lists/tools/extract-pieces.mjs /path/to/package lists/pieces
+//   node lists/tools/extract-pieces.mjs /path/to/faker/package lists/pieces \
+//       /path/to/humannames/package /usr/share/dict/american-english
+//
+// The humannames list also holds everyday words; only its capitalised words
+// are taken, and none that the English word list (Debian package wamerican)
+// holds in lower case ("Street", "Sales", "Baker"), no title or card label
+// ("Ceo", "Ing", "Ext") and none that a company, place or phrase list of ours
+// holds.
 //
 // Each source entry is cut into the words the card line reader would deliver
 // (it breaks words at blanks, hyphens, slashes, full stops and at every
@@ -12,7 +20,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [packageDir, outDir] = process.argv.slice(2);
+const [packageDir, outDir, humannamesDir, dictionaryFile] = process.argv.slice(2);
 // The company designators and keywords (general lists 1 and 78) stay out of
 // the place words.
 const listWords = (file) => readFileSync(join(outDir, '..', file), 'utf8').split('\n')
@@ -61,7 +69,7 @@ const wordsOf = (entry, { tones = false } = {}) => {
 // Only entries that are one word already (for city names).
 const singleWords = (entries) => entries.filter((e) => /^[\p{L}]+$/u.test(e) && e.length >= 3 && in1252(e));
 
-const write = (name, header, entries) => {
+const write = (name, header, entries, origin = null) => {
   const seen = new Map();
   for (const e of entries) {
     const key = e.toLowerCase();
@@ -69,7 +77,7 @@ const write = (name, header, entries) => {
   }
   const lines = [...seen.values()].sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase(), 'en'));
   const text = header.trim().split('\n').map((l) => `# ${l}`.trimEnd()).join('\n') +
-      `\n# Derived from @faker-js/faker ${version} (MIT licence) by lists/tools/extract-pieces.mjs.\n` +
+      `\n# Derived from ${origin ?? `@faker-js/faker ${version}`} (MIT licence) by lists/tools/extract-pieces.mjs.\n` +
       lines.join('\n') + '\n';
   writeFileSync(join(outDir, name), text);
   console.log(`${name}: ${lines.length}`);
@@ -130,3 +138,25 @@ write('street-types.txt',
     [...STREET_LOCS.flatMap((l) => take(l, 'location.street_suffix')),
      ...PREFIX_LOCS.flatMap((l) => take(l, 'location.street_prefix'))].flatMap((e) => wordsOf(e))
       .filter(notCompany));
+
+if (humannamesDir) {
+  const everyday = new Set(readFileSync(dictionaryFile, 'utf8').split('\n').filter((w) => /^[a-z]+$/.test(w)));
+  const OUR_WORDS = new Set([...COMPANY_WORDS,
+    ...['general/002-company-name-endings.txt', 'general/006-place-words.txt',
+        'general/095-company-phrases-one-word.txt', 'general/096-company-phrases-two-words.txt',
+        'general/097-company-phrases-three-words.txt'].flatMap((f) => listWords(f).flatMap((l) => l.split(' '))),
+    ...['pieces/cities.txt', 'pieces/regions.txt', 'pieces/street-types.txt'].flatMap(listWords),
+    // titles, degrees and card labels that the collection holds as names
+    'ceo', 'eng', 'ing', 'mba', 'hon', 'aca', 'dir', 'ext', 'fon', 'mag']);
+  const hn = (await import(join(humannamesDir, 'package.json'), { with: { type: 'json' } })).default;
+  const all = readFileSync(join(humannamesDir, 'list.txt'), 'utf8').split('\n').map((l) => l.trim()).filter(Boolean);
+  write('names-humannames.txt',
+      'Given names and surnames, mostly of the English-speaking countries, from a\n' +
+      'collection of about 200,000 names gathered from censuses and public\n' +
+      'profiles: one word each as a card line delivers it, capitalised, of three\n' +
+      'or more letters, and neither an everyday English word nor a word of the\n' +
+      'company, place and phrase lists.',
+      all.flatMap((e) => wordsOf(e)).filter((w) => w.length >= 3 && /^\p{Lu}\p{Ll}/u.test(w) &&
+          !everyday.has(w.toLowerCase()) && !OUR_WORDS.has(w.toLowerCase())),
+      `humannames ${hn.version}`);
+}
