@@ -19,7 +19,10 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 }
 
 CardResult CardProcessor::process(std::string_view json) {
-  Card card = readCard(json, pages_);
+  return process(readCard(json, pages_, options_.overrides));
+}
+
+CardResult CardProcessor::process(const Card& card) {
   CodePage& page = pages_.get(card.codePage);
   doc_.load(card);
   if (options_.prelabel) {
