@@ -36,31 +36,6 @@ const char* kindName(ImageKind kind) {
   }
 }
 
-// Replaces the image with `next` when the conversion gave one.
-bool replace(PixPtr& pix, Pix* next) {
-  if (next == nullptr) return false;
-  pix.reset(next);
-  return true;
-}
-
-// An image Tesseract takes: 1, 8 or 32 bits a pixel, no colour map, no
-// transparency (transparent parts become white paper).
-bool normalise(PixPtr& pix) {
-  if (pixGetColormap(pix.get()) != nullptr &&
-      !replace(pix, pixRemoveColormap(pix.get(), REMOVE_CMAP_BASED_ON_SRC))) {
-    return false;
-  }
-  const int depth = pixGetDepth(pix.get());
-  if (depth == 32 && pixGetSpp(pix.get()) == 4 &&
-      !replace(pix, pixAlphaBlendUniform(pix.get(), 0xffffff00))) {
-    return false;
-  }
-  if (depth != 1 && depth != 8 && depth != 32 && !replace(pix, pixConvertTo8(pix.get(), 0))) {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 ImageKind imageKind(std::string_view bytes) {
@@ -110,8 +85,13 @@ RecognizedPage Scanner::scan(std::string_view bytes) {
   if (bytes.empty()) throw CardError("the file is empty");
   const ImageKind kind = imageKind(bytes);
   if (kind == ImageKind::kOther) throw CardError("not a PNG, JPEG or TIFF image");
+  // A PNG ends with its IEND chunk; without one it was cut short, which the
+  // decoder would also report on standard error.
+  if (kind == ImageKind::kPng && bytes.find("IEND") == std::string_view::npos) {
+    throw CardError("the PNG image is truncated");
+  }
   PixPtr pix(pixReadMem(reinterpret_cast<const l_uint8*>(bytes.data()), bytes.size()));
-  if (!pix || !normalise(pix)) {
+  if (!pix) {
     throw CardError(std::string("the ") + kindName(kind) +
                     " image cannot be decoded (damaged or truncated)");
   }
