@@ -303,7 +303,7 @@ TEST(RecognizerLanguages, ChooseTheCardLanguageAndCodePage) {
     int codePage;
     int telCode;
   } cases[] = {
-      {"eng", std::nullopt, "en-US", 1252, 252},
+      {"eng", std::nullopt, "eng", 1252, 252},
       {"deu", std::nullopt, "de", 1252, 253},
       {"pol", std::nullopt, "pl", 1250, 253},
       {"ces", std::nullopt, "cs", 1250, 253},

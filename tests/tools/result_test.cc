@@ -48,7 +48,7 @@ TEST(Result, WritesAnAlignedTable) {
             "Company  ROSSI & FIGLI S.p.A.\n"
             "Tel      Tel. +39 02 1234 5678\n"
             "         Fax: 1555)123-4568\n"
-            "E-mail   Mail: m.bianchi@rossiefigli.it\n"
+            "E-mail   m.bianchi@rossiefigli.it\n"
             "Web      www.rossiefigli.it\n"
             "Address  Via Roma 45\n"
             "         20121 Milano (MI)\n"

@@ -29,6 +29,10 @@ constexpr LanguageProfile kLanguages[] = {
     {"tr", "Turkish", 1254, {238, 238, 62, 3, 2}},
     {"pl", "Polish", 1250, {253, 253, 253, 4, 2}},
     {"cs", "Czech", 1250, {253, 253, 253, 4, 2}},
+    // Open choices, settled by the host from the card's numbers and domains
+    // (language_choice.h); the codes are those of en-US until then.
+    {"eng", "English text, country from numbers and domains", 1252, {252, 252, 252, 1, 252}},
+    {"auto", "Country from numbers and domains", 1252, {252, 252, 252, 1, 252}},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The recognizer's language table. Latin-script Chinese cards (Taiwan) keep
-// code page 1252: Chinese characters have no place in the library's 8-bit
-// text and read as "?".
+// The recognizer's language table. English text leaves the country open:
+// the host's "eng" settles it from the card's numbers and domains (United
+// States, United Kingdom, Taiwan, Hong Kong). Latin-script Chinese cards
+// (Taiwan) keep code page 1252: Chinese characters have no place in the
+// library's 8-bit text and read as "?".
 #include "ocr_languages.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace cfhost {
 namespace {
 
 constexpr OcrLanguage kOcrLanguages[] = {
-    {"eng", "en-US", "tesseract-ocr-eng"},
+    {"eng", "eng", "tesseract-ocr-eng"},
     {"deu", "de", "tesseract-ocr-deu"},
     {"fra", "fr", "tesseract-ocr-fra"},
     {"ita", "it", "tesseract-ocr-ita"},

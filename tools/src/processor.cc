@@ -2,6 +2,8 @@
 #include "processor.h"
 
 #include "field_names.h"
+#include "host_rules.h"
+#include "language_choice.h"
 
 namespace cfhost {
 
@@ -22,15 +24,21 @@ CardResult CardProcessor::process(std::string_view json) {
   return process(readCard(json, pages_, options_.overrides));
 }
 
-CardResult CardProcessor::process(const Card& card) {
+CardResult CardProcessor::process(Card card) {
+  settleLanguage(card, pages_);
+  const Country* country = countryOf(card.language);
+  const std::string region = country != nullptr ? std::string(country->region) : "";
   CodePage& page = pages_.get(card.codePage);
   doc_.load(card);
+  std::vector<bool> given;
+  for (const CardBlock& b : card.blocks) {
+    for (const CardLine& l : b.lines) given.push_back(l.field.has_value());
+  }
   if (options_.prelabel) {
-    std::vector<bool> given;
-    for (const CardBlock& b : card.blocks) {
-      for (const CardLine& l : b.lines) given.push_back(l.field.has_value());
-    }
+    labelPhoneLines(doc_, page, region, given);
     prelabeler(card.codePage).label(doc_, given);
+    labelAddressLines(doc_, page, given);
+    labelPersonLines(doc_, page, given);
   }
   TraceHook hook;
   if (options_.trace) {
@@ -44,7 +52,10 @@ CardResult CardProcessor::process(const Card& card) {
     };
   }
   PipelineRun run = runPipeline(doc_, card.codes, options_.steps, hook);
-  return collectResult(card, doc_, run, page);
+  if (options_.prelabel) settleCompany(doc_, page, run, given);
+  CardResult result = collectResult(card, doc_, run, page);
+  result.region = region;
+  return result;
 }
 
 }  // namespace cfhost

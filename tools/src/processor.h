@@ -36,7 +36,7 @@ class CardProcessor {
   CardResult process(std::string_view json);
   // A card that a recognizer adapter built (the overrides are its own to
   // apply).
-  CardResult process(const Card& card);
+  CardResult process(Card card);
 
   // The processor's converters, for adapters that build cards.
   CodePages& codePages() { return pages_; }

@@ -8,6 +8,7 @@
 
 #include "cardfields/cardfields.h"
 #include "field_names.h"
+#include "field_values.h"
 #include "prelabel.h"
 
 namespace cfhost {
@@ -116,18 +117,16 @@ Summary CardResult::summary() const {
       case FIELD_COMPANY:
         if (s.company.empty()) s.company = text;
         break;
-      case FIELD_EMAIL:
-        s.emails.push_back(text);
-        break;
-      case FIELD_URL:
-        s.urls.push_back(text);
-        break;
       case FIELD_ADDRESS:
         s.address.push_back(text);
         break;
       default:
-        if (isPhoneField(l.code)) {
-          s.telephones.push_back(text);
+        if (isPhoneField(l.code) || l.code == FIELD_EMAIL || l.code == FIELD_URL) {
+          // A line may hold two fields: each value on its own.
+          LineValues v = cutValues(text, l.code, region);
+          s.telephones.insert(s.telephones.end(), v.telephones.begin(), v.telephones.end());
+          s.emails.insert(s.emails.end(), v.emails.begin(), v.emails.end());
+          s.urls.insert(s.urls.end(), v.urls.begin(), v.urls.end());
         } else {
           s.other.push_back(text);
         }

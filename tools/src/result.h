@@ -36,6 +36,7 @@ struct Summary {
 struct CardResult {
   std::string id;
   std::string language;
+  std::string region;  // of the card's telephone numbers ("DE"), or empty
   LanguageCodes codes;
   int codePage = 1252;
   std::vector<OutLine> lines;

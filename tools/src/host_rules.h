@@ -1,0 +1,49 @@
+// The host's own labelling around the library's calls, for what the
+// finders leave to it (docs/host.md has the rules and their reasons):
+//  - before the finders: telephone lines that the text shows plainly (a
+//    number the telephone-number library accepts for the card's country)
+//    become phone lines, so that the e-mail finder can split a number from
+//    an address on one line and the phone finder corrects them;
+//  - after the first labelling: the person's name line from the layout
+//    (beside the title, large type) and the e-mail local part, the title
+//    line below the name, and address lines that continue an address;
+//  - after the finders: one company line, from the company-form marks of
+//    FindCompKey, the company name finder and the e-mail and web domains.
+// Every rule changes only lines the card gave no field.
+#ifndef CARDFIELDS_TOOLS_HOST_RULES_H_
+#define CARDFIELDS_TOOLS_HOST_RULES_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "code_page.h"
+#include "host_document.h"
+#include "pipeline.h"
+
+namespace cfhost {
+
+// Lines holding a valid number for `region` get FIELD_TEL, unless they hold
+// an at sign or a web marker (those stay with the internet finders, which
+// split them) or the card gave them a field.
+void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
+                     const std::vector<bool>& given);
+
+// The name, title and address rules of the host, on lines still
+// FIELD_UNASSIGNED after the first labelling.
+void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
+// Leaves one FIELD_COMPANY line: the first with a company-form mark, else
+// the first the finders labelled, else the line that spells the e-mail or
+// web domain. Other company lines go back to FIELD_UNASSIGNED.
+void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
+                   const std::vector<bool>& given);
+
+// Lower-case ASCII of UTF-8 Latin text: accents and marks dropped
+// ("Çelik" gives "celik", "Łukasz" "lukasz"); other characters kept.
+std::string foldLatin(std::string_view utf8);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_TOOLS_HOST_RULES_H_
