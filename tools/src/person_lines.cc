@@ -204,6 +204,18 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
   auto isAddress = [&](size_t i) {
     return i < lines.size() && doc.code(lines[i].node) == FIELD_ADDRESS;
   };
+  // Large type without a digit is a logo or a name, not an address (a
+  // company named after its town is printed that way).
+  const int median = medianHeight(lines);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    const bool mine = !(i < given.size() && given[i]);
+    if (mine && doc.code(l.node) == FIELD_ADDRESS && median > 0 &&
+        l.height * 100 >= median * 160 && !hasDigit(l.utf8)) {
+      doc.setCode(l.node, FIELD_UNASSIGNED);
+      l.open = true;
+    }
+  }
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& l = lines[i];
     if (!l.open || l.words.empty() || l.words.size() > 4) continue;

@@ -4,6 +4,7 @@
 #include "field_names.h"
 #include "host_rules.h"
 #include "language_choice.h"
+#include "text_repair.h"
 
 namespace cfhost {
 
@@ -23,6 +24,7 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 CardResult CardProcessor::process(std::string_view json) {
   Card card = readCard(json, pages_);
   settleLanguage(card, pages_);
+  if (options_.prelabel) repairRecognizerText(card, pages_.get(card.codePage));
   const Country* country = countryOf(card.language);
   const std::string region = country != nullptr ? std::string(country->region) : "";
   CodePage& page = pages_.get(card.codePage);
