@@ -34,6 +34,13 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
+// After the finders: an unassigned line with a word shaped like an e-mail
+// address (local part, at sign, domain with a dot) gets FIELD_EMAIL, one
+// with a word that starts with "www." or a web scheme FIELD_URL. The
+// finders know 40 domain endings; addresses under other endings (".us",
+// ".cz", ".com.pl" read apart) are still addresses.
+void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
 // Leaves one FIELD_COMPANY line: the first with a company-form mark, else
 // the first the finders labelled, else the line that spells the e-mail or
 // web domain. Other company lines go back to FIELD_UNASSIGNED.

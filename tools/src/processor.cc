@@ -51,7 +51,10 @@ CardResult CardProcessor::process(std::string_view json) {
     };
   }
   PipelineRun run = runPipeline(doc_, card.codes, options_.steps, hook);
-  if (options_.prelabel) settleCompany(doc_, page, run, given);
+  if (options_.prelabel) {
+    labelInternetLines(doc_, page, given);
+    settleCompany(doc_, page, run, given);
+  }
   CardResult result = collectResult(card, doc_, run, page);
   result.region = region;
   return result;
