@@ -196,6 +196,8 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
   for (const std::string& w : t.words) {
     if (isCompanyWord(page, w)) return;
   }
+  // A company below the name spells the domain; a title does not.
+  if (domainCover(f, domainLabel(doc, page)) > 0) return;
   doc.setCode(t.node, FIELD_TITLE);
 }
 
