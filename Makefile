@@ -4,8 +4,10 @@
 #
 #   make test           the whole suite with ctest in build/, the 32-bit layout
 #                       check, the whole suite again under AddressSanitizer and
-#                       UndefinedBehaviorSanitizer in build-asan/, and an
-#                       install check (CMake package and pkg-config consumers)
+#                       UndefinedBehaviorSanitizer in build-asan/, an install
+#                       check (CMake package and pkg-config consumers), every
+#                       fuzz target briefly and the suite under Valgrind's
+#                       memcheck (mk/fuzz.mk)
 #   make build          configure and build build/ only
 #   make clean          remove the build trees
 #
@@ -41,7 +43,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initia
 
 .PHONY: test deps build unit layout32 asan-build asan install-check clean
 
-test: unit layout32 asan install-check
+test: unit layout32 asan install-check fuzz-smoke memcheck
 	@echo "make test: all checks passed"
 
 # Installs what is missing from PACKAGES: one apt-get update, one install.
@@ -99,4 +101,4 @@ install-check: build
 	  $(INSTALL_CHECK_DIR)/pkgconfig_consumer
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(M32_DIR) $(INSTALL_CHECK_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(M32_DIR) $(INSTALL_CHECK_DIR) build-fuzz build-fuzz-cov

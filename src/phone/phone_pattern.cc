@@ -47,6 +47,7 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
   int p = 0;
   pattern->leadDigits = 0;
   pattern->colonSeen = false;
+  for (int& n : pattern->symbols) n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && p < kMaxPattern;
        ch = ch->next) {
     if (leftOutOfPattern(ch)) continue;
@@ -59,6 +60,7 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
       out = separatorOrOther(code);
       if (code == ':' && p < 5) pattern->colonSeen = true;
     }
+    ++pattern->symbols[patternSymbol(out)];
     pattern->text[p++] = out;
   }
   pattern->text[p] = '\0';

@@ -15,11 +15,20 @@ namespace cardfields {
 
 inline constexpr int kPatternBufferSize = 256;
 
+// The pattern characters `d`, `x`, `-`, `(`, `)` and `1` numbered 0 to 5,
+// for counting how many of each a pattern or template holds.
+inline constexpr int kPatternSymbols = 6;
+inline int patternSymbol(char c) {
+  return c == 'd' ? 0 : c == 'x' ? 1 : c == '-' ? 2 : c == '(' ? 3
+                                                   : c == ')' ? 4 : 5;
+}
+
 struct FindPattern {
   char text[kPatternBufferSize];  // NUL-terminated
   int length;
   int leadDigits;  // `d` among positions 0 to 7
   bool colonSeen;  // a ':' stood at position 0 to 4
+  int symbols[kPatternSymbols];  // how many of each pattern character
 };
 
 struct CorrectionPattern {

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "phone/phone_pattern.h"
+#include "phone/template_search.h"
 
 namespace cardfields {
 namespace {
@@ -46,8 +47,7 @@ int TelCorrector::tryCorrection(LayoutNode* line, int16_t code,
   const int required = pattern.colonMode ? pattern.colonPos + 1 : 0;
   for (int i = 0; !isListEnd(list[i]); ++i) {
     // Only the first occurrence counts, even if a later one stands right.
-    const char* hit = strstr(pattern.text, list[i]);
-    if (hit != nullptr && hit - pattern.text == required) {
+    if (firstOccursAt(pattern, list[i], required)) {
       return applyMask(line, required, code, i, fieldCode);
     }
   }

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "frame/document.h"
+#include "phone/template_search.h"
 #include "text/node_pool.h"
 
 namespace cardfields {
@@ -106,9 +107,12 @@ int TelFinder::runSequence(LayoutTree* tree, FieldEntry* fields,
                            LayoutNode* block, LayoutNode* line,
                            uint32_t orientation, const int16_t* codes,
                            int count) {
+  // The runs change at most the line's code until one splits it, which
+  // ends the sequence, so they share one scan of the line.
+  LineScan scan;
   for (int k = 0; k < count; ++k) {
-    const int result =
-        matchTelTemplates(tree, fields, block, line, orientation, codes[k]);
+    const int result = matchScanned(tree, fields, block, line, orientation,
+                                    codes[k], &scan);
     if (result != 0) return result;
   }
   return 0;
@@ -117,20 +121,31 @@ int TelFinder::runSequence(LayoutTree* tree, FieldEntry* fields,
 int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
                                  LayoutNode* block, LayoutNode* line,
                                  uint32_t orientation, int16_t code) {
+  LineScan scan;
+  return matchScanned(tree, fields, block, line, orientation, code, &scan);
+}
+
+int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
+                            LayoutNode* block, LayoutNode* line,
+                            uint32_t orientation, int16_t code,
+                            LineScan* scan) {
   TemplateList list = nullptr;
   if (!telTemplates(code, &list)) return 0;
-  const int count = countChars(line, kMaxChars + 1);
-  if (count < kMinChars || count > kMaxChars) return 0;
+  if (scan->count < 0) scan->count = countChars(line, kMaxChars + 1);
+  if (scan->count < kMinChars || scan->count > kMaxChars) return 0;
+  if (!scan->built) {
+    findPattern(line, &scan->pattern);
+    scan->exact = strcasecmp(scan->pattern.text, TEL_EXACT[0]) == 0;
+    scan->built = true;
+  }
 
-  FindPattern pattern;
-  findPattern(line, &pattern);
   int result;
-  if (strcasecmp(pattern.text, TEL_EXACT[0]) == 0) {
+  if (scan->exact) {
     fieldOf(fields, line).code = FIELD_TEL;
     result = 1;
   } else {
-    result = matchList(tree, fields, block, line, orientation, list, &pattern,
-                       count);
+    result = matchList(tree, fields, block, line, orientation, list,
+                       scan->pattern, scan->count);
   }
   sweepEmptyLines(tree);
   return result;
@@ -139,16 +154,15 @@ int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
 int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
                          LayoutNode* block, LayoutNode* line,
                          uint32_t orientation, TemplateList list,
-                         FindPattern* pattern, int count) {
-  char primed[kPatternBufferSize];
+                         const FindPattern& pattern, int count) {
+  if (pattern.symbols[patternSymbol('d')] < kFewestTemplateDigits) return 0;
   for (int i = 0; !isListEnd(list[i]); ++i) {
-    makePrimed(list[i], primed);
-    const char* hit = strstr(pattern->text, list[i]);
-    if (hit == nullptr) hit = strstr(pattern->text, primed);
+    const int p = templateOccurrence(pattern, list[i]);
     const uint16_t current = fieldOf(fields, line).code;
-    if (hit == nullptr) continue;
-    const int p = static_cast<int>(hit - pattern->text);
+    if (p < 0) continue;
     if (p > 0) {
+      char primed[kPatternBufferSize];
+      makePrimed(list[i], primed);
       return decide(tree, fields, block, line, orientation, list, i, primed,
                     pattern, p, current, count);
     }
@@ -163,17 +177,17 @@ int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
 int TelFinder::decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                       LayoutNode* line, uint32_t orientation,
                       TemplateList list, int index, const char* primed,
-                      FindPattern* pattern, int p, uint16_t current,
+                      const FindPattern& pattern, int p, uint16_t current,
                       int count) {
-  const char* suffix = pattern->text + p;
+  const char* suffix = pattern.text + p;
   int tail = tailLength(line, suffix);
   if (current == FIELD_ADDRESS) tail -= 1;
   const int head = count - tail;
 
   if (current == FIELD_TEL) {
-    if (head < 8 && pattern->leadDigits > 4) return 0;
+    if (head < 8 && pattern.leadDigits > 4) return 0;
   } else if (current == FIELD_UNASSIGNED) {
-    if (head < 8 && pattern->leadDigits > 2 && !pattern->colonSeen) {
+    if (head < 8 && pattern.leadDigits > 2 && !pattern.colonSeen) {
       fieldOf(fields, line).code = FIELD_TEL;
       return 0;
     }
@@ -200,19 +214,22 @@ int TelFinder::decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
 
 uint16_t TelFinder::frontCode(LayoutNode* front, LayoutNode* line,
                               TemplateList list, int index,
-                              const char* primed, FindPattern* pattern, int p,
-                              uint16_t current) const {
+                              const char* primed, const FindPattern& pattern,
+                              int p, uint16_t current) const {
   if (current != FIELD_ADDRESS) {
     const int digits = countDigits(front);
     const int left = countChars(line, kMaxChars + 1);
     if (left > 0 && 10 * digits / left > 2) {
-      pattern->text[p] = '\0';  // now the pattern of the split-off text
-      if (frontHoldsNumber(list, index, primed, pattern->text)) {
+      // The pattern up to the match is that of the split-off text.
+      char cut[kPatternBufferSize];
+      memcpy(cut, pattern.text, static_cast<size_t>(p));
+      cut[p] = '\0';
+      if (frontHoldsNumber(list, index, primed, cut)) {
         return FIELD_TEL;
       }
     }
   }
-  if (current == FIELD_TEL && pattern->leadDigits < 5) return FIELD_UNASSIGNED;
+  if (current == FIELD_TEL && pattern.leadDigits < 5) return FIELD_UNASSIGNED;
   return current;
 }
 

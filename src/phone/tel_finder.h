@@ -59,22 +59,36 @@ class TelFinder {
                   int count);
 
  private:
+  // The line's character count and find pattern, made once for all runs
+  // of a sequence.
+  struct LineScan {
+    int count = -1;
+    bool built = false;
+    bool exact = false;  // the pattern is the whole-pattern entry
+    FindPattern pattern;
+  };
+
+  // matchTelTemplates on a line whose scan may already be made.
+  int matchScanned(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                   LayoutNode* line, uint32_t orientation, int16_t code,
+                   LineScan* scan);
   // Walks the list for the line whose pattern did not equal the whole-
   // pattern entry; the matcher's result.
   int matchList(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                 LayoutNode* line, uint32_t orientation, TemplateList list,
-                FindPattern* pattern, int count);
+                const FindPattern& pattern, int count);
   // Acts on template `index` found at position `p` above 0 while the line
   // had code `current`; `primed` is the template with its first character
   // made '-'.
   int decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
              LayoutNode* line, uint32_t orientation, TemplateList list,
-             int index, const char* primed, FindPattern* pattern, int p,
-             uint16_t current, int count);
+             int index, const char* primed, const FindPattern& pattern,
+             int p, uint16_t current, int count);
   // The code of the split-off line `front`, the line having had `current`.
   uint16_t frontCode(LayoutNode* front, LayoutNode* line, TemplateList list,
-                     int index, const char* primed, FindPattern* pattern,
-                     int p, uint16_t current) const;
+                     int index, const char* primed,
+                     const FindPattern& pattern, int p,
+                     uint16_t current) const;
 };
 
 class TelFinderA : public TelFinder {

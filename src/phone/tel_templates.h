@@ -15,6 +15,7 @@
 #include <stddef.h>
 
 #include <array>
+#include <initializer_list>
 
 namespace cardfields {
 
@@ -24,7 +25,10 @@ using TemplateList = const char* const*;
 inline constexpr const char kListEnd[] = "~";
 
 // True for the closing "~" entry.
-inline bool isListEnd(const char* entry) { return entry[0] == '~'; }
+constexpr bool isListEnd(const char* entry) { return entry[0] == '~'; }
+
+// Longer than any template.
+inline constexpr int kPatternLimit = 256;
 
 // Find templates, one list per language code (see the finder variants).
 inline constexpr const char* TEL_A5[] = {
@@ -113,6 +117,28 @@ inline constexpr const char* TEL_B86[] = {
 
 // Compared with the whole find pattern, for every language code.
 inline constexpr const char* TEL_EXACT[] = {"(dd)dddddddddd", kListEnd};
+
+// The fewest `d` that an entry of `lists` holds after its first character.
+// A pattern with fewer digits than this holds no entry of any find list,
+// neither as it stands nor with its first character made '-'.
+constexpr int fewestDigits(std::initializer_list<TemplateList> lists) {
+  int fewest = kPatternLimit;
+  for (TemplateList list : lists) {
+    for (int i = 0; !isListEnd(list[i]); ++i) {
+      int digits = 0;
+      for (int k = 1; list[i][k] != '\0'; ++k) {
+        if (list[i][k] == 'd') ++digits;
+      }
+      if (digits < fewest) fewest = digits;
+    }
+  }
+  return fewest;
+}
+
+inline constexpr int kFewestTemplateDigits = fewestDigits(
+    {TEL_A5, TEL_A27, TEL_A1, TEL_A0, TEL_A2, TEL_A138, TEL_A116, TEL_A3,
+     TEL_A134, TEL_A25, TEL_B45, TEL_B84, TEL_B43, TEL_B152, TEL_B26, TEL_B57,
+     TEL_B86});
 
 // One correction row: a template and its mask, of equal length.
 struct CorrectionRow {

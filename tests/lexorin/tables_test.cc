@@ -152,6 +152,30 @@ TEST(LexorinTables, IndexHoldsEveryEntryOnceWithinReach) {
   }
 }
 
+// The finders ask with the words of the card line reader, which breaks words
+// at blanks, commas, tabs, hyphens, slashes, underscores, "&", quotes and
+// brackets, drops or breaks at full stops, colons and tildes, and keeps an
+// apostrophe only after a capital O. An entry holding any of these could
+// never be asked; phrase lists hold single blanks between their words.
+TEST(LexorinTables, EntriesHoldOnlyWhatTheLineReaderLeavesInAWord) {
+  const std::set<std::pair<std::string, int32_t>> phraseLists = {
+      {"general", 95}, {"general", 96}, {"general", 97}, {"turkish", 12}, {"turkish", 13}};
+  const std::string never = std::string(",\t.-/_&\"()[]{}:~\r\n") + '\xB0';
+  for (const FamilyUnderTest& f : families()) {
+    for (int32_t li = 0; li < f.family->listCount; ++li) {
+      const WordList& list = f.family->lists[li];
+      const bool phrases = phraseLists.count({f.family->name, list.number}) != 0;
+      for (const std::string& entry : entriesOf(list)) {
+        EXPECT_EQ(entry.find_first_of(never), std::string::npos) << list.source << ": " << entry;
+        if (!phrases) EXPECT_EQ(entry.find(' '), std::string::npos) << list.source << ": " << entry;
+        for (size_t at = entry.find('\''); at != std::string::npos; at = entry.find('\'', at + 1)) {
+          EXPECT_TRUE(at > 0 && entry[at - 1] == 'o') << list.source << ": " << entry;
+        }
+      }
+    }
+  }
+}
+
 // For each folded byte, a byte that folds to it, preferring another one (the
 // capital): lookups must find the entry spelt with it too.
 std::string unfold(const std::string& entry, const lexorin::FoldTable& fold) {

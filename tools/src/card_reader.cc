@@ -199,14 +199,17 @@ uint16_t readField(const json& j, const std::string& path) {
   fail(path, "expected a field name or code, got " + typeName(j));
 }
 
-// Even boxes for `n` characters inside `box`, left to right.
+// Even boxes for `n` characters inside `box`, left to right. With more
+// characters than pixels a column can be empty; its character still gets
+// the one pixel it starts at, so that no box is inside out.
 std::vector<CardChar> evenChars(const Box& box, size_t n) {
   std::vector<CardChar> chars(n);
   const int width = box.right - box.left + 1;
   for (size_t i = 0; i < n; ++i) {
     const int k = static_cast<int>(i), count = static_cast<int>(n);
-    chars[i].box = Box{static_cast<int16_t>(box.left + k * width / count), box.top,
-                       static_cast<int16_t>(box.left + (k + 1) * width / count - 1),
+    const int left = box.left + k * width / count;
+    const int right = std::max(left, box.left + (k + 1) * width / count - 1);
+    chars[i].box = Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right),
                        box.bottom};
   }
   return chars;
@@ -375,6 +378,11 @@ json parseJson(std::string_view text) {
     size_t colon = what.find(": ");
     std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
     throw CardError("malformed JSON at " + where + ": " + reason);
+  } catch (const json::out_of_range&) {
+    // A number beyond the range of a double (the parser's error 406).
+    const std::string path = tracker.path();
+    throw CardError("malformed JSON" + (path.empty() ? "" : " in " + path) +
+                    ": a number too large to read");
   }
 }
 

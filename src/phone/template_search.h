@@ -1,0 +1,24 @@
+// Where a template stands in a phone pattern. Both are short strings over
+// the pattern alphabet; these searches answer exactly what a plain
+// substring search would, with shortcuts for the common cases of a card:
+// lines that hold no number, and templates that must stand at one place.
+#ifndef CARDFIELDS_PHONE_TEMPLATE_SEARCH_H_
+#define CARDFIELDS_PHONE_TEMPLATE_SEARCH_H_
+
+#include "phone/phone_pattern.h"
+
+namespace cardfields {
+
+// The position of the first occurrence of `templ` in the find pattern or,
+// when it does not occur, of the first occurrence of `templ` with its first
+// character made '-'; -1 when neither occurs.
+int templateOccurrence(const FindPattern& pattern, const char* templ);
+
+// Whether the first occurrence of `templ` in the correction pattern is at
+// position `at`.
+bool firstOccursAt(const CorrectionPattern& pattern, const char* templ,
+                   int at);
+
+}  // namespace cardfields
+
+#endif  // CARDFIELDS_PHONE_TEMPLATE_SEARCH_H_
