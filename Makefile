@@ -4,8 +4,10 @@
 #
 #   make test           the whole suite with ctest in build/, the 32-bit layout
 #                       check, the whole suite again under AddressSanitizer and
-#                       UndefinedBehaviorSanitizer in build-asan/, and an
-#                       install check (CMake package and pkg-config consumers)
+#                       UndefinedBehaviorSanitizer in build-asan/, an install
+#                       check (CMake package and pkg-config consumers), every
+#                       fuzz target briefly and the suite under Valgrind's
+#                       memcheck (mk/fuzz.mk)
 #   make build          configure and build build/ only
 #   make clean          remove the build trees
 #
@@ -28,6 +30,13 @@ CMAKE_FLAGS ?=
 
 PACKAGES := cmake make g++ g++-multilib libgtest-dev libgmock-dev \
             libbenchmark-dev pkg-config
+# The recognizer adapter of the command-line host (scan, parse --hocr):
+# Tesseract with Leptonica and the language data it documents, libxml2;
+# ImageMagick and the DejaVu fonts draw the example card images.
+PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
+            tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
+            tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
+            tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.
@@ -41,7 +50,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initia
 
 .PHONY: test deps build unit layout32 asan-build asan install-check clean
 
-test: unit layout32 asan install-check
+test: unit layout32 asan install-check fuzz-smoke memcheck
 	@echo "make test: all checks passed"
 
 # Installs what is missing from PACKAGES: one apt-get update, one install.
@@ -99,4 +108,4 @@ install-check: build
 	  $(INSTALL_CHECK_DIR)/pkgconfig_consumer
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(M32_DIR) $(INSTALL_CHECK_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(M32_DIR) $(INSTALL_CHECK_DIR) build-fuzz build-fuzz-cov

@@ -102,7 +102,26 @@ json fields(const json& card) {
 
 }  // namespace
 
-int main() {
+// `baseline --valid`: one "REGION<tab>number" a line in, "1" or "0" out
+// (flushed), whether the number is valid; the card generator asks it so
+// that every number it prints is one a real card could carry.
+int checkNumbers() {
+  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const size_t tab = line.find('\t');
+    i18n::phonenumbers::PhoneNumber number;
+    const bool ok = tab != std::string::npos &&
+                    util.Parse(line.substr(tab + 1), line.substr(0, tab), &number) ==
+                        PhoneNumberUtil::NO_PARSING_ERROR &&
+                    util.IsValidNumber(number);
+    std::cout << (ok ? "1" : "0") << std::endl;
+  }
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--valid") return checkNumbers();
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;

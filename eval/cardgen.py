@@ -15,6 +15,7 @@ import json
 import os
 import random
 import re
+import subprocess
 import unicodedata
 
 from countries import COUNTRIES, SLOGANS
@@ -56,6 +57,28 @@ def digits(rng, pattern):
         else:
             out.append(c)
     return "".join(out)
+
+
+class Validator:
+    """Asks `baseline --valid` whether a number is valid for its region."""
+
+    def __init__(self, path):
+        self.proc = subprocess.Popen([path, "--valid"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True) if path else None
+
+    def number(self, rng, patterns, region):
+        for _ in range(60):
+            n = digits(rng, rng.choice(patterns))
+            if self.proc is None:
+                return n
+            self.proc.stdin.write(region + "\t" + n + "\n")
+            self.proc.stdin.flush()
+            if self.proc.stdout.readline().strip() == "1":
+                return n
+        return n
+
+
+VALIDATOR = Validator(None)
 
 
 def fill(rng, template, c):
@@ -156,14 +179,14 @@ def make_card(rng, key, index):
     # Telephone lines: (kind, number).
     phones = []
     if rng.random() < 0.95:
-        phones.append(("tel", digits(rng, rng.choice(c["phones"]))))
+        phones.append(("tel", VALIDATOR.number(rng, c["phones"], c["region"])))
     if rng.random() < 0.45:
-        base = phones[0][1] if phones else digits(rng, rng.choice(c["phones"]))
+        base = phones[0][1] if phones else VALIDATOR.number(rng, c["phones"], c["region"])
         fax = base[:-1] + str((int(base[-1]) + 1) % 10) if rng.random() < 0.6 else \
-            digits(rng, rng.choice(c["phones"]))
+            VALIDATOR.number(rng, c["phones"], c["region"])
         phones.append(("fax", fax))
     if rng.random() < 0.6:
-        phones.append(("mob", digits(rng, rng.choice(c["mobiles"]))))
+        phones.append(("mob", VALIDATOR.number(rng, c["mobiles"], c["region"])))
 
     # Printed lines with their fields: (text, fields, role).
     contact = []
@@ -282,7 +305,10 @@ def main():
     ap.add_argument("--per-country", type=int, default=10)
     ap.add_argument("--countries", default=",".join(COUNTRIES))
     ap.add_argument("--out", required=True)
+    ap.add_argument("--validator", help="`baseline` program: print valid numbers only")
     args = ap.parse_args()
+    global VALIDATOR
+    VALIDATOR = Validator(args.validator)
     os.makedirs(args.out, exist_ok=True)
     for key in args.countries.split(","):
         rng = random.Random("%d-%s" % (args.seed, key))

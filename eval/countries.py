@@ -327,7 +327,7 @@ COUNTRIES = {
         "zip": "dd-ddd",
         "phones": ["+48 22 ddd dd dd", "22 ddd dd dd", "(22) ddd-dd-dd",
                    "+48 12 ddd dd dd", "+48 (61) ddd dd dd", "58 ddd dd dd"],
-        "mobiles": ["+48 601 ddd ddd", "501 ddd ddd", "+48 (0) 692 ddd ddd"],
+        "mobiles": ["+48 601 ddd ddd", "501 ddd ddd", "+48 692 ddd ddd"],
         "labels": {"tel": ["tel.", "Tel.", "T", "tel"], "fax": ["fax", "Fax", "F"],
                    "mob": ["tel. kom.", "kom.", "Kom.", "M"]},
     },

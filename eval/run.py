@@ -39,12 +39,15 @@ def hocr_lines(path):
             if span.get("class") not in ("ocr_line", "ocr_header", "ocr_caption",
                                          "ocr_textfloat"):
                 continue
-            words = [w for w in span.findall(".//h:span[@class='ocrx_word']", ns)]
-            text = " ".join("".join(w.itertext()).strip() for w in words).strip()
-            if not text:
+            words = []
+            for w in span.findall(".//h:span[@class='ocrx_word']", ns):
+                t = "".join(w.itertext()).strip()
+                if t:
+                    words.append((t, [int(x) for x in w.get("title").split(";")[0].split()[1:5]]))
+            if not words:
                 continue
             bbox = [int(x) for x in span.get("title").split(";")[0].split()[1:5]]
-            lines.append((text, bbox))
+            lines.append((" ".join(t for t, _ in words), bbox, words))
         if lines:
             blocks.append(lines)
     return blocks
@@ -54,8 +57,21 @@ def hocr_card(path, card_id, language):
     """The hOCR as a card, for a cardfields without `parse --hocr`."""
     return {"id": card_id, "language": language,
             "page": {"width": cardgen.PAGE_W, "height": cardgen.PAGE_H},
-            "blocks": [{"lines": [{"text": t, "box": b} for t, b in lines]}
+            "blocks": [{"lines": [{"text": t, "box": b, "chars": word_chars(words)}
+                                  for t, b, words in lines]}
                        for lines in hocr_lines(path)]}
+
+
+def word_chars(words):
+    """Character boxes: each word's box cut evenly, no box for the blanks."""
+    chars = []
+    for i, (text, (l, t, r, b)) in enumerate(words):
+        if i:
+            chars.append({"box": None})
+        n = len(text)
+        for k in range(n):
+            chars.append({"box": [l + (r - l) * k // n, t, l + (r - l) * (k + 1) // n, b]})
+    return chars
 
 
 class Bench:
@@ -113,7 +129,8 @@ class Bench:
             os.remove(old)
         subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "cardgen.py"),
                         "--seed", str(args.seed), "--per-country", str(args.cards),
-                        "--countries", args.countries, "--out", self.cards_dir], check=True)
+                        "--countries", args.countries, "--out", self.cards_dir,
+                        "--validator", args.baseline], check=True)
         cards = self.cards()
         pool = concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)
         clean = dict(zip([c["id"] for c in cards], pool.map(self.cardfields_clean, cards)))
@@ -125,7 +142,7 @@ class Bench:
             ocr = dict(zip([c["id"] for c in cards],
                            pool.map(lambda c: self.cardfields_ocr(c, hocrs[c["id"]]), cards)))
             ocr_base = self.baseline([{"id": c["id"], "region": c["region"],
-                                       "lines": [t for b in hocr_lines(hocrs[c["id"]]) for t, _ in b]}
+                                       "lines": [l[0] for b in hocr_lines(hocrs[c["id"]]) for l in b]}
                                       for c in cards])
             results["recognizer"] = {"cardfields": ocr, "baseline": ocr_base}
         report = ["%d cards (%d per country: %s), seed %d" %

@@ -2,7 +2,6 @@
 #include "support/card.h"
 
 #include <cstring>
-#include <set>
 #include <sstream>
 
 namespace cftest {
@@ -14,10 +13,26 @@ std::string toString(const Box& b) {
   return out.str();
 }
 
+CardStorage::CardStorage()
+    : arena(new LayoutNode[CARDFIELDS_ARENA_NODES]()),
+      fields(new FieldEntry[Card::kTableSize]()) {}
+
 Card::Card()
-    : arena_(new LayoutNode[CARDFIELDS_ARENA_NODES]()),
-      fields_(new FieldEntry[kTableSize]()) {
-  tree_.nodes = arena_.get();
+    : own_(std::make_unique<CardStorage>()),
+      arena_(own_->arena.get()),
+      fields_(own_->fields.get()) {
+  start();
+}
+
+Card::Card(CardStorage& storage)
+    : arena_(storage.arena.get()), fields_(storage.fields.get()) {
+  std::memset(static_cast<void*>(arena_), 0, sizeof(LayoutNode) * CARDFIELDS_ARENA_NODES);
+  std::memset(static_cast<void*>(fields_), 0, sizeof(FieldEntry) * kTableSize);
+  start();
+}
+
+void Card::start() {
+  tree_.nodes = arena_;
   tree_.growBy = 64;
   pageInfo_.width = 1000;
   pageInfo_.height = 600;
@@ -112,6 +127,14 @@ LayoutNode* Card::line(const LineSpec& spec) {
   e.charCount = static_cast<uint16_t>(spec.charCount >= 0 ? spec.charCount : n);
 
   const int width = lb.right - lb.left + 1;
+  // The marked indices as flags, so that long lines build in linear time.
+  std::vector<bool> unrecognised(static_cast<size_t>(n), false), unboxed(static_cast<size_t>(n), false);
+  for (int u : spec.unrecognised) {
+    if (u >= 0 && u < n) unrecognised[static_cast<size_t>(u)] = true;
+  }
+  for (int u : spec.unboxed) {
+    if (u >= 0 && u < n) unboxed[static_cast<size_t>(u)] = true;
+  }
   LayoutNode* prevChar = nullptr;
   for (int i = 0; i < n; ++i) {
     LayoutNode* ch = takeNode();
@@ -126,12 +149,8 @@ LayoutNode* Card::line(const LineSpec& spec) {
              static_cast<int16_t>(lb.left + (i + 1) * width / n - 1), lb.bottom};
       setBox(ch, cb);
     }
-    for (int u : spec.unrecognised) {
-      if (u == i) ch->recognised = 0;
-    }
-    for (int u : spec.unboxed) {
-      if (u == i) ch->left = -1;
-    }
+    if (unrecognised[i]) ch->recognised = 0;
+    if (unboxed[i]) ch->left = -1;
     ch->prev = prevChar;
     if (prevChar != nullptr) {
       prevChar->next = ch;
@@ -248,14 +267,28 @@ std::string Card::dump() const {
 std::string Card::validate() const {
   std::ostringstream err;
   int blocks = 0, lineNodes = 0, chars = 0;
-  std::set<int32_t> ids;
-  std::set<const LayoutNode*> seen;
+  // Flags by line id and by arena index: cheap enough to check every call
+  // of a fuzz run.
+  std::vector<bool> ids(kTableSize, false);
+  std::vector<bool> used(CARDFIELDS_ARENA_NODES, false);
   auto inArena = [&](const LayoutNode* n) {
-    return n >= arena_.get() && n < arena_.get() + tree_.carved;
+    return n >= arena_ && n < arena_ + tree_.carved;
+  };
+  auto firstVisit = [&](const LayoutNode* n) {
+    const size_t i = static_cast<size_t>(n - arena_);
+    const bool fresh = !used[i];
+    used[i] = true;
+    return fresh;
+  };
+  auto newId = [&](int32_t id) {
+    if (id < 0 || id >= kTableSize) return true;
+    const bool fresh = !ids[static_cast<size_t>(id)];
+    ids[static_cast<size_t>(id)] = true;
+    return fresh;
   };
   const LayoutNode* prevBlock = nullptr;
   for (const LayoutNode* b = tree_.firstBlock; b != nullptr; b = b->next) {
-    if (!inArena(b) || !seen.insert(b).second) {
+    if (!inArena(b) || !firstVisit(b)) {
       err << "block outside the carved arena or linked twice\n";
       break;
     }
@@ -264,7 +297,7 @@ std::string Card::validate() const {
     ++blocks;
     const LayoutNode* prevLine = nullptr;
     for (const LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
-      if (!inArena(l) || !seen.insert(l).second) {
+      if (!inArena(l) || !firstVisit(l)) {
         err << "line outside the carved arena or linked twice\n";
         break;
       }
@@ -272,24 +305,25 @@ std::string Card::validate() const {
       if (l->prev != prevLine) err << "line prev link broken at id " << l->id << "\n";
       if (l->parent != b) err << "line parent broken at id " << l->id << "\n";
       if (l->id <= 0 || l->id > fields_[0].lastId) err << "line id " << l->id << " out of range\n";
-      if (!ids.insert(l->id).second) err << "line id " << l->id << " used twice\n";
+      if (!newId(l->id)) err << "line id " << l->id << " used twice\n";
       prevLine = l;
       const LayoutNode* prevChar = nullptr;
       for (const LayoutNode* c = l->firstChild; c != nullptr; c = c->next) {
-        if (!inArena(c) || !seen.insert(c).second) {
+        if (!inArena(c) || !firstVisit(c)) {
           err << "character outside the carved arena or linked twice\n";
           break;
         }
         ++chars;
         if (c->prev != prevChar) err << "character prev link broken in line " << l->id << "\n";
         if (c->parent != l) err << "character parent broken in line " << l->id << "\n";
+        if (c->firstChild != nullptr) err << "character with children in line " << l->id << "\n";
         prevChar = c;
       }
     }
   }
   int freeNodes = 0;
   for (const LayoutNode* f = tree_.freeList; f != nullptr; f = f->next) {
-    if (!inArena(f) || !seen.insert(f).second) {
+    if (!inArena(f) || !firstVisit(f)) {
       err << "free node outside the carved arena or also in use\n";
       break;
     }

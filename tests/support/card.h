@@ -52,12 +52,24 @@ struct LineSpec {
   int32_t kind = 2;    // the host's node kind for the line
 };
 
+// The arena and the field table of a card. A caller that builds many cards
+// one after another (a fuzz target) keeps one and hands it to each card, so
+// that the memory is reused rather than mapped afresh every time.
+struct CardStorage {
+  CardStorage();
+  std::unique_ptr<LayoutNode[]> arena;
+  std::unique_ptr<FieldEntry[]> fields;
+};
+
 class Card {
  public:
   static constexpr int kTableSize = 65536;
 
   // A page of 1000 x 600 pixels, growBy 64, an empty document.
   Card();
+  // The same in `storage`, which the card clears first; it must outlive the
+  // card and serve one card at a time.
+  explicit Card(CardStorage& storage);
   ~Card();
   Card(const Card&) = delete;
   Card& operator=(const Card&) = delete;
@@ -86,7 +98,7 @@ class Card {
   int freeLeft() const;
 
   LayoutTree* tree() { return &tree_; }
-  FieldEntry* fields() { return fields_.get(); }
+  FieldEntry* fields() { return fields_; }
   PageRef page() { return pageRef_; }
   PageRef* pageRef() { return &pageRef_; }
   FieldEntry& entry(const LayoutNode* line) { return fields_[line->id]; }
@@ -108,17 +120,21 @@ class Card {
   // "text=CODE" per line, one line each: for readable failure messages.
   std::string dump() const;
 
-  // Checks the tree against the records: sibling and parent links, the
-  // counters against what the tree and the free list hold, line ids unique
-  // and at most entry 0's lastId. Empty when consistent, else what is off.
+  // Checks the tree against the records: sibling and parent links, no
+  // children under a character, the counters against what the tree and the
+  // free list hold, line ids unique and at most entry 0's lastId. Empty when
+  // consistent, else what is off. (support/card_invariants.h checks a call's
+  // changes against a snapshot.)
   std::string validate() const;
 
  private:
+  void start();
   LayoutNode* takeNode();
   LayoutNode* currentBlock();
 
-  std::unique_ptr<LayoutNode[]> arena_;
-  std::unique_ptr<FieldEntry[]> fields_;
+  std::unique_ptr<CardStorage> own_;
+  LayoutNode* arena_;
+  FieldEntry* fields_;
   LayoutTree tree_{};
   PageInfo pageInfo_{};
   PageRef pageRef_{};

@@ -77,6 +77,14 @@ TEST(CardReader, GivesEvenBoxesInsideTheLineBox) {
   EXPECT_EQ(o.front().box->left, 0);
   EXPECT_EQ(o.back().box->right, 9);
   for (size_t i = 1; i < o.size(); ++i) EXPECT_EQ(o[i].box->left, o[i - 1].box->right + 1);
+  // More characters than pixels: every box still has left <= right and
+  // stays inside the line box.
+  Card narrow = read(oneLine(R"("text": "abcdefghij", "box": [50, 0, 52, 5])"));
+  for (const auto& ch : narrow.blocks[0].lines[0].chars) {
+    EXPECT_LE(ch.box->left, ch.box->right);
+    EXPECT_GE(ch.box->left, 50);
+    EXPECT_LE(ch.box->right, 52);
+  }
 }
 
 TEST(CardReader, ReadsCharacterBoxesAndRecognition) {
@@ -179,6 +187,9 @@ TEST(CardReader, NamesTheMemberOfEveryKindOfBadInput) {
        "box[0] (left): -32769 is outside the 16-bit range"},
       {oneLine("\"text\": \"a\", \"box\": [0,0,1,99999999999999999999]"),
        "box[3] (bottom): expected an integer"},
+      {oneLine("\"text\": \"a\", \"box\": [0,0,1,1e999]"),
+       "malformed JSON in blocks[0].lines[0].box[3]: a number too large to read"},
+      {"{\"orientation\": -1e400, \"blocks\": []}", "malformed JSON in orientation: a number too large"},
       {oneLine("\"text\": \"a\", \"box\": [0,0,1]"), "expected an array of four integers"},
       {oneLine("\"text\": \"a\", \"box\": [5,0,1,1]"), "right 1 is less than left 5"},
       {oneLine("\"text\": \"a\", \"chars\": [{\"box\": [0,9,1,1]}]"),

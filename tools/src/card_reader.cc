@@ -199,14 +199,17 @@ uint16_t readField(const json& j, const std::string& path) {
   fail(path, "expected a field name or code, got " + typeName(j));
 }
 
-// Even boxes for `n` characters inside `box`, left to right.
+// Even boxes for `n` characters inside `box`, left to right. With more
+// characters than pixels a column can be empty; its character still gets
+// the one pixel it starts at, so that no box is inside out.
 std::vector<CardChar> evenChars(const Box& box, size_t n) {
   std::vector<CardChar> chars(n);
   const int width = box.right - box.left + 1;
   for (size_t i = 0; i < n; ++i) {
     const int k = static_cast<int>(i), count = static_cast<int>(n);
-    chars[i].box = Box{static_cast<int16_t>(box.left + k * width / count), box.top,
-                       static_cast<int16_t>(box.left + (k + 1) * width / count - 1),
+    const int left = box.left + k * width / count;
+    const int right = std::max(left, box.left + (k + 1) * width / count - 1);
+    chars[i].box = Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right),
                        box.bottom};
   }
   return chars;
@@ -286,11 +289,18 @@ CardLine readLine(const json& j, const std::string& path, CodePage& page,
   return line;
 }
 
-void readLanguage(const json& card, Card& out) {
+void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
   const LanguageProfile* profile = findLanguage("en-US");
   out.language = "en-US";
-  if (card.contains("language")) {
-    const json& j = card["language"];
+  std::optional<json> given;
+  if (overrides.language) {
+    const std::optional<CardLanguage> l = resolveLanguage(*overrides.language);
+    given = l && l->isCode ? json(l->codes.tel) : json(*overrides.language);
+  } else if (card.contains("language")) {
+    given = card["language"];
+  }
+  if (given) {
+    const json& j = *given;
     if (j.is_string()) {
       out.language = j.get<std::string>();
       profile = findLanguage(out.language);
@@ -375,17 +385,22 @@ json parseJson(std::string_view text) {
     size_t colon = what.find(": ");
     std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
     throw CardError("malformed JSON at " + where + ": " + reason);
+  } catch (const json::out_of_range&) {
+    // A number beyond the range of a double (the parser's error 406).
+    const std::string path = tracker.path();
+    throw CardError("malformed JSON" + (path.empty() ? "" : " in " + path) +
+                    ": a number too large to read");
   }
 }
 
-Card readChecked(const json& j, CodePages& pages);
+Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides);
 
 }  // namespace
 
-Card readCard(std::string_view text, CodePages& pages) {
+Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides) {
   json j = parseJson(text);
   try {
-    return readChecked(j, pages);
+    return readChecked(j, pages, overrides);
   } catch (const CardError& e) {
     if (j.is_object() && j.contains("id") && j["id"].is_string()) {
       throw CardError(e.what(), j["id"].get<std::string>());
@@ -396,7 +411,7 @@ Card readCard(std::string_view text, CodePages& pages) {
 
 namespace {
 
-Card readChecked(const json& j, CodePages& pages) {
+Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides) {
   checkObject(j, "", {"$schema", "comment", "id", "page", "orientation",
                       "language", "codes", "codePage", "blocks"});
   Card card;
@@ -414,7 +429,8 @@ Card readChecked(const json& j, CodePages& pages) {
     card.orientation = static_cast<uint32_t>(
         integerIn(j["orientation"], "orientation", 0, 3, "0 to 3"));
   }
-  readLanguage(j, card);
+  if (overrides.orientation) card.orientation = *overrides.orientation;
+  readLanguage(j, overrides, card);
   if (!j.contains("blocks")) fail("blocks", "missing");
   const json& blocks = j["blocks"];
   if (!blocks.is_array()) fail("blocks", "expected an array, got " + typeName(blocks));

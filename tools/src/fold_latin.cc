@@ -27,7 +27,9 @@ std::string foldLatin(std::string_view utf8) {
     if (i + n > utf8.size()) n = utf8.size() - i;
     unsigned cp = 0;
     if (n == 2) cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-    if (cp >= 0xC0 && cp <= 0xFF && kLatin1[cp - 0xC0] != '*') {
+    if (cp == 0xDF) {
+      out += "ss";
+    } else if (cp >= 0xC0 && cp <= 0xFF && kLatin1[cp - 0xC0] != '*') {
       out += kLatin1[cp - 0xC0];
     } else if (cp >= 0x100 && cp <= 0x17F) {
       out += kExtendedA[cp - 0x100];

@@ -23,9 +23,11 @@
 
 namespace cfhost {
 
-// Lines holding a valid number for `region` get FIELD_TEL, unless they hold
-// an at sign or a web marker (those stay with the internet finders, which
-// split them) or the card gave them a field.
+// Lines holding a valid number for `region` get FIELD_TEL, those with an
+// e-mail address too (the e-mail finder splits the address off and leaves
+// the number its phone code), unless they hold a web marker (the web finder
+// relabels them whole; the number is cut out for the vCard) or the card
+// gave them a field.
 void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
                      const std::vector<bool>& given);
 
@@ -34,11 +36,25 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
+// After the finders: an unassigned line with a word shaped like an e-mail
+// address (local part, at sign, domain with a dot) gets FIELD_EMAIL, one
+// with a word that starts with "www." or a web scheme FIELD_URL. The
+// finders know 40 domain endings; addresses under other endings (".us",
+// ".cz", ".com.pl" read apart) are still addresses.
+void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
 // Leaves one FIELD_COMPANY line: the first with a company-form mark, else
 // the first the finders labelled, else the line that spells the e-mail or
 // web domain. Other company lines go back to FIELD_UNASSIGNED.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);
+
+// The first label of the card's first e-mail or web domain, folded, without
+// "www" ("jane@acme-widgets.com" gives "acmewidgets"); "" when none.
+std::string domainLabel(HostDocument& doc, CodePage& page);
+// How many letters of `label` the folded line spells from its start (0
+// below four letters, unless the line spells all of it).
+size_t domainCover(const std::string& foldedLine, const std::string& label);
 
 // Lower-case ASCII of UTF-8 Latin text: accents and marks dropped
 // ("Çelik" gives "celik", "Łukasz" "lukasz"); other characters kept.

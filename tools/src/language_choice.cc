@@ -3,6 +3,7 @@
 #include "language_choice.h"
 
 #include "languages.h"
+#include "phone_numbers.h"
 
 namespace cfhost {
 
@@ -94,6 +95,29 @@ std::string chooseLanguage(std::string_view given, const std::vector<std::string
       }
     }
   }
+  // The country whose numbering plan holds the most digits of the card's
+  // numbers as they are written (a national form is valid in few plans,
+  // and where another plan takes it, it takes a shorter part of it).
+  const Country* most = nullptr;
+  size_t mostNumbers = 0;
+  bool tie = false;
+  for (const Country& c : kCountries) {
+    if (englishOnly && !c.englishText) continue;
+    size_t n = 0;
+    for (const std::string& line : lines) {
+      for (const FoundNumber& f : findNumbers(line, c.region)) {
+        for (char d : f.raw) n += isDigit(d);
+      }
+    }
+    if (n > mostNumbers) {
+      most = &c;
+      mostNumbers = n;
+      tie = false;
+    } else if (n == mostNumbers && n > 0) {
+      tie = true;
+    }
+  }
+  if (most != nullptr && !tie) return std::string(most->language);
   for (const std::string& line : lines) {
     const std::string ending = domainEnding(line);
     if (ending.empty()) continue;

@@ -196,6 +196,8 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
   for (const std::string& w : t.words) {
     if (isCompanyWord(page, w)) return;
   }
+  // A company below the name spells the domain; a title does not.
+  if (domainCover(f, domainLabel(doc, page)) > 0) return;
   doc.setCode(t.node, FIELD_TITLE);
 }
 
@@ -204,16 +206,35 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
   auto isAddress = [&](size_t i) {
     return i < lines.size() && doc.code(lines[i].node) == FIELD_ADDRESS;
   };
+  // Large type without a digit is a logo or a name, not an address (a
+  // company named after its town is printed that way); nor is a line
+  // without a digit that holds a company-form word.
+  const int median = medianHeight(lines);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    const bool mine = !(i < given.size() && given[i]);
+    const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](const std::string& w) {
+      return isCompanyWord(page, w);
+    });
+    if (mine && doc.code(l.node) == FIELD_ADDRESS && !hasDigit(l.utf8) &&
+        (companyWord || (median > 0 && l.height * 100 >= median * 160))) {
+      doc.setCode(l.node, FIELD_UNASSIGNED);
+      l.open = true;
+    }
+  }
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& l = lines[i];
-    if (!l.open || l.words.empty() || l.words.size() > 4) continue;
+    if (!l.open || l.words.empty() || l.words.size() > 6) continue;
     const std::string f = foldLatin(l.utf8);
     if (f.find('@') != std::string::npos || f.find("www") != std::string::npos) continue;
     const bool after = i > 0 && isAddress(i - 1);
     const bool before = isAddress(i + 1);
+    const std::string last = foldLatin(l.words.back());
     // A country name below an address; a line between two address lines;
     // a street and house number above the postcode line.
-    if ((after && inTable(kCountryNames, std::size(kCountryNames), f)) || (after && before) ||
+    if ((after && (inTable(kCountryNames, std::size(kCountryNames), f) ||
+                   inTable(kCountryNames, std::size(kCountryNames), last))) ||
+        (after && before) ||
         (before && !after && hasDigit(l.utf8) && !hasDigit(lines[i].words[0]) &&
          i + 1 < lines.size() && hasDigit(lines[i + 1].utf8))) {
       doc.setCode(l.node, FIELD_ADDRESS);

@@ -10,7 +10,6 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
   for (size_t i = 0; i < lines.size(); ++i) {
     if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
     const std::string text = page.toUtf8(HostDocument::text(lines[i]));
-    if (text.find('@') != std::string::npos) continue;
     const std::string folded = foldLatin(text);
     if (folded.find("www") != std::string::npos || folded.find("http") != std::string::npos) {
       continue;

@@ -4,6 +4,7 @@
 #include "field_names.h"
 #include "host_rules.h"
 #include "language_choice.h"
+#include "text_repair.h"
 
 namespace cfhost {
 
@@ -21,8 +22,12 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 }
 
 CardResult CardProcessor::process(std::string_view json) {
-  Card card = readCard(json, pages_);
+  return process(readCard(json, pages_, options_.overrides));
+}
+
+CardResult CardProcessor::process(Card card) {
   settleLanguage(card, pages_);
+  if (options_.prelabel) repairRecognizerText(card, pages_.get(card.codePage));
   const Country* country = countryOf(card.language);
   const std::string region = country != nullptr ? std::string(country->region) : "";
   CodePage& page = pages_.get(card.codePage);
@@ -49,7 +54,10 @@ CardResult CardProcessor::process(std::string_view json) {
     };
   }
   PipelineRun run = runPipeline(doc_, card.codes, options_.steps, hook);
-  if (options_.prelabel) settleCompany(doc_, page, run, given);
+  if (options_.prelabel) {
+    labelInternetLines(doc_, page, given);
+    settleCompany(doc_, page, run, given);
+  }
   CardResult result = collectResult(card, doc_, run, page);
   result.region = region;
   return result;

@@ -1,0 +1,259 @@
+// Writes the seed corpora of the fuzz targets into <out>/<target>/:
+// cards of the seeded generator, a few lines of each kind the finders look
+// for, and, when the command-line host is built in, the example cards of
+// examples/cards/ (their JSON text also seeds the card reader). Every seed
+// is decoded again and must encode to the same bytes.
+//
+//   fuzz_make_seeds <out> [<examples/cards>]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cardfields/cardfields.h"
+#include "support/card.h"
+#include "support/card_decoder.h"
+#include "support/card_generator.h"
+#include "text/line_text.h"
+
+#ifdef CARDFIELDS_FUZZ_HAVE_HOST
+#include "src/card_reader.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kCardTargets[] = {
+    "find_email_templet", "find_url_templet",     "find_tel_templet",      "cor_tel_by_temp",
+    "find_comp_logo_name", "ensure_name_by_email", "find_tail_made_templet"};
+
+// Language codes a seed is written with besides its own.
+const int32_t kLanguages[] = {0, 1, 2, 3, 5, 27, 36, 45, 57, 84, 152, 238, 250, 251, 252, 253, 254, 255, -1};
+
+int gWritten = 0;
+
+void writeFile(const fs::path& dir, const std::string& name, const std::string& bytes) {
+  fs::create_directories(dir);
+  std::ofstream out(dir / name, std::ios::binary);
+  out << bytes;
+  ++gWritten;
+}
+
+void writeCard(const fs::path& out, const std::string& name, const cftest::DecodedCard& card) {
+  const std::string bytes = cftest::encodeCard(card);
+  const cftest::DecodedCard again =
+      cftest::decodeCard(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (cftest::encodeCard(again) != bytes) {
+    std::fprintf(stderr, "seed %s does not decode to what was encoded\n", name.c_str());
+    std::exit(1);
+  }
+  for (const char* target : kCardTargets) writeFile(out / target, name, bytes);
+}
+
+void writeTokens(const fs::path& out, const std::string& name, const cftest::DecodedTokens& tokens) {
+  const std::string bytes = cftest::encodeTokens(tokens);
+  const cftest::DecodedTokens again =
+      cftest::decodeTokens(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (cftest::encodeTokens(again) != bytes) {
+    std::fprintf(stderr, "seed %s does not decode to what was encoded\n", name.c_str());
+    std::exit(1);
+  }
+  writeFile(out / "find_comp_key", name, bytes);
+}
+
+// The token records of a card's lines, the way a host fills them.
+void writeLineTokens(const fs::path& out, const std::string& name, const cftest::DecodedCard& card,
+                     int32_t language) {
+  cftest::Card built;
+  cftest::buildDecodedCard(card, built);
+  int k = 0;
+  for (const LayoutNode* line : built.lines()) {
+    cardfields::LineText text;
+    if (!text.read(line)) continue;
+    cftest::DecodedTokens t;
+    t.tokenCount = text.tokens.tokenCount;
+    t.length = text.tokens.length;
+    t.language = language;
+    t.wordRate = static_cast<uint8_t>(k % 3 == 0 ? 0 : 20);
+    t.wordSeed = static_cast<uint32_t>(k);
+    t.lineText = text.copy;
+    for (int i = 0; i < text.tokens.tokenCount; ++i) {
+      cftest::DecodedTokens::Slot slot;
+      slot.text = text.tokens.token[i];
+      slot.tokenStart = text.tokens.tokenStart[i];
+      t.slots.push_back(slot);
+    }
+    writeTokens(out, name + "-" + std::to_string(k++), t);
+  }
+}
+
+cftest::DecodedCard fromGenerated(const cftest::GeneratedCard& g) {
+  cftest::DecodedCard card;
+  card.language = g.language;
+  card.pageWidth = g.pageWidth;
+  card.pageHeight = g.pageHeight;
+  for (size_t i = 0; i < g.lines.size(); ++i) {
+    bool starts = card.blocks.empty();
+    for (int s : g.blockStarts) starts = starts || s == static_cast<int>(i);
+    if (starts) card.blocks.push_back(cftest::DecodedBlock{});
+    cftest::LineSpec spec = g.lines[i];
+    spec.text.resize(std::min<size_t>(spec.text.size(), 255));
+    card.blocks.back().lines.push_back(spec);
+  }
+  return card;
+}
+
+// Lines of the shapes the finders take apart, each on a card of its own.
+struct Sample {
+  const char* text;
+  uint16_t code;
+  int32_t language;
+};
+const Sample kSamples[] = {
+    {"TEL 886-2-2345-6789", FIELD_UNASSIGNED, 3},
+    {"T:886-2-2345-6789", FIELD_UNASSIGNED, 3},
+    {"Phone: +1 (555) 123-4567", FIELD_UNASSIGNED, 252},
+    {"TEL 1-800-555-1234", FIELD_UNASSIGNED, 252},
+    {"(02)2345678901", FIELD_UNASSIGNED, 0},
+    {"886-2-2345-6789 TEL 886-2-2345-6788", FIELD_UNASSIGNED, 3},
+    {"100 Main Street, Springfield, TEL 1-800-555-1234", FIELD_ADDRESS, 252},
+    {"1800)555-1234", FIELD_TEL, 250},
+    {"Tel:1800)555-1234", FIELD_TEL4, 250},
+    {"T: (02l2345-6789", FIELD_TEL, 254},
+    {"I800)555-1234", FIELD_TEL4, 253},
+    {"Tel 02 2345 6789 j.smith@example.com", FIELD_TEL, 0},
+    {"john@acme.corn", FIELD_UNASSIGNED, 0},
+    {"www.acme.com.tw j.smith@acme.com.tw", FIELD_URL, 0},
+    {"Web site: www.acme.com", FIELD_UNASSIGNED, 0},
+    {"Tel 02-2345-6789 http://www.acme.com", FIELD_TEL, 0},
+    {"www.acme.com www.acme.net", FIELD_URL, 0},
+    {"acme.com.tw", FIELD_UNASSIGNED, 0},
+    {"ACME Widgets Inc.", FIELD_COMPANY, 1},
+    {"John Smith", FIELD_NAME, 0},
+    {"Sales Manager", FIELD_TITLE, 0},
+};
+
+void writeSamples(const fs::path& out) {
+  int i = 0;
+  for (const Sample& s : kSamples) {
+    cftest::DecodedCard card;
+    card.language = s.language;
+    card.blocks.push_back(cftest::DecodedBlock{});
+    cftest::LineSpec spec;
+    spec.text = s.text;
+    spec.code = s.code;
+    card.blocks.back().lines.push_back(spec);
+    // A name line and an e-mail line around it, for the finders that look
+    // at neighbours.
+    cftest::LineSpec name;
+    name.text = "John Smith";
+    name.code = FIELD_UNASSIGNED;
+    card.blocks.back().lines.push_back(name);
+    cftest::LineSpec mail;
+    mail.text = "john.smith@acme.com";
+    mail.code = FIELD_EMAIL;
+    card.blocks.back().lines.push_back(mail);
+    writeCard(out, "sample-" + std::to_string(i), card);
+    writeLineTokens(out, "sample-" + std::to_string(i), card, s.language == 0 ? 1 : s.language);
+    ++i;
+  }
+}
+
+#ifdef CARDFIELDS_FUZZ_HAVE_HOST
+cftest::DecodedCard fromHostCard(const cfhost::Card& host, int32_t language) {
+  cftest::DecodedCard card;
+  card.pageWidth = host.pageWidth;
+  card.pageHeight = host.pageHeight;
+  card.orientation = host.orientation;
+  card.language = language;
+  for (const cfhost::CardBlock& b : host.blocks) {
+    cftest::DecodedBlock block;
+    block.type = b.type;
+    for (const cfhost::CardLine& l : b.lines) {
+      cftest::LineSpec spec;
+      spec.text = l.bytes.substr(0, 255);
+      spec.code = l.field.value_or(FIELD_UNASSIGNED);
+      spec.box = cftest::Box{l.box.left, l.box.top, l.box.right, l.box.bottom};
+      spec.active = l.active;
+      spec.direction = l.direction;
+      for (size_t i = 0; i < l.chars.size() && i < spec.text.size(); ++i) {
+        const cfhost::CardChar& c = l.chars[i];
+        if (c.box) {
+          spec.charBoxes.push_back(cftest::Box{c.box->left, c.box->top, c.box->right, c.box->bottom});
+        } else {
+          spec.charBoxes.push_back(cftest::Box{-1, 0, 0, 0});
+          spec.unboxed.push_back(static_cast<int>(i));
+        }
+        if (!c.recognised) spec.unrecognised.push_back(static_cast<int>(i));
+      }
+      block.lines.push_back(spec);
+    }
+    card.blocks.push_back(block);
+  }
+  return card;
+}
+
+void writeExamples(const fs::path& out, const fs::path& examples) {
+  if (examples.empty() || !fs::is_directory(examples)) return;
+  cfhost::CodePages pages;
+  for (const fs::directory_entry& e : fs::directory_iterator(examples)) {
+    const std::string file = e.path().filename().string();
+    // The cards, not their expected outputs (*.expected.json).
+    if (e.path().extension() != ".json" || file.find(".expected.") != std::string::npos) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string stem = e.path().stem().string();
+    writeFile(out / "card_reader", stem + ".json", text.str());
+    try {
+      const cfhost::Card host = cfhost::readCard(text.str(), pages);
+      const cfhost::LanguageCodes& c = host.codes;
+      for (int32_t language : {c.tel, c.cortel, c.company, c.name}) {
+        writeCard(out, "example-" + stem + "-" + std::to_string(language), fromHostCard(host, language));
+      }
+      writeLineTokens(out, "example-" + stem, fromHostCard(host, c.key), c.key);
+    } catch (const cfhost::CardError& error) {
+      std::fprintf(stderr, "%s: %s\n", e.path().c_str(), error.what());
+      std::exit(1);
+    }
+  }
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <out> [<examples/cards>]\n", argv[0]);
+    return 2;
+  }
+  const fs::path out = argv[1];
+  for (uint64_t seed = 0; seed < 24; ++seed) {
+    cftest::GeneratorOptions options;
+    options.lines = 6 + static_cast<int>(seed % 5) * 4;
+    const cftest::DecodedCard base = fromGenerated(cftest::generateCard(seed, options));
+    cftest::DecodedCard card = base;
+    card.targetLine = static_cast<uint8_t>(seed);
+    card.wordRate = static_cast<uint8_t>(seed % 4 == 0 ? 0 : 15);
+    card.wordSeed = static_cast<uint32_t>(seed);
+    writeCard(out, "generated-" + std::to_string(seed), card);
+    // The same card with another language, orientation and a tight pool.
+    card.language = kLanguages[seed % (sizeof kLanguages / sizeof kLanguages[0])];
+    card.orientation = static_cast<uint32_t>(seed % 4);
+    if (seed % 3 == 0) card.freeLeft = static_cast<int>(seed % 4);
+    if (seed % 5 == 0) card.lastIdMode = cftest::kLastIdTop;
+    if (!card.blocks.empty() && seed % 2 == 0) card.blocks.front().type = 1001;
+    writeCard(out, "generated-" + std::to_string(seed) + "-variant", card);
+    if (seed < 8) writeLineTokens(out, "generated-" + std::to_string(seed), base, kLanguages[seed * 2]);
+  }
+  writeSamples(out);
+#ifdef CARDFIELDS_FUZZ_HAVE_HOST
+  writeExamples(out, argc > 2 ? fs::path(argv[2]) : fs::path());
+#endif
+  std::printf("wrote %d seeds into %s\n", gWritten, out.c_str());
+  return 0;
+}
