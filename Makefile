@@ -30,6 +30,13 @@ CMAKE_FLAGS ?=
 
 PACKAGES := cmake make g++ g++-multilib libgtest-dev libgmock-dev \
             libbenchmark-dev pkg-config
+# The recognizer adapter of the command-line host (scan, parse --hocr):
+# Tesseract with Leptonica and the language data it documents, libxml2;
+# ImageMagick and the DejaVu fonts draw the example card images.
+PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
+            tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
+            tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
+            tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.

@@ -1,7 +1,8 @@
 // cardfields: the command-line host. Reads recognizer output as JSON
-// cards, runs the library's finders the way a host does, and writes the
-// labelled fields as JSON, a text table or a vCard; parses JSON Lines
-// batches on many threads; shows which word lists hold a word.
+// cards or hOCR, or recognises card images itself, runs the library's
+// finders the way a host does, and writes the labelled fields as JSON, a
+// text table or a vCard; parses JSON Lines batches on many threads; shows
+// which word lists hold a word.
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "src/languages.h"
 #include "src/lists_command.h"
 #include "src/processor.h"
+#include "src/recognizer_command.h"
 
 namespace {
 
@@ -155,20 +157,36 @@ int main(int argc, char** argv) {
   CLI::App app{"cardfields: labelled fields from business-card recognizer output"};
   app.require_subcommand(1);
 
-  CLI::App* parse = app.add_subcommand("parse", "Parse one card (JSON) or a batch (JSON Lines)");
-  std::string card, jsonl, format = "json", steps;
+  CLI::App* parse = app.add_subcommand(
+      "parse", "Parse one card (JSON or hOCR) or a batch (JSON Lines)");
+  std::string card, jsonl, hocr, format = "json", steps, cardLanguage, ocrLanguages = "eng";
   bool trace = false, noPrelabel = false;
+  uint32_t orientation = 0;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   CLI::Option* cardOpt = parse->add_option("card", card, "Card file, or - for standard input");
   CLI::Option* jsonlOpt =
       parse->add_option("--jsonl", jsonl, "One card per line from FILE, or - for standard input");
+  CLI::Option* hocrOpt =
+      parse->add_option("--hocr", hocr, "An hOCR page from FILE, or - for standard input");
   cardOpt->excludes(jsonlOpt);
-  parse->add_option("--format", format, "Output: json, text or vcard")
-      ->check(CLI::IsMember({"json", "text", "vcard"}));
-  parse->add_option("--steps", steps,
-                    "Steps to run, in order: email,url,tel,cortel,company,key,name");
-  parse->add_flag("--trace", trace, "Print the lines and codes after every step (stderr)");
-  parse->add_flag("--no-prelabel", noPrelabel, "Skip the host's first labelling");
+  hocrOpt->excludes(cardOpt)->excludes(jsonlOpt);
+  CLI::App* scan = app.add_subcommand("scan", "Recognise card images (PNG, JPEG, TIFF) and parse them");
+  std::vector<std::string> images;
+  scan->add_option("images", images, "Card images")->required();
+  scan->add_option("--ocr-lang", ocrLanguages,
+                   "Recognizer languages besides English, e.g. deu or pol+deu (default: eng)");
+  for (CLI::App* command : {parse, scan}) {
+    command->add_option("--format", format, "Output: json, text, vcard or card")
+        ->check(CLI::IsMember({"json", "text", "vcard", "card"}));
+    command->add_option("--steps", steps,
+                        "Steps to run, in order: email,url,tel,cortel,company,key,name");
+    command->add_flag("--trace", trace, "Print the lines and codes after every step (stderr)");
+    command->add_flag("--no-prelabel", noPrelabel, "Skip the host's first labelling");
+    command->add_option("--language", cardLanguage,
+                        "The card's language: a name (en-US, de, ...) or a code");
+    command->add_option("--orientation", orientation, "The orientation passed to the library")
+        ->check(CLI::Range(0u, 3u));
+  }
   parse->add_option("--threads", threads, "Threads for --jsonl (default: all cores)")
       ->check(CLI::Range(1u, 1024u));
 
@@ -209,6 +227,32 @@ int main(int argc, char** argv) {
     options.steps = *parsed;
   }
   if (trace) options.trace = [](const std::string&) {};
+  CLI::App* command = scan->parsed() ? scan : parse;
+  if (command->count("--language") > 0) {
+    if (!cfhost::resolveLanguage(cardLanguage)) {
+      std::cerr << "cardfields: unknown language \"" << cardLanguage
+                << "\" (known: " << cfhost::languageNames() << ", or a language code)\n";
+      return kUsage;
+    }
+    options.overrides.language = cardLanguage;
+  }
+  if (command->count("--orientation") > 0) options.overrides.orientation = orientation;
+  if (scan->parsed() || !hocrOpt->empty()) {
+    cfhost::RecognizerRequest request;
+    request.files = scan->parsed() ? images : std::vector<std::string>{hocr};
+    request.ocrLanguages = ocrLanguages;
+    request.language = options.overrides.language;
+    request.orientation = options.overrides.orientation;
+    request.format = format;
+    request.card = options;
+    return scan->parsed() ? cfhost::runScan(request, std::cout, std::cerr)
+                          : cfhost::runHocr(request, std::cout, std::cerr);
+  }
+  if (format == "card") {
+    std::cerr << "cardfields parse: --format card is for scan and parse --hocr, which build "
+                 "the card\n";
+    return kUsage;
+  }
   if (!jsonlOpt->empty()) {
     if (format != "json" || trace) {
       std::cerr << "cardfields: --jsonl writes JSON records; --format " << format

@@ -289,11 +289,18 @@ CardLine readLine(const json& j, const std::string& path, CodePage& page,
   return line;
 }
 
-void readLanguage(const json& card, Card& out) {
+void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
   const LanguageProfile* profile = findLanguage("en-US");
   out.language = "en-US";
-  if (card.contains("language")) {
-    const json& j = card["language"];
+  std::optional<json> given;
+  if (overrides.language) {
+    const std::optional<CardLanguage> l = resolveLanguage(*overrides.language);
+    given = l && l->isCode ? json(l->codes.tel) : json(*overrides.language);
+  } else if (card.contains("language")) {
+    given = card["language"];
+  }
+  if (given) {
+    const json& j = *given;
     if (j.is_string()) {
       out.language = j.get<std::string>();
       profile = findLanguage(out.language);
@@ -386,14 +393,14 @@ json parseJson(std::string_view text) {
   }
 }
 
-Card readChecked(const json& j, CodePages& pages);
+Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides);
 
 }  // namespace
 
-Card readCard(std::string_view text, CodePages& pages) {
+Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides) {
   json j = parseJson(text);
   try {
-    return readChecked(j, pages);
+    return readChecked(j, pages, overrides);
   } catch (const CardError& e) {
     if (j.is_object() && j.contains("id") && j["id"].is_string()) {
       throw CardError(e.what(), j["id"].get<std::string>());
@@ -404,7 +411,7 @@ Card readCard(std::string_view text, CodePages& pages) {
 
 namespace {
 
-Card readChecked(const json& j, CodePages& pages) {
+Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides) {
   checkObject(j, "", {"$schema", "comment", "id", "page", "orientation",
                       "language", "codes", "codePage", "blocks"});
   Card card;
@@ -422,7 +429,8 @@ Card readChecked(const json& j, CodePages& pages) {
     card.orientation = static_cast<uint32_t>(
         integerIn(j["orientation"], "orientation", 0, 3, "0 to 3"));
   }
-  readLanguage(j, card);
+  if (overrides.orientation) card.orientation = *overrides.orientation;
+  readLanguage(j, overrides, card);
   if (!j.contains("blocks")) fail("blocks", "missing");
   const json& blocks = j["blocks"];
   if (!blocks.is_array()) fail("blocks", "expected an array, got " + typeName(blocks));

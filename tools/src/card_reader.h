@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,8 +42,17 @@ class CodePages {
 // Node capacity of the host's arena.
 inline constexpr int kArenaNodes = 8192;
 
+// What the command line puts in place of a card's own members: `language`
+// (a name of the language table or a decimal code, as the member takes it)
+// and `orientation` (0 to 3). The card's `codes` and `codePage` still apply.
+struct CardOverrides {
+  std::optional<std::string> language;
+  std::optional<uint32_t> orientation;
+};
+
 // Parses and checks one card. Throws CardError on bad input.
-Card readCard(std::string_view json, CodePages& pages);
+Card readCard(std::string_view json, CodePages& pages,
+              const CardOverrides& overrides = {});
 
 }  // namespace cfhost
 

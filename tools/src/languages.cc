@@ -10,6 +10,8 @@
 //    profile passes one of them.
 #include "languages.h"
 
+#include <charconv>
+
 namespace cfhost {
 
 namespace {
@@ -45,6 +47,28 @@ const LanguageProfile* findLanguage(std::string_view name) {
 const LanguageProfile* languagesBegin() { return kLanguages; }
 const LanguageProfile* languagesEnd() {
   return kLanguages + sizeof kLanguages / sizeof kLanguages[0];
+}
+
+std::optional<CardLanguage> resolveLanguage(std::string_view nameOrCode) {
+  if (const LanguageProfile* p = findLanguage(nameOrCode)) {
+    return CardLanguage{std::string(p->name), p->codes, p->codePage, false};
+  }
+  int code = 0;
+  const char* end = nameOrCode.data() + nameOrCode.size();
+  const auto [at, error] = std::from_chars(nameOrCode.data(), end, code);
+  if (nameOrCode.empty() || error != std::errc() || at != end || code < -32768 ||
+      code > 32767) {
+    return std::nullopt;
+  }
+  return CardLanguage{std::to_string(code), {code, code, code, code, code}, 1252, true};
+}
+
+std::string languageNames() {
+  std::string names;
+  for (const LanguageProfile& p : kLanguages) {
+    names += (names.empty() ? "" : ", ") + std::string(p.name);
+  }
+  return names;
 }
 
 bool isSupportedCodePage(int codePage) {

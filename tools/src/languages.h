@@ -6,6 +6,8 @@
 #ifndef CARDFIELDS_TOOLS_LANGUAGES_H_
 #define CARDFIELDS_TOOLS_LANGUAGES_H_
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "card_model.h"
@@ -25,6 +27,22 @@ const LanguageProfile* findLanguage(std::string_view name);
 // Every profile, in table order.
 const LanguageProfile* languagesBegin();
 const LanguageProfile* languagesEnd();
+
+// A language as a card or an option names it: a name of the table, with
+// its code page and codes, or a decimal code -32768 to 32767, passed to
+// every call, with code page 1252.
+struct CardLanguage {
+  std::string language;  // the name, or the code in decimal
+  LanguageCodes codes;
+  int codePage = 1252;
+  bool isCode = false;   // given as a number
+};
+
+// Nothing for an unknown name or a number out of range.
+std::optional<CardLanguage> resolveLanguage(std::string_view nameOrCode);
+
+// "en-US, en-GB, ...": the names of the table, for messages.
+std::string languageNames();
 
 // True for the code pages the library's text can be in: 1250, 1252, 1254.
 bool isSupportedCodePage(int codePage);

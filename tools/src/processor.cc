@@ -22,7 +22,10 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 }
 
 CardResult CardProcessor::process(std::string_view json) {
-  Card card = readCard(json, pages_);
+  return process(readCard(json, pages_, options_.overrides));
+}
+
+CardResult CardProcessor::process(Card card) {
   settleLanguage(card, pages_);
   if (options_.prelabel) repairRecognizerText(card, pages_.get(card.codePage));
   const Country* country = countryOf(card.language);

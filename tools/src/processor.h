@@ -20,6 +20,8 @@ namespace cfhost {
 
 struct Options {
   bool prelabel = true;
+  // Stand in for the members of every card read from JSON.
+  CardOverrides overrides;
   std::vector<Step> steps = defaultSteps();
   // Receives the trace text (lines and codes after the first labelling and
   // after every step), when set.
@@ -32,6 +34,12 @@ class CardProcessor {
 
   // Throws CardError for a card that cannot be read.
   CardResult process(std::string_view json);
+  // A card that a recognizer adapter built (the overrides are its own to
+  // apply).
+  CardResult process(Card card);
+
+  // The processor's converters, for adapters that build cards.
+  CodePages& codePages() { return pages_; }
 
  private:
   Prelabeler& prelabeler(int codePage);
