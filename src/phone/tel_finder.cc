@@ -131,13 +131,15 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
                             LineScan* scan) {
   TemplateList list = nullptr;
   if (!telTemplates(code, &list)) return 0;
-  if (scan->count < 0) scan->count = countChars(line, kMaxChars + 1);
-  if (scan->count < kMinChars || scan->count > kMaxChars) return 0;
+  // One walk over the characters counts them and builds the pattern; a
+  // line outside 10 to 255 characters is then not examined.
   if (!scan->built) {
     findPattern(line, &scan->pattern);
     scan->exact = strcasecmp(scan->pattern.text, TEL_EXACT[0]) == 0;
     scan->built = true;
   }
+  const int count = scan->pattern.chars;
+  if (count < kMinChars || count > kMaxChars) return 0;
 
   int result;
   if (scan->exact) {
@@ -145,7 +147,7 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
     result = 1;
   } else {
     result = matchList(tree, fields, block, line, orientation, list,
-                       scan->pattern, scan->count);
+                       scan->pattern, count);
   }
   sweepEmptyLines(tree);
   return result;

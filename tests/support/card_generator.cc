@@ -80,6 +80,22 @@ constexpr Country kCountries[] = {
      {"\xAA" "editel", "Obchodn\xED \xF8" "editel", "Technik"}, "Tel.", "Fax"},
 };
 
+// The host's names of the countries above, in the same order.
+struct CountryName {
+  const char* region;  // two-letter country code
+  const char* locale;  // language name a host passes
+  int codePage;        // code page of the country's texts
+};
+
+constexpr CountryName kCountryNames[] = {
+    {"US", "en-US", 1252}, {"GB", "en-GB", 1252}, {"TW", "zh-TW", 1252},
+    {"HK", "zh-HK", 1252}, {"DE", "de", 1252},    {"FR", "fr", 1252},
+    {"IT", "it", 1252},    {"ES", "es", 1252},    {"NL", "nl", 1252},
+    {"TR", "tr", 1254},    {"PL", "pl", 1250},    {"CZ", "cs", 1250},
+};
+static_assert(sizeof kCountryNames / sizeof kCountryNames[0] ==
+              sizeof kCountries / sizeof kCountries[0]);
+
 constexpr const char* kGivenNames[] = {"John", "Mary", "David", "Anna", "Peter", "Laura",
                                        "Michael", "Sofia", "Thomas", "Elena", "Wei", "Mei"};
 constexpr const char* kSurnames[] = {"Smith", "Miller", "Chen", "Wang", "Schmidt", "Martin",
@@ -162,6 +178,10 @@ GeneratedCard generateCard(uint64_t seed, const GeneratorOptions& options) {
   const Country& c = rng.pick(kCountries);
   GeneratedCard card;
   card.language = c.language;
+  const CountryName& names = kCountryNames[&c - kCountries];
+  card.region = names.region;
+  card.locale = names.locale;
+  card.codePage = names.codePage;
 
   const std::string given = rng.pick(kGivenNames);
   const std::string surname = rng.pick(kSurnames);

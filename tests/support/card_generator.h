@@ -34,6 +34,11 @@ class Rng {
 
 struct GeneratedCard {
   int16_t language = 0;  // the language code to call the library with
+  // The card's country and language as a host names them, and the code page
+  // of its text: "US", "en-US", 1252; "DE", "de", 1252; "PL", "pl", 1250 ...
+  const char* region = "US";
+  const char* locale = "en-US";
+  int codePage = 1252;
   uint16_t pageWidth = 1000;
   uint16_t pageHeight = 600;
   std::vector<int> blockStarts;  // index of the first line of each block

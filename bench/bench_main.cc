@@ -1,0 +1,145 @@
+// The benchmark driver: runs the benchmarks chosen on the command line with
+// the usual console output, then prints the goals and ratios between them:
+// the pipeline against its per-card goal and against the phone-number
+// matcher, the library's finders against the regular-expression extractor,
+// the word-list lookups, the growth per doubling of the number of lines and
+// the batch throughput per thread.
+#include <benchmark/benchmark.h>
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "card_corpus.h"
+
+namespace {
+
+// Seconds per iteration of every run, by benchmark name.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string name = run.benchmark_name();
+      seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) counters_[name][counter] = value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  const double* seconds(const std::string& name) const {
+    auto it = seconds_.find(name);
+    return it == seconds_.end() ? nullptr : &it->second;
+  }
+  const double* counter(const std::string& name, const std::string& counter) const {
+    auto it = counters_.find(name);
+    if (it == counters_.end()) return nullptr;
+    auto c = it->second.find(counter);
+    return c == it->second.end() ? nullptr : &c->second;
+  }
+  const std::map<std::string, double>& all() const { return seconds_; }
+
+ private:
+  std::map<std::string, double> seconds_;
+  std::map<std::string, std::map<std::string, double>> counters_;
+};
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+void printGoals(const RecordingReporter& r) {
+  printf("\n== Goals and ratios ==\n");
+  const double* pipeline = r.seconds("Pipeline/HostOrder/manual_time");
+  const double* matcher = r.seconds("Compare/PhoneNumberMatcher/manual_time");
+  const double* tel = r.seconds("Compare/FindTELTemplet+CorTELByTemp/manual_time");
+  const double* re2 = r.seconds("Compare/RE2EMailWeb/manual_time");
+  const double* web = r.seconds("Compare/FindEMailTemplet+FindURLTemplet/manual_time");
+  if (pipeline != nullptr) {
+    printf("pipeline per 20-line card: %.2f us (goal <= 5 us: %s)\n", *pipeline * 1e6,
+           verdict(*pipeline <= 5e-6));
+  }
+  if (pipeline != nullptr && matcher != nullptr) {
+    printf("PhoneNumberMatcher / whole pipeline: %.0fx (goal >= 100x: %s)\n",
+           *matcher / *pipeline, verdict(*matcher / *pipeline >= 100));
+  }
+  if (tel != nullptr && matcher != nullptr) {
+    printf("PhoneNumberMatcher / (FindTELTemplet + CorTELByTemp): %.0fx\n", *matcher / *tel);
+  }
+  if (re2 != nullptr && web != nullptr) {
+    printf("RE2 e-mail and web extractor / (FindEMailTemplet + FindURLTemplet): %.2fx\n",
+           *re2 / *web);
+  }
+  for (const char* name : {"WordList/Hit", "WordList/Miss"}) {
+    const double* t = r.seconds(name);
+    if (t != nullptr) {
+      printf("%s: %.1f ns per lookup (goal <= 50 ns: %s)\n", name, *t * 1e9, verdict(*t <= 50e-9));
+    }
+  }
+  // Growth: the exponent of each doubling, log2(t(2n) / t(n)).
+  for (const char* base : {"Growth/FindURLTemplet", "Growth/FindCompLogoName",
+                           "Growth/EnsureNameByEMail", "Growth/Pipeline"}) {
+    std::string row;
+    double worst = 0;
+    const double* previous = nullptr;
+    for (int n = 10; n <= 320; n *= 2) {
+      const double* t = r.seconds(std::string(base) + "/" + std::to_string(n) + "/manual_time");
+      if (t == nullptr) {
+        previous = nullptr;
+        continue;
+      }
+      char cell[64];
+      if (previous != nullptr && *previous > 0) {
+        const double exponent = log2(*t / *previous);
+        if (exponent > worst) worst = exponent;
+        snprintf(cell, sizeof cell, "  %d: %.1f us (x%.2f)", n, *t * 1e6, *t / *previous);
+      } else {
+        snprintf(cell, sizeof cell, "  %d: %.1f us", n, *t * 1e6);
+      }
+      row += cell;
+      previous = t;
+    }
+    if (!row.empty()) {
+      printf("%s lines:%s\n  worst doubling exponent %.2f (goal <= 2, no worse than quadratic: %s)\n",
+             base, row.c_str(), worst, verdict(worst <= 2.0));
+    }
+  }
+  // Batch throughput per thread count, in order of threads.
+  std::vector<std::pair<double, double>> batch;  // threads, cards per second
+  for (const auto& [name, seconds] : r.all()) {
+    const double* rate = r.counter(name, "cards_per_second");
+    const double* threads = r.counter(name, "threads");
+    if (name.rfind("Batch/", 0) == 0 && rate != nullptr && threads != nullptr) {
+      batch.emplace_back(*threads, *rate);
+    }
+  }
+  std::sort(batch.begin(), batch.end());
+  const double one = !batch.empty() && batch[0].first == 1 ? batch[0].second : 0;
+  for (const auto& [threads, rate] : batch) {
+    if (one > 0) {
+      const double speedup = rate / one;
+      printf("batch with %2.0f threads: %8.0f cards/s, %5.2f times 1 thread = %.2f per thread "
+             "(goal >= 0.8: %s)\n",
+             threads, rate, speedup, speedup / threads, verdict(speedup / threads >= 0.8));
+    } else {
+      printf("batch with %2.0f threads: %8.0f cards/s\n", threads, rate);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  cfbench::Corpus& corpus = cfbench::standardCorpus();
+  benchmark::AddCustomContext("corpus", std::to_string(corpus.size()) + " generated cards, " +
+                                            std::to_string(corpus.meanLines()) + " lines, " +
+                                            std::to_string(corpus.meanCharacters()) +
+                                            " characters each on average");
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printGoals(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
