@@ -156,8 +156,9 @@ int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
                          uint32_t orientation, TemplateList list,
                          const FindPattern& pattern, int count) {
   if (pattern.symbols[patternSymbol('d')] < kFewestTemplateDigits) return 0;
+  const PatternRows rows(pattern);
   for (int i = 0; !isListEnd(list[i]); ++i) {
-    const int p = templateOccurrence(pattern, list[i]);
+    const int p = templateOccurrence(pattern, rows, list[i]);
     const uint16_t current = fieldOf(fields, line).code;
     if (p < 0) continue;
     if (p > 0) {
