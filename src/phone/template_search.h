@@ -20,6 +20,7 @@ int templateOccurrence(const FindPattern& pattern, const char* templ);
 // once for all templates of a list: a pattern of at most 64 positions is
 // then searched with a few word operations per template character.
 struct PatternRows {
+  PatternRows() : usable(false), at{} {}
   explicit PatternRows(const FindPattern& pattern);
   bool usable;  // false for a longer pattern
   uint64_t at[kPatternSymbols];  // bit p: position p holds the character
