@@ -17,7 +17,7 @@ for name in $("$bench" --benchmark_list_tests --benchmark_filter="$filter"); do
   pattern=$(printf %s "$name" | sed 's/[+.]/\\&/g')
   valgrind --tool=callgrind --callgrind-out-file="$out/cg" \
     --toggle-collect='*measuredCall*' "$bench" --benchmark_filter="^${pattern}\$" \
-    --benchmark_min_time=0.05 >/dev/null 2>"$out/err"
+    --benchmark_min_time=0.3 >/dev/null 2>"$out/err"
   calls=$(sed -n 's/^measured calls: //p' "$out/err")
   total=$(sed -n 's/^totals: //p; s/^summary: //p' "$out/cg" | head -1)
   printf '%-50s %10d instructions per card (%d calls)\n' "$name" $((total / calls)) "$calls"

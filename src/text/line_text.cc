@@ -211,6 +211,18 @@ int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
   return count > 0 ? 1 : 0;
 }
 
+int rawLineText(const LayoutNode* line, char* text) {
+  int n = 0;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
+       ch = ch->next) {
+    const char c = ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
+    if (c == '\0') break;
+    text[n++] = c;
+  }
+  text[n] = '\0';
+  return n;
+}
+
 int plainLineText(const LayoutNode* line, char* text) {
   int n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
