@@ -197,14 +197,23 @@ TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
                                     {"12, rue de la Paix"}, {"75002 Paris"}});
   EXPECT_EQ(codeOf(logo, "ALPES"), FIELD_UNASSIGNED);
   EXPECT_EQ(codeOf(logo, "75002 Paris"), FIELD_ADDRESS);
+  // "Dr" is a street word, "S.n.c." a company form written with stops.
+  const auto de = labelled("de", {{"Prof. Dr. Qzxor Vlumbrink"}, {"Geschäftsführer"},
+                                  {"Toscana Arredamenti S.n.c."}, {"Friedrichstraße 12"}});
+  EXPECT_EQ(codeOf(de, "Prof. Dr. Qzxor Vlumbrink"), FIELD_NAME);
+  EXPECT_NE(codeOf(de, "Toscana Arredamenti S.n.c."), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(de, "Friedrichstraße 12"), FIELD_ADDRESS);
 }
 
 TEST(InternetLines, AddressesUnderEndingsTheFindersDoNotKnow) {
   const auto lines = labelled("en-US", {{"Emily Harris"}, {"emily.harris@redwood.us"},
-                                        {"www.redwood.us"}, {"http://"}, {"Visit us @ the fair"}},
+                                        {"www.redwood.us"}, {"http://"}, {"Visit us @ the fair"},
+                                        {"redwood-analytics.com"}, {"Redwood Inc."}},
                               true);
   EXPECT_EQ(codeOf(lines, "emily.harris@redwood.us"), FIELD_EMAIL);
   EXPECT_EQ(codeOf(lines, "www.redwood.us"), FIELD_URL);
+  EXPECT_EQ(codeOf(lines, "redwood-analytics.com"), FIELD_URL);
+  EXPECT_NE(codeOf(lines, "Redwood Inc."), FIELD_URL);
   EXPECT_NE(codeOf(lines, "http://"), FIELD_URL);
   EXPECT_NE(codeOf(lines, "Visit us @ the fair"), FIELD_EMAIL);
 }
