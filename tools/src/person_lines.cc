@@ -216,8 +216,8 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
   };
   // Large type without a digit is a logo or a name, not an address (a
   // company named after its town is printed that way); nor is a line
-  // without a digit that holds a company-form word or is a name after a
-  // prefix.
+  // without a digit that holds a company-form word or is shaped like a
+  // name after a prefix or beside a title.
   const int median = medianHeight(lines);
   for (size_t i = 0; i < lines.size(); ++i) {
     Line& l = lines[i];
@@ -225,10 +225,14 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
     const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](const std::string& w) {
       return isCompanyWord(page, w);
     });
-    // "Dr." is a street word too; "Dr. Anna Weber" is a name.
-    const bool prefixedName = !l.words.empty() &&
-                              inTable(kPrefixes, std::size(kPrefixes), foldLatin(l.words[0])) &&
-                              nameShaped(l, page);
+    // "Dr." is a street word too, and "Po", "Han" and "Wu" are place words:
+    // "Dr. Anna Weber" and "Po-Han Wu" above "Sales Manager" are names.
+    const bool besideTitle = (i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
+                             (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)));
+    const bool prefixedName =
+        !l.words.empty() &&
+        (besideTitle || inTable(kPrefixes, std::size(kPrefixes), foldLatin(l.words[0]))) &&
+        nameShaped(l, page);
     if (mine && doc.code(l.node) == FIELD_ADDRESS && !hasDigit(l.utf8) &&
         (companyWord || prefixedName || (median > 0 && l.height * 100 >= median * 160))) {
       doc.setCode(l.node, FIELD_UNASSIGNED);
