@@ -45,12 +45,14 @@ bool leftOutOfPattern(const LayoutNode* ch) {
 
 void findPattern(const LayoutNode* line, FindPattern* pattern) {
   int p = 0;
+  int chars = 0;
   pattern->leadDigits = 0;
   pattern->colonSeen = false;
   for (int& n : pattern->symbols) n = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && p < kMaxPattern;
-       ch = ch->next) {
-    if (leftOutOfPattern(ch)) continue;
+  for (const LayoutNode* ch = line->firstChild;
+       ch != nullptr && chars < kPatternBufferSize; ch = ch->next) {
+    ++chars;
+    if (p == kMaxPattern || leftOutOfPattern(ch)) continue;
     const uint16_t code = ch->code;
     char out;
     if (isDigitCode(code) || code == 'o' || code == 'O' || code == 'l') {
@@ -65,6 +67,7 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
   }
   pattern->text[p] = '\0';
   pattern->length = p;
+  pattern->chars = chars;
 }
 
 void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {

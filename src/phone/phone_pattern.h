@@ -26,6 +26,7 @@ inline int patternSymbol(char c) {
 struct FindPattern {
   char text[kPatternBufferSize];  // NUL-terminated
   int length;
+  int chars;       // the line's characters, counted up to 256
   int leadDigits;  // `d` among positions 0 to 7
   bool colonSeen;  // a ':' stood at position 0 to 4
   int symbols[kPatternSymbols];  // how many of each pattern character
@@ -43,7 +44,8 @@ struct CorrectionPattern {
 // once, by its last stop).
 bool leftOutOfPattern(const LayoutNode* ch);
 
-// Builds the find pattern of `line` from its characters' 16-bit codes.
+// Builds the find pattern of `line` from its characters' 16-bit codes and
+// counts the characters on the way, up to 256.
 void findPattern(const LayoutNode* line, FindPattern* pattern);
 
 // Builds the correction pattern of `line`: `1`, `l`, `I`, `J` and `f` give

@@ -131,14 +131,16 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
                             LineScan* scan) {
   TemplateList list = nullptr;
   if (!telTemplates(code, &list)) return 0;
-  if (scan->count < 0) scan->count = countChars(line, kMaxChars + 1);
-  if (scan->count < kMinChars || scan->count > kMaxChars) return 0;
+  // One walk over the characters counts them and builds the pattern; a
+  // line outside 10 to 255 characters is then not examined.
   if (!scan->built) {
     findPattern(line, &scan->pattern);
     scan->exact = strcasecmp(scan->pattern.text, TEL_EXACT[0]) == 0;
     scan->rows = PatternRows(scan->pattern);
     scan->built = true;
   }
+  const int count = scan->pattern.chars;
+  if (count < kMinChars || count > kMaxChars) return 0;
 
   int result;
   if (scan->exact) {
@@ -146,7 +148,7 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
     result = 1;
   } else {
     result = matchList(tree, fields, block, line, orientation, list,
-                       scan->pattern, scan->rows, scan->count);
+                       scan->pattern, scan->rows, count);
   }
   // Only a split can leave a line empty, and a split ends the sequence:
   // after the first run of a scan has swept, the later runs' sweeps would

@@ -60,10 +60,9 @@ class TelFinder {
                   int count);
 
  private:
-  // The line's character count and find pattern, made once for all runs
+  // The line's find pattern and character count, made once for all runs
   // of a sequence.
   struct LineScan {
-    int count = -1;
     bool built = false;
     bool exact = false;  // the pattern is the whole-pattern entry
     bool swept = false;  // a run of this scan has swept the document

@@ -91,5 +91,32 @@ TEST(PhonePattern, ReadsWholeCharacterCode) {
   EXPECT_STREQ(correction.text, "1xddd");
 }
 
+// The find pattern also counts the line's characters, blanks and left-out
+// stops included, up to 256; longer lines still give their first 255
+// pattern positions.
+TEST(PhonePattern, CountsCharactersUpTo256) {
+  struct Case {
+    std::string text;
+    int chars;
+    int length;
+    int digits;
+  };
+  const Case cases[] = {
+      {"1 2..3", 6, 4, 3},
+      {std::string(255, '7'), 255, 255, 255},
+      {std::string(300, '7'), 256, 255, 255},
+      {std::string(200, ' ') + std::string(100, '7'), 256, 56, 56},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    Card card;
+    FindPattern find;
+    findPattern(card.line(c.text), &find);
+    EXPECT_EQ(find.chars, c.chars);
+    EXPECT_EQ(find.length, c.length);
+    EXPECT_EQ(find.symbols[patternSymbol('d')], c.digits);
+  }
+}
+
 }  // namespace
 }  // namespace cardfields
