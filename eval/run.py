@@ -41,7 +41,7 @@ def hocr_lines(path):
                 continue
             words = []
             for w in span.findall(".//h:span[@class='ocrx_word']", ns):
-                t = "".join(w.itertext()).strip()
+                t = "".join(piece.strip() for piece in w.itertext())
                 if t:
                     words.append((t, [int(x) for x in w.get("title").split(";")[0].split()[1:5]]))
             if not words:
@@ -98,11 +98,17 @@ class Bench:
             render.render(card, base + ".png")
             env = dict(os.environ, OMP_THREAD_LIMIT="1")
             lang = card["recognizer"] + ("" if card["recognizer"] == "eng" else "+eng")
-            run(["tesseract", base + ".png", base, "-l", lang, "hocr"], env=env)
+            run(["tesseract", base + ".png", base, "-l", lang, "-c", "hocr_char_boxes=1",
+                 "hocr"], env=env)
         return base + ".hocr"
 
     def cardfields_ocr(self, card, hocr):
-        if self.has_hocr:
+        if self.args.scan:
+            # The recognizer inside cardfields: the same engine and languages.
+            tess = card["recognizer"]
+            cmd = [self.args.bin, "scan", hocr[:-5] + ".png", "--language", card["language"],
+                   "--format", "vcard"] + ([] if tess == "eng" else ["--ocr-lang", tess])
+        elif self.has_hocr:
             cmd = [self.args.bin, "parse", "--hocr", hocr, "--language",
                    card["language"], "--format", "vcard"]
         else:
@@ -193,6 +199,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--no-ocr", action="store_true", help="clean text only")
     ap.add_argument("--per-country", action="store_true", help="F1 per country too")
+    ap.add_argument("--scan", action="store_true",
+                    help="recognise with `cardfields scan IMAGE` instead of Tesseract's hOCR "
+                         "through `cardfields parse --hocr` (the baseline reads the hOCR)")
     Bench(ap.parse_args()).main()
 
 

@@ -23,7 +23,8 @@ run_one() {
   local bin="$dir/bin/fuzz_$t"
   [ -x "$bin" ] || { echo "$t: not built" >"$dir/logs/$t.log"; return 1; }
   mkdir -p "$dir/corpus/$t" "$dir/findings/$t" "$dir/seeds/$t" "$root/fuzz/regressions/$t"
-  local dict=()
+  # A target's own dictionary, else the words the line finders look for.
+  local dict=(-dict="$root/fuzz/card_text.dict")
   [ -f "$root/fuzz/$t.dict" ] && dict=(-dict="$root/fuzz/$t.dict")
   # Past the time limit, the runs-in-flight of a slow input end through -timeout.
   "$bin" "${dict[@]}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \

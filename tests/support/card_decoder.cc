@@ -317,6 +317,7 @@ DecodedTokens decodeTokens(const uint8_t* data, size_t size) {
       slot.mark = in.i32();
     }
     slot.tokenStart = in.u8();
+    slot.null = (flags & 8) != 0;
     t.slots.push_back(std::move(slot));
   }
   return t;
@@ -338,7 +339,8 @@ std::string encodeTokens(const DecodedTokens& t) {
   for (size_t i = 0; i < t.slots.size() && i < kMaxSlots; ++i) {
     const DecodedTokens::Slot& s = t.slots[i];
     const bool wide = s.text.size() > 255;
-    out.u8(static_cast<uint8_t>((s.rawLength ? 1 : 0) | (s.rawMark ? 2 : 0) | (wide ? 4 : 0)));
+    out.u8(static_cast<uint8_t>((s.rawLength ? 1 : 0) | (s.rawMark ? 2 : 0) | (wide ? 4 : 0) |
+                                (s.null ? 8 : 0)));
     const std::string word = s.text.substr(0, 0xFFFF);
     if (wide) {
       out.u16(static_cast<uint16_t>(word.size()));
@@ -374,7 +376,7 @@ TokenRecord::TokenRecord(const DecodedTokens& d)
     // Each token in storage of its own, so that reading past its end is seen.
     storage_[k].assign(slot.text.begin(), slot.text.end());
     storage_[k].push_back('\0');
-    tokens_.token[k] = storage_[k].data();
+    tokens_.token[k] = slot.null ? nullptr : storage_[k].data();
     tokens_.tokenLength[k] = slot.rawLength ? slot.tokenLength
                                             : static_cast<uint8_t>(std::min<size_t>(slot.text.size(), 255));
     tokens_.tokenStart[k] = slot.tokenStart;

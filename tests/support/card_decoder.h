@@ -146,8 +146,8 @@ uint32_t fieldCodeArgument(const DecodedCard& decoded, const Card& card);
 // text, 1: null; null is only kept for language 1), u16 line text length and
 // the text, then slots until the input ends or 30 are filled, each: u8 flags
 // (1: tokenLength follows, else the real length capped at 255; 2: the mark
-// follows as an i32; 4: a u16 length in place of the u8), the length and the
-// bytes, u8 tokenStart.
+// follows as an i32; 4: a u16 length in place of the u8; 8: the slot's
+// pointer is null), the length and the bytes, u8 tokenStart.
 struct DecodedTokens {
   struct Slot {
     std::string text;
@@ -156,6 +156,7 @@ struct DecodedTokens {
     bool rawMark = false;
     int32_t mark = 0;
     uint8_t tokenStart = 0;
+    bool null = false;  // a null pointer in the slot, whatever the count
   };
   int16_t tokenCount = 0;
   uint16_t length = 0;
@@ -174,7 +175,8 @@ std::string encodeTokens(const DecodedTokens& tokens);
 
 // Owns the token texts and the line text of a decoded token record. Every
 // slot below min(tokenCount, 30) points at a text (an empty one when the
-// input gave none); the other slots hold what initTokens leaves.
+// input gave none) unless the input made it null; the other slots hold what
+// initTokens leaves.
 class TokenRecord {
  public:
   explicit TokenRecord(const DecodedTokens& decoded);

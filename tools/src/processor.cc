@@ -1,6 +1,8 @@
 // The processing of one card.
 #include "processor.h"
 
+#include <chrono>
+
 #include "field_names.h"
 #include "host_rules.h"
 #include "language_choice.h"
@@ -53,7 +55,9 @@ CardResult CardProcessor::process(Card card) {
                      "):\n" + traceLines(doc, page));
     };
   }
+  const auto start = std::chrono::steady_clock::now();
   PipelineRun run = runPipeline(doc_, card.codes, options_.steps, hook);
+  libraryTime_ = std::chrono::steady_clock::now() - start;
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
     settleCompany(doc_, page, run, given);

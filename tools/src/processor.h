@@ -4,6 +4,7 @@
 #ifndef CARDFIELDS_TOOLS_PROCESSOR_H_
 #define CARDFIELDS_TOOLS_PROCESSOR_H_
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ class CardProcessor {
   // The processor's converters, for adapters that build cards.
   CodePages& codePages() { return pages_; }
 
+  // How long the library's calls of the last card took (the pipeline, with
+  // the host's reading of lines between them; a trace adds its own time).
+  std::chrono::nanoseconds lastLibraryTime() const { return libraryTime_; }
+
  private:
   Prelabeler& prelabeler(int codePage);
 
@@ -48,6 +53,7 @@ class CardProcessor {
   CodePages pages_;
   HostDocument doc_;
   std::map<int, std::unique_ptr<Prelabeler>> prelabelers_;
+  std::chrono::nanoseconds libraryTime_{0};
 };
 
 }  // namespace cfhost
