@@ -6,6 +6,7 @@
 // the batch throughput per thread.
 #include <benchmark/benchmark.h>
 #include <math.h>
+#include <stdlib.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "card_corpus.h"
+#include "measure.h"
 
 namespace {
 
@@ -139,7 +141,10 @@ int main(int argc, char** argv) {
                                             " characters each on average");
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  printGoals(reporter);
+  if (!reporter.all().empty()) printGoals(reporter);
+  if (getenv("CARDFIELDS_BENCH_COUNT_CALLS") != nullptr) {
+    fprintf(stderr, "measured calls: %ld\n", cfbench::measuredCalls);
+  }
   benchmark::Shutdown();
   return 0;
 }

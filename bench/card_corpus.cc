@@ -2,6 +2,7 @@
 // records and their text.
 #include "card_corpus.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <map>
@@ -67,8 +68,15 @@ double Corpus::meanLines() const {
   return cards_.empty() ? 0 : sum / cards_.size();
 }
 
+// CARDFIELDS_BENCH_CARDS makes the corpus smaller, for instruction counts
+// under a simulator.
 Corpus& standardCorpus() {
-  static Corpus corpus{CorpusOptions{}};
+  static Corpus corpus{[] {
+    CorpusOptions options;
+    const char* cards = getenv("CARDFIELDS_BENCH_CARDS");
+    if (cards != nullptr && atoi(cards) > 0) options.cards = static_cast<size_t>(atoi(cards));
+    return options;
+  }()};
   return corpus;
 }
 

@@ -23,6 +23,17 @@ struct NoCount {
   int operator()(CorpusCard&) const { return -1; }
 };
 
+// The timed call, kept out of line so that an instruction count
+// (bench/count_instructions.sh) can collect exactly the measured work.
+// The number of timed calls so far, which the count divides by.
+inline long measuredCalls = 0;
+
+template <typename Call>
+[[gnu::noinline]] int measuredCall(Call& call, CorpusCard& card) {
+  ++measuredCalls;
+  return call(card);
+}
+
 // prepare(card) runs untimed after the restore; call(card) is timed and
 // returns an int; count(card) runs untimed afterwards (-1: nothing counted).
 template <typename Prepare, typename Call, typename Count = NoCount>
@@ -37,7 +48,7 @@ void timePerCard(benchmark::State& state, Corpus& corpus, Prepare&& prepare,
     card.restore();
     prepare(card);
     const Clock::time_point start = Clock::now();
-    const int r = call(card);
+    const int r = measuredCall(call, card);
     const Clock::time_point stop = Clock::now();
     benchmark::DoNotOptimize(r);
     state.SetIterationTime(std::chrono::duration<double>(stop - start).count());

@@ -49,6 +49,15 @@ int numberBeforeTwoWords(const LineText& t) {
   return -1;
 }
 
+// Whether the raw text of `line` holds an "@". Every address the finder
+// acts on has one: in a token of an unassigned line, in the raw text of a
+// phone or web line.
+bool rawTextHasAtSign(const LayoutNode* line) {
+  char raw[kTextBufferSize];
+  rawLineText(line, raw);
+  return strchr(raw, '@') != nullptr;
+}
+
 // Cuts the first `p` characters of `line` off into a new line before it and
 // gives the remainder FIELD_EMAIL and the new line `frontCode`. Returns 1,
 // or 0 with nothing changed when the split is refused.
@@ -69,6 +78,9 @@ int32_t splitAddressOff(LayoutTree* tree, FieldEntry* fields,
 int32_t EMailFinder::examinePhoneLine(LayoutTree* tree, FieldEntry* fields,
                                       LayoutNode* block, LayoutNode* line,
                                       uint32_t orientation, uint16_t code) {
+  // Both kinds of line need an at sign in the raw text: a line without one
+  // is passed over before it is read in full.
+  if (!rawTextHasAtSign(line)) return 0;
   LineText t;
   if (!t.read(line)) return 0;
 
@@ -98,6 +110,7 @@ int32_t EMailFinder::examinePhoneLine(LayoutTree* tree, FieldEntry* fields,
 int32_t EMailFinder::examineWebLine(LayoutTree* tree, FieldEntry* fields,
                                     LayoutNode* block, LayoutNode* line,
                                     uint32_t orientation) {
+  if (!rawTextHasAtSign(line)) return 0;
   LineText t;
   if (!t.read(line)) return 0;
   if (strlen(t.copy) < 8) return 0;

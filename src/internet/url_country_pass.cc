@@ -52,6 +52,19 @@ bool besideEMailLine(PageRef page, const LayoutTree* tree,
 }  // namespace
 
 int32_t URLFinder::scoreCountryCodes(const LayoutNode* line) {
+  // A line scores only when its raw text holds a country ending as written,
+  // a full stop and two lower-case letters: without a full stop followed by
+  // a lower-case letter it is passed over before it is read in full.
+  {
+    char raw[kTextBufferSize];
+    if (rawLineText(line, raw) < kShortestScoredLine) return 0;
+    bool dotLetter = false;
+    for (const char* dot = strchr(raw, '.'); dot != nullptr && !dotLetter;
+         dot = strchr(dot + 1, '.')) {
+      dotLetter = dot[1] >= 'a' && dot[1] <= 'z';
+    }
+    if (!dotLetter) return 0;
+  }
   LineText t;
   if (!t.read(line)) return 0;
   if (strlen(t.copy) < kShortestScoredLine) return 0;

@@ -80,6 +80,16 @@ int locateMarker(const char* search) {
   return -1;
 }
 
+// False for a line that cannot give a find: shorter than the examined
+// length, or with neither an "http" (the split) nor a "w" or "W" in its raw
+// text, which every marker token ("www", "website", "wnw", "wwvv" in any
+// case) holds.
+bool mayHoldWebMarker(const LayoutNode* line) {
+  char raw[kTextBufferSize];
+  if (rawLineText(line, raw) < kShortestExaminedLine) return false;
+  return strpbrk(raw, "wW") != nullptr || strstr(raw, "http") != nullptr;
+}
+
 // True when the first `length` bytes of `text` contain `word`.
 bool prefixContains(const char* text, int length, const char* word) {
   char prefix[kTextBufferSize];
@@ -103,6 +113,7 @@ int32_t URLFinder::hasEMailBefore(const LineTokens& tokens, int n) {
 int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                                      LayoutNode* block, LayoutNode* line,
                                      uint32_t orientation, uint16_t code) {
+  if (!mayHoldWebMarker(line)) return 0;
   LineText t;
   if (!t.read(line)) return 0;
   const int length = static_cast<int>(strlen(t.copy));

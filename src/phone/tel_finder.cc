@@ -136,6 +136,7 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
   if (!scan->built) {
     findPattern(line, &scan->pattern);
     scan->exact = strcasecmp(scan->pattern.text, TEL_EXACT[0]) == 0;
+    scan->rows = PatternRows(scan->pattern);
     scan->built = true;
   }
   const int count = scan->pattern.chars;
@@ -147,19 +148,26 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
     result = 1;
   } else {
     result = matchList(tree, fields, block, line, orientation, list,
-                       scan->pattern, count);
+                       scan->pattern, scan->rows, count);
   }
-  sweepEmptyLines(tree);
+  // Only a split can leave a line empty, and a split ends the sequence:
+  // after the first run of a scan has swept, the later runs' sweeps would
+  // find nothing to remove.
+  if (!scan->swept) {
+    sweepEmptyLines(tree);
+    scan->swept = true;
+  }
   return result;
 }
 
 int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
                          LayoutNode* block, LayoutNode* line,
                          uint32_t orientation, TemplateList list,
-                         const FindPattern& pattern, int count) {
+                         const FindPattern& pattern, const PatternRows& rows,
+                         int count) {
   if (pattern.symbols[patternSymbol('d')] < kFewestTemplateDigits) return 0;
   for (int i = 0; !isListEnd(list[i]); ++i) {
-    const int p = templateOccurrence(pattern, list[i]);
+    const int p = templateOccurrence(pattern, rows, list[i]);
     const uint16_t current = fieldOf(fields, line).code;
     if (p < 0) continue;
     if (p > 0) {

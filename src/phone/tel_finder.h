@@ -10,6 +10,7 @@
 #include "cardfields/cardfields.h"
 #include "phone/phone_pattern.h"
 #include "phone/tel_templates.h"
+#include "phone/template_search.h"
 
 namespace cardfields {
 
@@ -64,7 +65,9 @@ class TelFinder {
   struct LineScan {
     bool built = false;
     bool exact = false;  // the pattern is the whole-pattern entry
+    bool swept = false;  // a run of this scan has swept the document
     FindPattern pattern;
+    PatternRows rows;
   };
 
   // matchTelTemplates on a line whose scan may already be made.
@@ -75,7 +78,8 @@ class TelFinder {
   // pattern entry; the matcher's result.
   int matchList(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                 LayoutNode* line, uint32_t orientation, TemplateList list,
-                const FindPattern& pattern, int count);
+                const FindPattern& pattern, const PatternRows& rows,
+                int count);
   // Acts on template `index` found at position `p` above 0 while the line
   // had code `current`; `primed` is the template with its first character
   // made '-'.

@@ -5,6 +5,8 @@
 #ifndef CARDFIELDS_PHONE_TEMPLATE_SEARCH_H_
 #define CARDFIELDS_PHONE_TEMPLATE_SEARCH_H_
 
+#include <stdint.h>
+
 #include "phone/phone_pattern.h"
 
 namespace cardfields {
@@ -13,6 +15,21 @@ namespace cardfields {
 // when it does not occur, of the first occurrence of `templ` with its first
 // character made '-'; -1 when neither occurs.
 int templateOccurrence(const FindPattern& pattern, const char* templ);
+
+// One bit per position of a find pattern for each pattern character, made
+// once for all templates of a list: a pattern of at most 64 positions is
+// then searched with a few word operations per template character.
+struct PatternRows {
+  PatternRows() : usable(false), at{} {}
+  explicit PatternRows(const FindPattern& pattern);
+  bool usable;  // false for a longer pattern
+  uint64_t at[kPatternSymbols];  // bit p: position p holds the character
+};
+
+// The same answer as templateOccurrence(pattern, templ), from the rows of
+// the pattern when they are usable.
+int templateOccurrence(const FindPattern& pattern, const PatternRows& rows,
+                       const char* templ);
 
 // Whether the first occurrence of `templ` in the correction pattern is at
 // position `at`.

@@ -6,27 +6,6 @@
 
 namespace cardfields {
 
-bool isDigitCode(int ch) {
-  const uint16_t c = static_cast<uint16_t>(ch);
-  return c >= '0' && c <= '9';
-}
-
-bool isLetterCode(int ch) {
-  const uint16_t c = static_cast<uint16_t>(ch);
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  const uint8_t b = static_cast<uint8_t>(c & 0xFF);
-  if (b >= 0x80 && b <= 0x9F) return true;
-  if (b >= 0xC0 && b <= 0xDE) return true;
-  if (b >= 0xE0 && b <= 0xFE) return true;
-  switch (b) {
-    case 0xA3: case 0xA5: case 0xAA: case 0xAF:
-    case 0xB3: case 0xB9: case 0xBA: case 0xBF:
-      return true;
-    default:
-      return false;
-  }
-}
-
 namespace {
 
 bool isNumberLike(char c) {

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <array>
+
 #include "text/char_class.h"
 
 namespace cardfields {
@@ -24,117 +26,160 @@ void initTokens(LineTokens& tokens) {
 
 bool extractLine(const LayoutNode* line, char* text, char* copy,
                  uint8_t* positions, LineTokens& tokens) {
+  // The text ends at its first NUL byte, whatever the characters after it.
   int n = 0;
+  int length = -1;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
        ch = ch->next, ++n) {
-    text[n] = ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
+    const char c = ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
+    text[n] = c;
     positions[n] = static_cast<uint8_t>(n);
+    if (c == '\0' && length < 0) length = n;
   }
   text[n] = '\0';
-  if (text[0] == '\0') return false;
-  strcpy(copy, text);
-  cleanText(text, static_cast<int>(strlen(text)), positions);
+  if (length < 0) length = n;
+  if (length == 0) return false;
+  memcpy(copy, text, static_cast<size_t>(length) + 1);
+  cleanText(text, length, positions);
   return tokenize(text, tokens, positions) != 0;
 }
 
 namespace {
 
-bool isAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isBracketLike(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case '"': case '&': case '(': case ')': case '[': case ']':
-    case '{': case '}': case 0xB0:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Output side of the cleaning: writes at the output index, which never
-// passes the input index.
-struct Writer {
-  char* text;
-  uint8_t* positions;
-  int out = 0;
-  bool dropped = false;
-  void put(char c, int k) {
-    text[out] = c;
-    positions[out] = positions[k];
-    ++out;
-  }
-  void drop() { dropped = true; }
+// What the cleaning does with a byte.
+enum class Action : uint8_t {
+  kKeep,        // kept; the run grows
+  kBlank,       // the blank itself: kept, the run ends
+  kBracket,     // a blank inside the line, dropped at either end
+  kGone,        // line feed, carriage return, ':' and '~': dropped
+  kComma,       // a blank; the run ends
+  kApostrophe,  // kept after a capital O, else a blank
+  kSeparator,   // '-', '/', '_': a blank after a letter or digit inside
+  kDot,         // the full-stop rules
 };
+
+// A byte's action and what the rules ask of it as the character before or
+// after another: letter or digit (the word-class tests on the byte widened
+// with its sign), ASCII letter, ASCII digit.
+struct ByteClass {
+  Action action = Action::kKeep;
+  bool letterOrDigit = false;
+  bool asciiLetter = false;
+  bool asciiDigit = false;
+};
+
+constexpr std::array<ByteClass, 256> makeByteClasses() {
+  std::array<ByteClass, 256> classes{};
+  for (int b = 0; b < 256; ++b) {
+    ByteClass& k = classes[b];
+    const int widened = static_cast<signed char>(static_cast<uint8_t>(b));
+    k.letterOrDigit = isLetterCode(widened) || isDigitCode(widened);
+    k.asciiLetter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    k.asciiDigit = b >= '0' && b <= '9';
+    switch (b) {
+      case '"': case '&': case '(': case ')': case '[': case ']':
+      case '{': case '}': case 0xB0:
+        k.action = Action::kBracket;
+        break;
+      case '\n': case '\r': case ':': case '~':
+        k.action = Action::kGone;
+        break;
+      case ',': k.action = Action::kComma; break;
+      case '\'': k.action = Action::kApostrophe; break;
+      case '-': case '/': case '_': k.action = Action::kSeparator; break;
+      case '.': k.action = Action::kDot; break;
+      case ' ': k.action = Action::kBlank; break;
+      default: k.action = Action::kKeep; break;
+    }
+  }
+  return classes;
+}
+
+constexpr std::array<ByteClass, 256> kByteClasses = makeByteClasses();
+
+const ByteClass& classOf(char c) { return kByteClasses[static_cast<uint8_t>(c)]; }
 
 }  // namespace
 
 void cleanText(char* text, int length, uint8_t* positions) {
-  Writer w{text, positions};
+  // The output index never passes the input index, so the bytes still to be
+  // read (and the next one, which the full-stop rule looks at) are intact.
+  int out = 0;
+  bool dropped = false;
   bool pendingDot = false;
   int run = 0;
   char previous = '\0';
+  auto put = [&](char c, int k) {
+    text[out] = c;
+    positions[out] = positions[k];
+    ++out;
+  };
   for (int k = 0; k < length; ++k) {
     const char c = text[k];
-    const char next = k + 1 < length ? text[k + 1] : '\0';
     const bool inside = k > 0 && k < length - 1;
-    if (isBracketLike(c)) {
-      if (inside) {
-        w.put(' ', k);
-        run = 0;
-      } else {
-        w.drop();
-      }
-      pendingDot = false;
-    } else if (c == '\n' || c == '\r' || c == ':' || c == '~') {
-      w.drop();
-      pendingDot = false;
-    } else if (c == ',') {
-      w.put(' ', k);
-      run = 0;
-      pendingDot = false;
-    } else if (c == '\'') {
-      w.put(k > 0 && previous == 'O' ? c : ' ', k);
-      run = 0;
-      pendingDot = false;
-    } else if (c == '-' || c == '/' || c == '_') {
-      pendingDot = false;
-      if (inside && (isLetterCode(previous) || isDigitCode(previous))) {
-        w.put(' ', k);
-      } else {
-        w.drop();
-      }
-    } else if (c == '.') {
-      if (pendingDot || run > 3) {
-        w.put(' ', k);
-        run = 0;
-        pendingDot = false;
-      } else if (inside &&
-                 (isAsciiLetter(previous) ||
-                  (isAsciiDigit(previous) && k + 1 < length - 1 &&
-                   isAsciiLetter(next)))) {
-        w.put(' ', k);
-        run = 0;
-        pendingDot = false;
-      } else {
-        w.drop();
+    switch (classOf(c).action) {
+      case Action::kKeep:
+        put(c, k);
         ++run;
-        pendingDot = true;
-      }
-    } else if (c == ' ') {
-      w.put(c, k);
-      run = 0;
-      pendingDot = false;
-    } else {
-      w.put(c, k);
-      ++run;
-      pendingDot = false;
+        pendingDot = false;
+        break;
+      case Action::kBlank:
+        put(c, k);
+        run = 0;
+        pendingDot = false;
+        break;
+      case Action::kBracket:
+        if (inside) {
+          put(' ', k);
+          run = 0;
+        } else {
+          dropped = true;
+        }
+        pendingDot = false;
+        break;
+      case Action::kGone:
+        dropped = true;
+        pendingDot = false;
+        break;
+      case Action::kComma:
+        put(' ', k);
+        run = 0;
+        pendingDot = false;
+        break;
+      case Action::kApostrophe:
+        put(k > 0 && previous == 'O' ? c : ' ', k);
+        run = 0;
+        pendingDot = false;
+        break;
+      case Action::kSeparator:
+        pendingDot = false;
+        if (inside && classOf(previous).letterOrDigit) {
+          put(' ', k);
+        } else {
+          dropped = true;
+        }
+        break;
+      case Action::kDot:
+        if (pendingDot || run > 3) {
+          put(' ', k);
+          run = 0;
+          pendingDot = false;
+        } else if (inside && (classOf(previous).asciiLetter ||
+                              (classOf(previous).asciiDigit && k + 1 < length - 1 &&
+                               classOf(text[k + 1]).asciiLetter))) {
+          put(' ', k);
+          run = 0;
+          pendingDot = false;
+        } else {
+          dropped = true;
+          ++run;
+          pendingDot = true;
+        }
+        break;
     }
     previous = c;
   }
-  if (w.dropped) text[w.out] = '\0';
+  if (dropped) text[out] = '\0';
 }
 
 namespace {
@@ -164,6 +209,18 @@ int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
   }
   tokens.tokenCount = static_cast<int16_t>(count);
   return count > 0 ? 1 : 0;
+}
+
+int rawLineText(const LayoutNode* line, char* text) {
+  int n = 0;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
+       ch = ch->next) {
+    const char c = ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
+    if (c == '\0') break;
+    text[n++] = c;
+  }
+  text[n] = '\0';
+  return n;
 }
 
 int plainLineText(const LayoutNode* line, char* text) {

@@ -36,6 +36,13 @@ void cleanText(char* text, int length, uint8_t* positions);
 // leaves `tokens` unchanged.
 int tokenize(char* text, LineTokens& tokens, const uint8_t* positions);
 
+// The raw text of `line` as extractLine reads it (at most 255 characters, a
+// blank for a character not recognised, ending at the first NUL byte),
+// without cleaning or tokens; returns its length. Finders use it to pass
+// over lines whose raw text cannot hold what they look for before they
+// read them in full.
+int rawLineText(const LayoutNode* line, char* text);
+
 // Writes a line's characters as they stand (a blank for a line feed code),
 // without looking at `recognised`, up to 255 of them; returns 1.
 int plainLineText(const LayoutNode* line, char* text);

@@ -437,6 +437,7 @@ TEST_F(NameConfirmation, WhichLinesAreCandidates) {
       {"Ann Smith Jr", FIELD_UNASSIGNED, 1, true},
       {"Ann B Smith Jr", FIELD_UNASSIGNED, 1, false},  // four tokens
       {"Smit", FIELD_UNASSIGNED, 1, true},
+      {"Al Xy", FIELD_UNASSIGNED, 1, false},  // "al" is too short to match
       {"Smi", FIELD_UNASSIGNED, 1, false},    // 3 characters of cleaned text
       {"-Smi-", FIELD_UNASSIGNED, 1, false},  // the hyphens are dropped
       {"And Co", FIELD_UNASSIGNED, 1, false},  // "and" is never matched
@@ -453,6 +454,33 @@ TEST_F(NameConfirmation, WhichLinesAreCandidates) {
     EXPECT_EQ(run(), 0) << c.text;
     EXPECT_EQ(card().code(line), c.promoted ? FIELD_NAME : c.code)
         << c.text << " code " << c.code << " active " << c.active;
+  }
+}
+
+// A candidate token as long as the local part or shorter must be contained
+// in it; only a longer one may instead contain the local part or its short
+// form (the local part without its first letter).
+TEST_F(NameConfirmation, CandidateTokenMatch) {
+  struct Case {
+    const char* text;
+    bool promoted;
+  };
+  const Case cases[] = {
+      {"Asmith Jr", false},   // as long as "jsmith": the short form is not used
+      {"Asmiths Jr", true},   // longer: holds "smith"
+      {"Jsmithx Jr", true},   // longer: holds "jsmith"
+      {"Smith Jr", true},     // shorter: "jsmith" holds it
+      {"Smyth Jr", false},
+  };
+  for (const Case& c : cases) {
+    newCard();
+    cftest::ScopedWordLists fresh;
+    fresh.answerAll(1);
+    email("jsmith@acme.com");
+    LayoutNode* line = left(c.text, FIELD_UNASSIGNED, 0);
+    EXPECT_EQ(run(), 0) << c.text;
+    EXPECT_EQ(card().code(line), c.promoted ? FIELD_NAME : FIELD_UNASSIGNED)
+        << c.text;
   }
 }
 

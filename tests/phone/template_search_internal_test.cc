@@ -60,6 +60,7 @@ TEST(TemplateSearch, FindOccurrenceMatchesSubstringSearch) {
     memcpy(pattern.text, text.c_str(), text.size() + 1);
     pattern.length = static_cast<int>(text.size());
     for (char c : text) ++pattern.symbols[patternSymbol(c)];
+    const PatternRows rows(pattern);
     for (const char* templ : templates) {
       std::string primed = templ;
       primed[0] = '-';
@@ -68,6 +69,8 @@ TEST(TemplateSearch, FindOccurrenceMatchesSubstringSearch) {
       const int expected = hit == nullptr ? -1 : static_cast<int>(hit - pattern.text);
       ASSERT_EQ(templateOccurrence(pattern, templ), expected)
           << text << " / " << templ;
+      ASSERT_EQ(templateOccurrence(pattern, rows, templ), expected)
+          << text << " / " << templ << " (by rows)";
     }
   }
 }

@@ -49,6 +49,7 @@ TEST(LineText, CleaningAndTokens) {
       {"(555) 123-4567", {{"555", 1}, {"123", 6}, {"4567", 10}}},
       {"[ab]", {{"ab", 1}}},
       {"a&b\"c", {{"a", 0}, {"b", 2}, {"c", 4}}},
+      {"x{y}z", {{"x", 0}, {"y", 2}, {"z", 4}}},
       {"10\xB0" "C", {{"10", 0}, {"C", 3}}},
       // an initial and an e-mail address: every full stop after a letter breaks
       {"J. Smith@acme.example.com",
@@ -57,6 +58,8 @@ TEST(LineText, CleaningAndTokens) {
       // a stop between digits goes; so does a stop before one letter at the end
       {"12.5 kg", {{"125", 0}, {"kg", 5}}},
       {"1.a", {{"1a", 0}}},
+      // only an ASCII letter before a stop breaks the word
+      {"\xE9.ab", {{"\xE9" "ab", 0}}},
       {"1.ab", {{"1", 0}, {"ab", 2}}},
       {"1..2", {{"1", 0}, {"2", 3}}},
       // more than three characters since the last break: the stop breaks
@@ -100,6 +103,7 @@ TEST(LineText, CleanedLengthAndPositions) {
       {"ab.", "ab", {0, 1}},          // a stop at the end is dropped ...
       {"abcd.", "abcd ", {0, 1, 2, 3, 4}},  // ... unless the run is long
       {"x:y", "xy", {0, 2}},
+      {"abc:d.", "abcd ", {0, 1, 2, 4, 5}},  // a dropped colon keeps the run
       {"a,b", "a b", {0, 1, 2}},
   };
   for (const Case& c : cases) {

@@ -84,17 +84,20 @@ TEST(Neighbour, RowBoundIsAFifthOfTheRowExtent) {
 }
 
 TEST(Neighbour, RowNeedsEnoughVerticalOverlap) {
-  // Heights 21: 5 * (overlap + 2) must exceed 63.
+  // Heights 21: 5 * (overlap + 2) must exceed 63. With a second line 20
+  // high it must exceed 60, which an overlap of 10 only equals.
   struct Case {
     int16_t top;
     bool found;
+    int16_t span = 20;  // bottom - top of the second line
   } cases[] = {{100, true}, {109, true}, {110, false}, {119, false},
-               {125, false}, {91, true}, {90, false}};
+               {125, false}, {91, true}, {90, false},
+               {109, true, 19}, {110, false, 19}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.top);
+    SCOPED_TRACE(testing::Message() << c.top << " span " << c.span);
     Card card;
     LayoutNode* a = at(card, {100, 100, 200, 120});
-    LayoutNode* b = at(card, {250, c.top, 300, static_cast<int16_t>(c.top + 20)});
+    LayoutNode* b = at(card, {250, c.top, 300, static_cast<int16_t>(c.top + c.span)});
     EXPECT_EQ(row(card, a, 0, kRight), c.found ? b : nullptr);
   }
 }
@@ -175,6 +178,8 @@ TEST(Neighbour, ColumnNeedsHalfTheNarrowerWidthOfOverlap) {
       {100, 300, true},   // 2 * 200 > 201
       {350, 600, true},   // 2 * 150 > 251
       {400, 600, false},  // 2 * 100 = 200, not above 201
+      {400, 599, false},  // 2 * 100 = 200, equal to the narrower width
+      {399, 599, true},   // 2 * 101 > 201
       {450, 600, false},  // 2 * 50 < 151
       {500, 600, false},  // touching only
   };

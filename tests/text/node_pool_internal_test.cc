@@ -234,6 +234,7 @@ TEST(LineSplit, MovesTheFirstCharactersIntoANewLineBeforeTheOld) {
   FieldEntry* fields = card.fields();
   const uint16_t lastId = fields[0].lastId;
   FieldEntry& next = fields[lastId + 1];
+  next.spare = 0x7777;    // written: 0
   next.reserved0 = 0x5A;  // bytes of the new entry the split does not write
   next.lastId = 0x1234;
   next.reserved1 = 0x4321;

@@ -183,6 +183,9 @@ TEST(AddressLines, LinesThatContinueAnAddress) {
   EXPECT_EQ(codeOf(nl, "Nederland"), FIELD_ADDRESS);
   const auto tw = labelled("zh-TW", {{"No. 7, Sec. 5, Xinyi Rd."}, {"Taipei City 110, Taiwan"}});
   EXPECT_EQ(codeOf(tw, "Taipei City 110, Taiwan"), FIELD_ADDRESS);
+  // Place words beside a title are a name ("Po", "Han" and "Wu" are places).
+  const auto name = labelled("zh-TW", {{"Po-Han Wu"}, {"Sales Manager"}, {"No. 7, Sec. 5, Xinyi Rd."}});
+  EXPECT_EQ(codeOf(name, "Po-Han Wu"), FIELD_NAME);
   // A line between two address lines.
   const auto fr = labelled("fr", {{"12, rue de la Paix"}, {"Bâtiment B"}, {"75002 Paris"}});
   EXPECT_EQ(codeOf(fr, "Bâtiment B"), FIELD_ADDRESS);
@@ -197,14 +200,23 @@ TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
                                     {"12, rue de la Paix"}, {"75002 Paris"}});
   EXPECT_EQ(codeOf(logo, "ALPES"), FIELD_UNASSIGNED);
   EXPECT_EQ(codeOf(logo, "75002 Paris"), FIELD_ADDRESS);
+  // "Dr" is a street word, "S.n.c." a company form written with stops.
+  const auto de = labelled("de", {{"Prof. Dr. Qzxor Vlumbrink"}, {"Geschäftsführer"},
+                                  {"Toscana Arredamenti S.n.c."}, {"Friedrichstraße 12"}});
+  EXPECT_EQ(codeOf(de, "Prof. Dr. Qzxor Vlumbrink"), FIELD_NAME);
+  EXPECT_NE(codeOf(de, "Toscana Arredamenti S.n.c."), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(de, "Friedrichstraße 12"), FIELD_ADDRESS);
 }
 
 TEST(InternetLines, AddressesUnderEndingsTheFindersDoNotKnow) {
   const auto lines = labelled("en-US", {{"Emily Harris"}, {"emily.harris@redwood.us"},
-                                        {"www.redwood.us"}, {"http://"}, {"Visit us @ the fair"}},
+                                        {"www.redwood.us"}, {"http://"}, {"Visit us @ the fair"},
+                                        {"redwood-analytics.com"}, {"Redwood Inc."}},
                               true);
   EXPECT_EQ(codeOf(lines, "emily.harris@redwood.us"), FIELD_EMAIL);
   EXPECT_EQ(codeOf(lines, "www.redwood.us"), FIELD_URL);
+  EXPECT_EQ(codeOf(lines, "redwood-analytics.com"), FIELD_URL);
+  EXPECT_NE(codeOf(lines, "Redwood Inc."), FIELD_URL);
   EXPECT_NE(codeOf(lines, "http://"), FIELD_URL);
   EXPECT_NE(codeOf(lines, "Visit us @ the fair"), FIELD_EMAIL);
 }
@@ -248,15 +260,32 @@ TEST(TextRepair, AddressesAreOneWordAgain) {
       {"info@acme.de Tel. 030 1234", "info@acme.de Tel. 030 1234"},
       {"Dr. med. Anna", "Dr. med. Anna"},  // no address
       {"© 2024 Acme", "© 2024 Acme"},
+      // The Polish company form read with zeros.
+      {"Odra Usługi Sp. z0.0.", "Odra Usługi Sp. z o.o."},
+      {"Odra Usługi Sp. z 0.0.", "Odra Usługi Sp. z o.o."},
+      {"Odra Usługi sp. zo.o.", "Odra Usługi sp. z o.o."},
+      {"Raum z0.0.", "Raum z0.0."},  // no "Sp." before it
   };
   for (const Case& c : cases) {
     cfhost::CodePages pages;
-    cfhost::Card card = readOne({{"text", c.read}, {"box", {0, 0, 500, 20}}});
+    cfhost::Card card = readOne({{"text", c.read}, {"box", {0, 0, 500, 20}}}, "pl");
     cfhost::repairRecognizerText(card, pages.get(card.codePage));
     const cfhost::CardLine& l = card.blocks[0].lines[0];
     EXPECT_EQ(l.text, c.repaired);
     EXPECT_EQ(l.chars.size(), l.bytes.size()) << c.read;
   }
+}
+
+TEST(TextRepair, AFullArenaTakesNoMoreNodes) {
+  // One block, one line and 8190 characters fill the 8192 nodes: the
+  // repair that would add a blank is not made.
+  const std::string text = "Sp. z0.0." + std::string(8190 - 9, 'x');
+  cfhost::CodePages pages;
+  cfhost::Card card = readOne({{"text", text}, {"box", {0, 0, 500, 20}}}, "pl");
+  ASSERT_EQ(card.nodeCount(), cfhost::kArenaNodes);
+  cfhost::repairRecognizerText(card, pages.get(card.codePage));
+  EXPECT_EQ(card.nodeCount(), cfhost::kArenaNodes);
+  EXPECT_TRUE(card.blocks[0].lines[0].bytes == text);
 }
 
 TEST(TextRepair, ALineAcrossTwoColumnsIsSplitAtTheGap) {

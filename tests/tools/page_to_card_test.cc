@@ -310,7 +310,7 @@ TEST(RecognizerLanguages, ChooseTheCardLanguageAndCodePage) {
       {"tur", std::nullopt, "tr", 1254, 238},
       {"chi_tra", std::nullopt, "zh-TW", 1252, 3},
       {"de", std::nullopt, "de", 1252, 253},        // an hOCR lang in the card's names
-      {"", std::nullopt, "en-US", 1252, 252},       // none named
+      {"", std::nullopt, "eng", 1252, 252},         // none named: the host chooses
       {"pol", std::string("en-GB"), "en-GB", 1252, 1},  // a name brings its code page
       {"pol", std::string("253"), "253", 1250, 253},    // a code keeps the recognizer's
   };

@@ -38,7 +38,9 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
 
 // After the finders: an unassigned line with a word shaped like an e-mail
 // address (local part, at sign, domain with a dot) gets FIELD_EMAIL, one
-// with a word that starts with "www." or a web scheme FIELD_URL. The
+// with a word that starts with "www." or a web scheme, or (without an at
+// sign on the line) a bare domain under a common ending ("acme.de"),
+// FIELD_URL. The
 // finders know 40 domain endings; addresses under other endings (".us",
 // ".cz", ".com.pl" read apart) are still addresses.
 void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);

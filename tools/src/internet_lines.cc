@@ -34,6 +34,26 @@ bool isWebWord(const std::string& w) {
   return dot != std::string::npos && dot > host && dot + 2 <= w.size() && w.back() != '.';
 }
 
+// Domain endings of web addresses printed without "www." ("acme.de").
+const char* const kBareEndings[] = {"com", "net", "org", "info", "biz", "eu", "de", "fr", "it",
+                                    "es", "nl", "be", "at", "ch", "pl", "cz", "tr", "tw", "hk",
+                                    "us", "uk"};
+
+// label.label...ending, letters, digits and hyphens, on a line without an
+// at sign.
+bool isBareDomain(const std::string& w) {
+  const size_t dot = w.rfind('.');
+  if (dot == std::string::npos || dot < 2 || w.front() == '.') return false;
+  for (char c : w) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.')) return false;
+  }
+  const std::string ending = w.substr(dot + 1);
+  for (const char* e : kBareEndings) {
+    if (ending == e) return w.find("..") == std::string::npos;
+  }
+  return false;
+}
+
 }  // namespace
 
 void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
@@ -48,7 +68,7 @@ void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<boo
       if (end == std::string::npos) end = f.size();
       const std::string w = f.substr(start, end - start);
       mail = mail || isMailWord(w);
-      web = web || isWebWord(w);
+      web = web || isWebWord(w) || (f.find('@') == std::string::npos && isBareDomain(w));
       start = end + 1;
     }
     if (mail) {

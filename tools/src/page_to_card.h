@@ -1,9 +1,11 @@
 // Turns a recognised page into the card the host processes: blocks from the
 // recognizer's blocks, lines from its text lines, one character per symbol
 // with the symbol's box, and one blank without a box (left -1) between two
-// words. Texts are converted to the card's code page; a symbol of several
-// characters gives each of them an even share of its box. Low-confidence
-// symbols keep their characters: the finders are built for noise.
+// words (white space a recognizer reports as a symbol breaks a word the
+// same way, never giving two blanks in a row). Texts are converted to the
+// card's code page; a symbol of several characters gives each of them an
+// even share of its box. Low-confidence symbols keep their characters: the
+// finders are built for noise.
 #ifndef CARDFIELDS_TOOLS_PAGE_TO_CARD_H_
 #define CARDFIELDS_TOOLS_PAGE_TO_CARD_H_
 

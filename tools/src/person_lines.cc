@@ -81,9 +81,17 @@ bool inTable(const char* const* table, size_t n, const std::string& w) {
   return std::find_if(table, table + n, [&](const char* t) { return w == t; }) != table + n;
 }
 
+// A company-form word of the word lists, as printed or without its full
+// stops ("S.n.c." as "Snc").
 bool isCompanyWord(CodePage& page, const std::string& utf8) {
-  const std::string bytes = page.fromUtf8(utf8, nullptr);
-  return WordSearchID(bytes.c_str(), 1) != 0 || WordSearchID(bytes.c_str(), 78) != 0;
+  std::string bytes = page.fromUtf8(utf8, nullptr);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (WordSearchID(bytes.c_str(), 1) != 0 || WordSearchID(bytes.c_str(), 78) != 0) return true;
+    const size_t before = bytes.size();
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '.'), bytes.end());
+    if (bytes.size() == before || bytes.size() < 2) break;
+  }
+  return false;
 }
 
 // A line shaped like a person's name: two to four name words (capitalised
@@ -208,7 +216,8 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
   };
   // Large type without a digit is a logo or a name, not an address (a
   // company named after its town is printed that way); nor is a line
-  // without a digit that holds a company-form word.
+  // without a digit that holds a company-form word or is shaped like a
+  // name after a prefix or beside a title.
   const int median = medianHeight(lines);
   for (size_t i = 0; i < lines.size(); ++i) {
     Line& l = lines[i];
@@ -216,8 +225,16 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
     const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](const std::string& w) {
       return isCompanyWord(page, w);
     });
+    // "Dr." is a street word too, and "Po", "Han" and "Wu" are place words:
+    // "Dr. Anna Weber" and "Po-Han Wu" above "Sales Manager" are names.
+    const bool besideTitle = (i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
+                             (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)));
+    const bool prefixedName =
+        !l.words.empty() &&
+        (besideTitle || inTable(kPrefixes, std::size(kPrefixes), foldLatin(l.words[0]))) &&
+        nameShaped(l, page);
     if (mine && doc.code(l.node) == FIELD_ADDRESS && !hasDigit(l.utf8) &&
-        (companyWord || (median > 0 && l.height * 100 >= median * 160))) {
+        (companyWord || prefixedName || (median > 0 && l.height * 100 >= median * 160))) {
       doc.setCode(l.node, FIELD_UNASSIGNED);
       l.open = true;
     }

@@ -121,7 +121,7 @@ Options cardOptions(const RecognizerRequest& request, std::ostream& err) {
 std::optional<CardSettings> cardSettings(const RecognizerRequest& request,
                                          const std::string& recognizerLanguage) {
   const LanguageProfile* recognized = profileOf(recognizerLanguage);
-  if (recognized == nullptr) recognized = findLanguage("en-US");
+  if (recognized == nullptr) recognized = findLanguage("eng");
   CardSettings s;
   s.language = std::string(recognized->name);
   s.codes = recognized->codes;

@@ -7,9 +7,10 @@
 //
 // The card's language: --language when given; else that of the
 // recognizer's language (the first --ocr-lang language, or the hOCR's lang
-// attribute) from the table of ocr_languages.h; else en-US. A language name
-// brings its own code page; a language code keeps the code page of the
-// recognizer's language.
+// attribute) from the table of ocr_languages.h; else "eng", which the host
+// settles from the card's numbers and domains. A language name brings its
+// own code page; a language code keeps the code page of the recognizer's
+// language.
 #ifndef CARDFIELDS_TOOLS_RECOGNIZER_COMMAND_H_
 #define CARDFIELDS_TOOLS_RECOGNIZER_COMMAND_H_
 

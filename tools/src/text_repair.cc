@@ -33,6 +33,32 @@ void joinAddress(CardLine& line, size_t from) {
   }
 }
 
+// The Polish company form "Sp. z o.o." read with zeros ("Sp. z0.0.",
+// "Sp. z 0.0.", "Sp. zo.o."): the letters again.
+void repairPolishForm(CardLine& line) {
+  std::string& b = line.bytes;
+  for (const char* read : {"z0.0.", "z 0.0.", "zo.o.", "z o.0.", "z 0.o."}) {
+    const size_t at = b.find(read);
+    if (at == std::string::npos || at < 4) continue;
+    const std::string before = b.substr(at >= 5 ? at - 5 : 0, at - (at >= 5 ? at - 5 : 0));
+    if (before.find("Sp.") == std::string::npos && before.find("sp.") == std::string::npos) {
+      continue;
+    }
+    const size_t length = std::string(read).size();
+    const std::string right = "z o.o.";
+    // Keep one character record per byte: the record of the first character
+    // read stands for an inserted blank.
+    std::vector<CardChar> chars(line.chars.begin() + static_cast<long>(at),
+                                line.chars.begin() + static_cast<long>(at + length));
+    while (chars.size() < right.size()) chars.insert(chars.begin() + 1, CardChar{std::nullopt, true});
+    line.chars.erase(line.chars.begin() + static_cast<long>(at),
+                     line.chars.begin() + static_cast<long>(at + length));
+    line.chars.insert(line.chars.begin() + static_cast<long>(at), chars.begin(), chars.end());
+    b.replace(at, length, right);
+    return;
+  }
+}
+
 void repairAddresses(CardLine& line) {
   std::string& b = line.bytes;
   // The copyright sign (0xA9 in all three code pages) between a local part
@@ -104,10 +130,15 @@ void repairRecognizerText(Card& card, CodePage& page) {
         continue;
       }
       const std::string before = line.bytes;
-      repairAddresses(line);
+      repairAddresses(line);  // takes characters away, never adds one
+      nodes += static_cast<int>(line.bytes.size()) - static_cast<int>(before.size());
+      if (nodes < kArenaNodes) {  // may add one character
+        const size_t length = line.bytes.size();
+        repairPolishForm(line);
+        nodes += static_cast<int>(line.bytes.size() - length);
+      }
       if (line.bytes != before) line.text = page.toUtf8(line.bytes);
       std::vector<CardLine> parts{line};
-      nodes -= static_cast<int>(before.size() - line.bytes.size());
       // Each split takes one more line node; the arena has the last word.
       while (size_t cut = nodes < kArenaNodes ? columnGap(parts.back()) : 0) {
         ++nodes;

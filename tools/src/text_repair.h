@@ -6,7 +6,9 @@
 //  - blanks after the full stops of an e-mail or web address ("x@acme. de",
 //    "www. acme. de") go, so the address is one word again;
 //  - a copyright sign read for the at sign of an address ("anna©acme.pl")
-//    becomes the at sign.
+//    becomes the at sign;
+//  - the Polish company form read with zeros ("Sp. z0.0.") is "Sp. z o.o."
+//    again, the form the company keyword finder knows.
 // Lines without character boxes are only repaired, never split.
 #ifndef CARDFIELDS_TOOLS_TEXT_REPAIR_H_
 #define CARDFIELDS_TOOLS_TEXT_REPAIR_H_
