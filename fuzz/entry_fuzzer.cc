@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "cardfields/cardfields.h"
 #include "fuzz_wordlists.h"
 #include "support/card.h"
 #include "support/card_decoder.h"
 #include "support/card_invariants.h"
+#include "text/line_text.h"
 
 namespace cffuzz {
 namespace {
@@ -91,6 +93,82 @@ int runEntry(Entry entry, const uint8_t* data, size_t size) {
   std::string problems = before.check(card, rules);
   if (!resultAllowed(entry, result)) problems += "result " + std::to_string(result) + "\n";
   if (!problems.empty()) fail(nameOf(entry), problems, card.dump());
+  return 0;
+}
+
+int runSequence(const uint8_t* data, size_t size) {
+  const cftest::DecodedCard in = cftest::decodeCard(data, size);
+  setWordLists(in.wordSeed, in.wordRate, in.wordAnswer);
+  static cftest::CardStorage storage;
+  static cftest::CardSnapshot before;
+  cftest::Card card(storage);
+  cftest::buildDecodedCard(in, card);
+  const uint32_t o = in.orientation;
+  const int32_t language = in.language;
+
+  enum Step { kTel, kEMail, kURL, kCorTel, kCompany, kKeys, kName, kSteps };
+  Step order[kSteps] = {kTel, kEMail, kURL, kCorTel, kCompany, kKeys, kName};
+  // Odd spare words shuffle the calls: a host may call them in any order.
+  if (in.spare & 1) {
+    uint32_t r = in.spare >> 1;
+    for (int i = kSteps - 1; i > 0; --i, r /= 7) std::swap(order[i], order[r % (i + 1)]);
+  }
+  auto checked = [&](const char* what, const cftest::CallRules& rules) {
+    std::string problems = before.check(card, rules);
+    if (!problems.empty()) fail(what, problems, card.dump());
+  };
+  for (Step step : order) {
+    switch (step) {
+      case kTel:
+        before.take(card);
+        FindTELTemplet(card.tree(), card.fields(), o, language);
+        checked("FindTELTemplet in a run", cftest::telFinderRules(o));
+        break;
+      case kEMail:
+        before.take(card);
+        FindEMailTemplet(card.tree(), card.fields(), o);
+        checked("FindEMailTemplet in a run", cftest::emailFinderRules(o));
+        break;
+      case kURL:
+        before.take(card);
+        FindURLTemplet(card.page(), card.tree(), card.fields(), o);
+        checked("FindURLTemplet in a run", cftest::urlFinderRules(o));
+        break;
+      case kCorTel:
+        for (LayoutNode* line : card.lines()) {
+          const uint16_t code = card.code(line);
+          if (code < FIELD_TEL || code > FIELD_TEL4) continue;
+          before.take(card);
+          CorTELByTemp(0, line, language, code);
+          checked("CorTELByTemp in a run", cftest::telCorrectionRules(line));
+        }
+        break;
+      case kCompany:
+        before.take(card);
+        FindCompLogoName(card.page(), card.tree(), o, card.fields(), language);
+        checked("FindCompLogoName in a run", cftest::companyNameRules());
+        break;
+      case kKeys:
+        // The host reads each line into a token record of its own; the
+        // card itself must not change.
+        before.take(card);
+        for (LayoutNode* line : card.lines()) {
+          cardfields::LineText text;
+          if (!text.read(line)) continue;
+          int16_t count = 0, index = -1;
+          FindCompKey(&text.tokens, &count, &index, text.copy, language);
+        }
+        checked("FindCompKey in a run", cftest::noChangeRules());
+        break;
+      case kName:
+        before.take(card);
+        EnsureNameByEMail(card.pageRef(), card.tree(), o, card.fields(), language);
+        checked("EnsureNameByEMail in a run", cftest::nameConfirmationRules(language));
+        break;
+      case kSteps:
+        break;
+    }
+  }
   return 0;
 }
 

@@ -24,6 +24,12 @@ enum class Entry {
 int runEntry(Entry entry, const uint8_t* data, size_t size);
 // FindCompKey on a host-filled token record (decodeTokens).
 int runCompKey(const uint8_t* data, size_t size);
+// A host's whole run on one decoded card: every exported function in turn
+// (telephone, e-mail, web, bracket correction of each telephone line,
+// company name, keywords of each line, name), each checked on the card as
+// the calls before it left it. The input's spare word can reorder the
+// calls.
+int runSequence(const uint8_t* data, size_t size);
 
 }  // namespace cffuzz
 

@@ -29,7 +29,7 @@ namespace {
 
 const char* const kCardTargets[] = {
     "find_email_templet", "find_url_templet",     "find_tel_templet",      "cor_tel_by_temp",
-    "find_comp_logo_name", "ensure_name_by_email", "find_tail_made_templet"};
+    "find_comp_logo_name", "ensure_name_by_email", "find_tail_made_templet", "call_sequence"};
 
 // Language codes a seed is written with besides its own.
 const int32_t kLanguages[] = {0, 1, 2, 3, 5, 27, 36, 45, 57, 84, 152, 238, 250, 251, 252, 253, 254, 255, -1};

@@ -14,7 +14,8 @@ dir="$1"; seconds="$2"; jobs="$3"; shift 3
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(card_reader find_email_templet find_url_templet find_tel_templet cor_tel_by_temp
-           find_comp_logo_name find_comp_key ensure_name_by_email find_tail_made_templet)
+           find_comp_logo_name find_comp_key ensure_name_by_email find_tail_made_templet
+           call_sequence)
 fi
 mkdir -p "$dir/logs"
 
