@@ -79,6 +79,7 @@ class Bench:
         self.args = args
         self.cards_dir = os.path.join(args.out, "cards")
         self.has_hocr = "--hocr" in run([args.bin, "parse", "--help"])[1]
+        self.extra = ["--no-prelabel"] if args.no_host else []
 
     def cards(self):
         out = []
@@ -89,7 +90,8 @@ class Bench:
 
     def cardfields_clean(self, card):
         base = os.path.join(self.cards_dir, card["id"])
-        rc, out, err = run([self.args.bin, "parse", base + ".card.json", "--format", "vcard"])
+        rc, out, err = run([self.args.bin, "parse", base + ".card.json", "--format", "vcard"]
+                           + self.extra)
         return score.read_vcards(out)[0] if rc == 0 and out else None
 
     def recognise(self, card):
@@ -116,7 +118,7 @@ class Bench:
             with open(path, "w", encoding="utf-8") as f:
                 json.dump(hocr_card(hocr, card["id"], card["language"]), f, ensure_ascii=False)
             cmd = [self.args.bin, "parse", path, "--format", "vcard"]
-        rc, out, err = run(cmd)
+        rc, out, err = run(cmd + self.extra, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
         return score.read_vcards(out)[0] if rc == 0 and out else None
 
     def baseline(self, inputs):
@@ -199,6 +201,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--no-ocr", action="store_true", help="clean text only")
     ap.add_argument("--per-country", action="store_true", help="F1 per country too")
+    ap.add_argument("--no-host", action="store_true",
+                    help="cardfields without the host's labelling (--no-prelabel): the "
+                         "library's finders alone")
     ap.add_argument("--scan", action="store_true",
                     help="recognise with `cardfields scan IMAGE` instead of Tesseract's hOCR "
                          "through `cardfields parse --hocr` (the baseline reads the hOCR)")

@@ -6,7 +6,8 @@
 #
 # Runs every coverage-instrumented target of <build-fuzz-cov> once over the
 # corpus, seeds and kept findings of its target, merges the profiles and
-# writes the report to <build-fuzz-cov>/coverage.txt (per file and total).
+# writes the report to <build-fuzz-cov>/coverage.txt: per file and in total,
+# for the library and for the host's code.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 corpus="$1"; cov="$2"
@@ -25,5 +26,11 @@ for bin in "$cov"/bin/fuzz_*; do
   objects+=(-object "$bin")
 done
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$cov/fuzz.profdata"
-llvm-cov report "${objects[@]:1}" -instr-profile="$cov/fuzz.profdata" \
-  "$root/src" "$root/tools/src" | tee "$cov/coverage.txt"
+report() { llvm-cov report "${objects[@]:1}" -instr-profile="$cov/fuzz.profdata" "$@"; }
+{
+  echo "== the library (src/)"
+  report "$root/src"
+  echo
+  echo "== the host's reader and run (tools/src/)"
+  report "$root/tools/src"
+} | tee "$cov/coverage.txt"

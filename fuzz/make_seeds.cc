@@ -164,6 +164,43 @@ void writeSamples(const fs::path& out) {
 }
 
 #ifdef CARDFIELDS_FUZZ_HAVE_HOST
+// Cards that use every member of the card format, which the example cards
+// leave at their defaults: codes, code pages, numeric languages and fields,
+// active, direction, characters without boxes or unrecognised, empty blocks.
+const char* const kReaderSeeds[] = {
+    R"({"id": "members", "$schema": "card.schema.json", "comment": "every member",
+  "language": 3, "codePage": 1250, "orientation": 1,
+  "codes": {"tel": 3, "cortel": 250, "company": 3, "key": 1, "name": 0},
+  "page": {"width": 800, "height": 500},
+  "blocks": [
+    {"type": 1001, "lines": [
+      {"text": "Tel 02-2345-6789", "box": [10, 10, 200, 30], "field": 5062, "active": 0, "direction": 2},
+      {"text": "ab", "chars": [{"box": [10, 40, 20, 60]}, {"box": null, "recognised": false}], "field": "email"},
+      {"text": "www.acme.com.tw", "box": [10, 70, 200, 90], "field": "none", "direction": 4}
+    ]},
+    {"lines": []},
+    {"type": -7, "lines": [{"text": "ACME Sp. z o.o.", "box": [300, 10, 500, 40], "field": "company", "active": -1}]}
+  ]})",
+    R"({"language": "tr", "codes": {"key": 3}, "orientation": 3,
+  "blocks": [{"lines": [
+    {"text": "Anadolu Tekstil San. ve Tic. A.Ş.", "box": [0, 0, 340, 20], "field": "unassigned"},
+    {"text": "Tel: +90 (212) 555 12 34", "box": [0, 30, 240, 50], "field": "tel4"},
+    {"text": "İstanbul ÇĞÖŞÜ çğıöşü", "box": [0, 60, 240, 80], "field": "address"}
+  ]}]})",
+    R"({"language": "pl", "codePage": 1250, "page": {"width": 65535, "height": 1},
+  "blocks": [{"type": 2, "lines": [
+    {"text": "Wisła Technologie Sp. z o.o. ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ 中文 Привет", "box": [-32768, -5, 32767, 5], "field": 5065},
+    {"text": "x", "chars": [{"box": [5, 5, 5, 5], "recognised": true}], "field": 65535, "direction": 1}
+  ]}]})",
+    R"({"language": -32768, "codes": {"tel": 32767, "cortel": -1, "company": 255, "key": 4, "name": 254},
+  "blocks": [{"lines": [
+    {"text": "j.smith@acme.com Tel 02 2345 6789 www.acme.com.tw http://www.acme.com", "box": [0, 0, 9, 9], "field": "tel"},
+    {"text": "John Smith", "box": [0, 20, 100, 40], "field": "name"},
+    {"text": "Sales Manager", "box": [0, 50, 100, 70], "field": "title"},
+    {"text": "Director", "box": [120, 50, 200, 70], "field": "title2"}
+  ]}]})",
+};
+
 cftest::DecodedCard fromHostCard(const cfhost::Card& host, int32_t language) {
   cftest::DecodedCard card;
   card.pageWidth = host.pageWidth;
@@ -198,8 +235,19 @@ cftest::DecodedCard fromHostCard(const cfhost::Card& host, int32_t language) {
 }
 
 void writeExamples(const fs::path& out, const fs::path& examples) {
-  if (examples.empty() || !fs::is_directory(examples)) return;
   cfhost::CodePages pages;
+  int k = 0;
+  for (const char* seed : kReaderSeeds) {
+    // Each must be a card the reader accepts.
+    try {
+      cfhost::readCard(seed, pages);
+    } catch (const cfhost::CardError& error) {
+      std::fprintf(stderr, "reader seed %d: %s\n", k, error.what());
+      std::exit(1);
+    }
+    writeFile(out / "card_reader", "members-" + std::to_string(k++) + ".json", seed);
+  }
+  if (examples.empty() || !fs::is_directory(examples)) return;
   for (const fs::directory_entry& e : fs::directory_iterator(examples)) {
     const std::string file = e.path().filename().string();
     // The cards, not their expected outputs (*.expected.json).

@@ -31,8 +31,11 @@ FUZZ_CMAKE := cmake -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 # under memcheck their counter sees nothing, so they are left out there
 # (they run in the plain and the sanitizer builds).
 MEMCHECK_EXCLUDE ?= ^HeapFree\.
-MEMCHECK_OPTIONS ?= --error-exitcode=97 --leak-check=full --errors-for-leak-kinds=definite \
-                    --track-origins=yes --quiet
+# Leaks are reported when definite: the host's telephone-number library
+# keeps its metadata singleton reachable only through interior pointers,
+# which memcheck lists as "possibly lost" in every test that uses it.
+MEMCHECK_OPTIONS ?= --error-exitcode=97 --leak-check=full --show-leak-kinds=definite \
+                    --errors-for-leak-kinds=definite --track-origins=yes --quiet
 
 .PHONY: fuzz fuzz-build fuzz-seeds fuzz-smoke fuzz-coverage memcheck
 

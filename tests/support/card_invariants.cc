@@ -17,7 +17,8 @@ bool contains(const std::vector<uint16_t>& codes, uint16_t code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// The node's bytes with its links, its box and (optionally) its code cleared,
+// The node's bytes with its links, its box (with the unread fifth member,
+// which a split may leave as it likes) and its code cleared as asked,
 // so that two states can be compared for everything else.
 LayoutNode masked(const LayoutNode& n, bool links, bool box, bool code) {
   LayoutNode m;
@@ -25,7 +26,7 @@ LayoutNode masked(const LayoutNode& n, bool links, bool box, bool code) {
   if (links) {
     m.prev = m.next = m.parent = m.firstChild = nullptr;
   }
-  if (box) m.left = m.bottom = m.right = m.top = 0;
+  if (box) m.left = m.bottom = m.right = m.top = m.extra = 0;
   if (code) m.code = 0;
   return m;
 }
@@ -252,13 +253,18 @@ std::string CardSnapshot::check(Card& card, const CallRules& rules) const {
             !std::equal(now.begin(), now.end(), s.chars.end() - static_cast<std::ptrdiff_t>(now.size()))) {
           err << "line " << l->id << " does not keep the tail of its characters\n";
         }
-        if (!sameBytes(masked(*l, true, lost, false), masked(*was, true, lost, false))) {
+        // A split recomputes the box of the line it cut, even when it moved
+        // no character: a box may change, but only to what the characters
+        // enclose.
+        const bool boxChanged = !(Card::box(l) == Card::box(was));
+        if (!sameBytes(masked(*l, true, true, false), masked(*was, true, true, false))) {
           err << "line node " << l->id << " changed beyond its links and box\n";
         }
-        if (lost && !(Card::box(l) == enclosing(now))) {
+        if ((lost || boxChanged) && !(Card::box(l) == enclosing(now))) {
           err << "line " << l->id << " box " << toString(Card::box(l)) << " does not enclose its characters "
               << toString(enclosing(now)) << "\n";
         }
+        if (boxChanged && !rules.splits) err << "line " << l->id << " box changed\n";
         if (lost && !rules.splits) err << "line " << l->id << " lost characters\n";
       } else {
         // A split-off line.

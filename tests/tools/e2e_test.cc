@@ -13,55 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include "program_fixture.h"
+
 #include "cardfields/lexorin.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cardfields_e2e_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path write(const std::string& name, const std::string& content) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << content;
-    return p;
-  }
-
-  // Runs the program with `args` (shell words), standard input from `input`.
-  Outcome run(const std::string& args, const std::string& input = "") {
-    const fs::path in = write("stdin", input), out = dir_ / "stdout", err = dir_ / "stderr";
-    const std::string cmd = std::string(CARDFIELDS_BIN) + " " + args + " <" + in.string() +
-                            " >" + out.string() + " 2>" + err.string();
-    const int rc = system(cmd.c_str());
-    Outcome r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-  }
-
-  fs::path dir_;
-};
+using Program = cftest::ProgramTest;
+using cftest::Outcome;
+using cftest::slurp;
 
 const char* const kSimpleCard = R"({"id": "simple", "blocks": [{"lines": [
   {"text": "Jane Doe", "box": [40, 120, 300, 150], "field": "name"},

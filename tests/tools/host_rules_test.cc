@@ -108,6 +108,12 @@ TEST(LanguageChoice, SettlingConvertsTheTextToTheChosenCodePage) {
   EXPECT_EQ(card.codes, cfhost::findLanguage("pl")->codes);
   EXPECT_TRUE(card.warnings.empty());
   EXPECT_EQ(pages.get(1250).toUtf8(card.blocks[0].lines[0].bytes), "Paweł Wiśniewski");
+  // What the chosen page still lacks is reported as the reader reports it.
+  const std::vector<Line> lines = {{"Paweł Wiśniewski"}, {"tel. +48 22 123 45 67"}, {"東京"}};
+  cfhost::Card mixed = cfhost::readCard(cardJson("auto", lines), pages);
+  cfhost::settleLanguage(mixed, pages);
+  EXPECT_EQ(mixed.warnings.size(), 2u);
+  EXPECT_EQ(mixed.warnings, cfhost::readCard(cardJson("pl", lines), pages).warnings);
 }
 
 TEST(PhoneLines, NumbersValidForTheCountryMakePhoneLines) {

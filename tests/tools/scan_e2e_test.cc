@@ -15,21 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "program_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const fs::path kImages = CARDFIELDS_IMAGES;
 
@@ -52,36 +42,9 @@ std::vector<fs::path> examples(const std::vector<std::string>& extensions) {
   return found;
 }
 
-class Recognizer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cardfields_scan_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path write(const std::string& name, const std::string& content) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << content;
-    return p;
-  }
-
-  Outcome run(const std::string& args, const std::string& input = "") {
-    const fs::path in = write("stdin", input), out = dir_ / "stdout", err = dir_ / "stderr";
-    const std::string cmd = std::string(CARDFIELDS_BIN) + " " + args + " <" + in.string() +
-                            " >" + out.string() + " 2>" + err.string();
-    const int rc = system(cmd.c_str());
-    Outcome r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-  }
-
-  fs::path dir_;
-};
+using Recognizer = cftest::ProgramTest;
+using cftest::Outcome;
+using cftest::slurp;
 
 TEST_F(Recognizer, ExampleImagesGiveTheirExpectedFields) {
   const std::vector<fs::path> images = examples({".png", ".jpg", ".tif"});

@@ -141,14 +141,18 @@ void settleLanguage(Card& card, CodePages& pages) {
   if (profile->codePage != card.codePage) {
     card.codePage = profile->codePage;
     CodePage& page = pages.get(card.codePage);
+    // The warnings of the first reading no longer hold; the reader's form.
     card.warnings.clear();
-    for (CardBlock& b : card.blocks) {
-      for (CardLine& l : b.lines) {
+    for (size_t b = 0; b < card.blocks.size(); ++b) {
+      for (size_t i = 0; i < card.blocks[b].lines.size(); ++i) {
+        CardLine& l = card.blocks[b].lines[i];
         std::vector<std::string> lost;
         l.bytes = page.fromUtf8(l.text, &lost);
         for (const std::string& ch : lost) {
-          card.warnings.push_back("\"" + ch + "\" is not in code page " +
-                                  std::to_string(card.codePage));
+          card.warnings.push_back("blocks[" + std::to_string(b) + "].lines[" +
+                                  std::to_string(i) + "].text: \"" + ch + "\" (" +
+                                  codePointName(ch) + ") is not in code page " +
+                                  std::to_string(card.codePage) + "; read as \"?\"");
         }
       }
     }
