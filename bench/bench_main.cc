@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <math.h>
 #include <stdlib.h>
+#include <unistd.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace {
 // Seconds per iteration of every run, by benchmark name.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
@@ -132,6 +134,11 @@ void printGoals(const RecordingReporter& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool colour = isatty(STDOUT_FILENO) != 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--benchmark_color=false" || arg == "--benchmark_color=no") colour = false;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   cfbench::Corpus& corpus = cfbench::standardCorpus();
@@ -139,7 +146,10 @@ int main(int argc, char** argv) {
                                             std::to_string(corpus.meanLines()) + " lines, " +
                                             std::to_string(corpus.meanCharacters()) +
                                             " characters each on average");
-  RecordingReporter reporter;
+  // Colours only on a terminal, and never when --benchmark_color=false
+  // (read before Initialize takes the flags out).
+  RecordingReporter reporter(colour ? benchmark::ConsoleReporter::OO_Defaults
+                                    : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (!reporter.all().empty()) printGoals(reporter);
   if (getenv("CARDFIELDS_BENCH_COUNT_CALLS") != nullptr) {
