@@ -53,9 +53,17 @@ int numberBeforeTwoWords(const LineText& t) {
 // acts on has one: in a token of an unassigned line, in the raw text of a
 // phone or web line.
 bool rawTextHasAtSign(const LayoutNode* line) {
-  char raw[kTextBufferSize];
-  rawLineText(line, raw);
-  return strchr(raw, '@') != nullptr;
+  // The raw text as the line reader makes it: at most 255 characters, a
+  // blank for a character not recognised, ending at the first NUL byte.
+  int n = 0;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
+       ch = ch->next, ++n) {
+    if (ch->recognised == 0) continue;
+    const char c = static_cast<char>(ch->code & 0xFF);
+    if (c == '\0') return false;
+    if (c == '@') return true;
+  }
+  return false;
 }
 
 // Cuts the first `p` characters of `line` off into a new line before it and

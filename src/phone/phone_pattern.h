@@ -18,7 +18,7 @@ inline constexpr int kPatternBufferSize = 256;
 // The pattern characters `d`, `x`, `-`, `(`, `)` and `1` numbered 0 to 5,
 // for counting how many of each a pattern or template holds.
 inline constexpr int kPatternSymbols = 6;
-inline int patternSymbol(char c) {
+constexpr int patternSymbol(char c) {
   return c == 'd' ? 0 : c == 'x' ? 1 : c == '-' ? 2 : c == '(' ? 3
                                                    : c == ')' ? 4 : 5;
 }

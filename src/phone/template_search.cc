@@ -1,8 +1,23 @@
 // Searching a template in a phone pattern.
 #include "phone/template_search.h"
 
+#include <array>
+
 namespace cardfields {
 namespace {
+
+// patternSymbol of every byte, looked up in the searches' inner loops.
+constexpr std::array<uint8_t, 256> makeSymbols() {
+  std::array<uint8_t, 256> symbols{};
+  for (int b = 0; b < 256; ++b) {
+    symbols[b] = static_cast<uint8_t>(patternSymbol(static_cast<char>(b)));
+  }
+  return symbols;
+}
+
+constexpr std::array<uint8_t, 256> kSymbols = makeSymbols();
+
+int symbolOf(char c) { return kSymbols[static_cast<uint8_t>(c)]; }
 
 // Whether `templ` stands in `text` (of `length` characters) at `at`.
 bool standsAt(const char* text, int length, const char* templ, int at) {
@@ -44,7 +59,7 @@ PatternRows::PatternRows(const FindPattern& pattern)
     : usable(pattern.length <= 64), at{} {
   if (!usable) return;
   for (int p = 0; p < pattern.length; ++p) {
-    at[patternSymbol(pattern.text[p])] |= uint64_t{1} << p;
+    at[symbolOf(pattern.text[p])] |= uint64_t{1} << p;
   }
 }
 
@@ -61,16 +76,16 @@ int templateOccurrence(const FindPattern& pattern, const PatternRows& rows,
   constexpr int kOther = kPatternSymbols - 1;
   for (int j = 1; templ[j] != '\0'; ++j) {
     if (j >= length) return -1;
-    const int symbol = patternSymbol(templ[j]);
+    const int symbol = symbolOf(templ[j]);
     if (symbol == kOther) return templateOccurrence(pattern, templ);
     rest &= rows.at[symbol] >> j;
     if (rest == 0) return -1;
   }
-  const int lead = patternSymbol(templ[0]);
+  const int lead = symbolOf(templ[0]);
   if (lead == kOther) return templateOccurrence(pattern, templ);
   const uint64_t exact = rest & rows.at[lead];
   if (exact != 0) return __builtin_ctzll(exact);
-  const uint64_t primed = rest & rows.at[patternSymbol('-')];
+  const uint64_t primed = rest & rows.at[symbolOf('-')];
   return primed != 0 ? __builtin_ctzll(primed) : -1;
 }
 
