@@ -5,6 +5,7 @@
 #include "internet/domain_endings.h"
 
 #include <stdint.h>
+#include <string.h>
 
 #include "internet/ascii_words.h"
 
@@ -106,6 +107,16 @@ int findDomainEnding(const char* word) {
     if (kForms.key[k] == key) return k;
   }
   return -1;
+}
+
+bool atSignBeforeEnding(const LineTokens& tokens, int n) {
+  for (int a = 0; a < n; ++a) {
+    if (strchr(tokens.token[a], '@') == nullptr) continue;
+    for (int b = a + 1; b < n; ++b) {
+      if (findDomainEnding(tokens.token[b]) >= 0) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace cardfields

@@ -12,6 +12,8 @@
 #ifndef CARDFIELDS_INTERNET_DOMAIN_ENDINGS_H_
 #define CARDFIELDS_INTERNET_DOMAIN_ENDINGS_H_
 
+#include "cardfields/cardfields.h"
+
 namespace cardfields {
 
 struct DomainEnding {
@@ -61,6 +63,10 @@ inline bool isCountryWord(const char* word) {
   const int k = findDomainEnding(word);
   return k >= 0 && isCountryCode(kDomainEndings[k]);
 }
+
+// True when one of the first `n` tokens holds an at sign and a later one of
+// them matches a domain ending: the words of an e-mail address.
+bool atSignBeforeEnding(const LineTokens& tokens, int n);
 
 }  // namespace cardfields
 

@@ -94,16 +94,9 @@ int32_t EMailFinder::examinePhoneLine(LayoutTree* tree, FieldEntry* fields,
 
   if (!isPhoneFamily(code)) {
     // An unassigned line: a word with an at sign followed by an ending.
-    for (int i = 0; i < t.count(); ++i) {
-      if (strchr(t.token(i), '@') == nullptr) continue;
-      for (int j = i + 1; j < t.count(); ++j) {
-        if (matchesEnding(t.token(j))) {
-          fieldOf(fields, line).code = FIELD_EMAIL;
-          return 1;
-        }
-      }
-    }
-    return 0;
+    if (!atSignBeforeEnding(t.tokens, t.count())) return 0;
+    fieldOf(fields, line).code = FIELD_EMAIL;
+    return 1;
   }
 
   const int i = numberBeforeTwoWords(t);
@@ -142,15 +135,13 @@ int32_t EMailFinder::examineWebLine(LayoutTree* tree, FieldEntry* fields,
 int32_t EMailFinder::findInPhoneLines(LayoutTree* tree, FieldEntry* fields,
                                       uint32_t orientation) {
   int32_t result = 0;
-  for (LayoutNode* block = tree->firstBlock; block != nullptr;
-       block = block->next) {
-    for (LayoutNode* line = block->firstChild; line != nullptr;
-         line = line->next) {
-      const uint16_t code = fieldOf(fields, line).code;
-      if (!isPhoneFamily(code) && code != FIELD_UNASSIGNED) continue;
-      result = examinePhoneLine(tree, fields, block, line, orientation, code);
-      if (result == 1 && line->prev != nullptr) result = 0;
-    }
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    LayoutNode* block = line->parent;
+    const uint16_t code = fieldOf(fields, line).code;
+    if (!isPhoneFamily(code) && code != FIELD_UNASSIGNED) continue;
+    result = examinePhoneLine(tree, fields, block, line, orientation, code);
+    if (result == 1 && line->prev != nullptr) result = 0;
   }
   return result;
 }
@@ -158,14 +149,12 @@ int32_t EMailFinder::findInPhoneLines(LayoutTree* tree, FieldEntry* fields,
 int32_t EMailFinder::findInWebLines(LayoutTree* tree, FieldEntry* fields,
                                     uint32_t orientation) {
   int32_t result = 0;
-  for (LayoutNode* block = tree->firstBlock; block != nullptr;
-       block = block->next) {
-    for (LayoutNode* line = block->firstChild; line != nullptr;
-         line = line->next) {
-      if (fieldOf(fields, line).code != FIELD_URL) continue;
-      result = examineWebLine(tree, fields, block, line, orientation);
-      if (result == 1 && line->prev != nullptr) result = 0;
-    }
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    LayoutNode* block = line->parent;
+    if (fieldOf(fields, line).code != FIELD_URL) continue;
+    result = examineWebLine(tree, fields, block, line, orientation);
+    if (result == 1 && line->prev != nullptr) result = 0;
   }
   return result;
 }

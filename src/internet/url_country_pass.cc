@@ -86,19 +86,16 @@ int32_t URLFinder::findByCountryCode(PageRef page, LayoutTree* tree,
                                      FieldEntry* fields,
                                      uint32_t orientation) {
   int32_t result = 0;
-  for (LayoutNode* block = tree->firstBlock; block != nullptr;
-       block = block->next) {
-    for (LayoutNode* line = block->firstChild; line != nullptr;
-         line = line->next) {
-      FieldEntry& entry = fieldOf(fields, line);
-      if (entry.code != FIELD_UNASSIGNED && entry.code != 0) continue;
-      const int32_t score = scoreCountryCodes(line);
-      result = score;
-      if (score == 2 ||
-          (score != 0 &&
-           besideEMailLine(page, tree, fields, line, orientation))) {
-        entry.code = FIELD_URL;
-      }
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code != FIELD_UNASSIGNED && entry.code != 0) continue;
+    const int32_t score = scoreCountryCodes(line);
+    result = score;
+    if (score == 2 ||
+        (score != 0 &&
+         besideEMailLine(page, tree, fields, line, orientation))) {
+      entry.code = FIELD_URL;
     }
   }
   return result;

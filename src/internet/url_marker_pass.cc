@@ -101,13 +101,7 @@ bool prefixContains(const char* text, int length, const char* word) {
 }  // namespace
 
 int32_t URLFinder::hasEMailBefore(const LineTokens& tokens, int n) {
-  for (int a = 0; a < n; ++a) {
-    if (strchr(tokens.token[a], '@') == nullptr) continue;
-    for (int b = a + 1; b < n; ++b) {
-      if (findDomainEnding(tokens.token[b]) >= 0) return 1;
-    }
-  }
-  return 0;
+  return atSignBeforeEnding(tokens, n) ? 1 : 0;
 }
 
 int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
@@ -168,24 +162,22 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
 int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
                                    uint32_t orientation) {
   int32_t result = 0;
-  for (LayoutNode* block = tree->firstBlock; block != nullptr;
-       block = block->next) {
-    for (LayoutNode* line = block->firstChild; line != nullptr;
-         line = line->next) {
-      FieldEntry& entry = fieldOf(fields, line);
-      const uint16_t code = entry.code;
-      if ((code == FIELD_EMAIL || code == FIELD_URL) &&
-          entry.charCount < kShortestLabelledLine) {
-        entry.code = FIELD_UNASSIGNED;
-        continue;
-      }
-      if (!isExaminedCode(code)) continue;
-      result = examineMarkedLine(tree, fields, block, line, orientation, code);
-      if (result == 1 && line->prev != nullptr) {
-        // Judge the changed line again, under the code it now has.
-        result = 0;
-        line = line->prev;
-      }
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    LayoutNode* block = line->parent;
+    FieldEntry& entry = fieldOf(fields, line);
+    const uint16_t code = entry.code;
+    if ((code == FIELD_EMAIL || code == FIELD_URL) &&
+        entry.charCount < kShortestLabelledLine) {
+      entry.code = FIELD_UNASSIGNED;
+      continue;
+    }
+    if (!isExaminedCode(code)) continue;
+    result = examineMarkedLine(tree, fields, block, line, orientation, code);
+    if (result == 1 && line->prev != nullptr) {
+      // Judge the changed line again, under the code it now has.
+      result = 0;
+      line = line->prev;
     }
   }
   return result;
