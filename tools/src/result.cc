@@ -89,9 +89,8 @@ CardResult collectResult(const Card& card, HostDocument& doc,
       out.text = page.toUtf8(HostDocument::text(l));
       out.box = boxOf(l);
       out.code = doc.code(l);
-      auto k = run.keywords.find(l->id);
-      if (k != run.keywords.end()) {
-        LineKeywords words = k->second;
+      if (const LineKeywords* k = run.keywordsOf(l->id)) {
+        LineKeywords words = *k;
         for (std::string& w : words.words) w = page.toUtf8(w);
         out.keywords = std::move(words);
       }
