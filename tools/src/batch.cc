@@ -73,25 +73,44 @@ class Progress {
 
 }  // namespace
 
-std::string batchRecord(CardProcessor& processor, const std::string& line,
-                        uint64_t lineNumber, bool* failed) {
+void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lineNumber,
+                 bool* failed, std::string& out) {
   *failed = false;
+  out.clear();
+  if (line.find_first_not_of(" \t\r") != std::string::npos) {
+    try {
+      const CardResult result = processor.process(line);
+      if (appendJsonRecord(result, lineNumber, out)) return;
+      // A text that is not UTF-8: the JSON library's answer, which is its
+      // error.
+      nlohmann::ordered_json record;
+      record["line"] = lineNumber;
+      const nlohmann::ordered_json j = toJson(result);
+      for (auto it = j.begin(); it != j.end(); ++it) record[it.key()] = *it;
+      out = record.dump();
+      return;
+    } catch (const CardError& e) {
+      *failed = true;
+      nlohmann::ordered_json record;
+      record["line"] = lineNumber;
+      if (!e.card().empty()) record["card"] = e.card();
+      record["error"] = "line " + std::to_string(lineNumber) + ": " + e.what();
+      out = record.dump();
+      return;
+    }
+  }
+  *failed = true;
   nlohmann::ordered_json record;
   record["line"] = lineNumber;
-  if (line.find_first_not_of(" \t\r") == std::string::npos) {
-    *failed = true;
-    record["error"] = "line " + std::to_string(lineNumber) + ": empty line, no card";
-    return record.dump();
-  }
-  try {
-    const nlohmann::ordered_json result = toJson(processor.process(line));
-    for (auto it = result.begin(); it != result.end(); ++it) record[it.key()] = *it;
-  } catch (const CardError& e) {
-    *failed = true;
-    if (!e.card().empty()) record["card"] = e.card();
-    record["error"] = "line " + std::to_string(lineNumber) + ": " + e.what();
-  }
-  return record.dump();
+  record["error"] = "line " + std::to_string(lineNumber) + ": empty line, no card";
+  out = record.dump();
+}
+
+std::string batchRecord(CardProcessor& processor, const std::string& line,
+                        uint64_t lineNumber, bool* failed) {
+  std::string out;
+  batchRecord(processor, line, lineNumber, failed, out);
+  return out;
 }
 
 namespace {
@@ -234,7 +253,7 @@ void parseChunks(CardProcessor& processor, ChunkFlow& flow, std::exception_ptr& 
       c->failed.assign(c->count, 0);
       for (size_t i = 0; i < c->count; ++i) {
         bool bad = false;
-        c->records[i] = batchRecord(processor, c->lines[i], c->firstLine + i, &bad);
+        batchRecord(processor, c->lines[i], c->firstLine + i, &bad, c->records[i]);
         c->failed[i] = bad;
       }
       flow.parsed(std::move(c));
