@@ -18,6 +18,21 @@ int copyLineBytes(const LayoutNode* line, LineBytes which, char* out) {
   return n;
 }
 
+bool lineBytesHold(const LayoutNode* line, LineBytes which, char byte) {
+  int n = 0;
+  for (const LayoutNode* c = line->firstChild;
+       c != nullptr && n < kMaxLineChars; c = c->next) {
+    if (which == LineBytes::kVisible && (c->code < 33 || c->code > 127)) {
+      continue;
+    }
+    const char b = static_cast<char>(c->code & 0xFF);
+    if (b == '\0') return false;
+    if (b == byte) return true;
+    ++n;
+  }
+  return false;
+}
+
 void lowerAsciiText(char* text) {
   for (; *text != '\0'; ++text) *text = lowerAscii(*text);
 }
