@@ -91,7 +91,6 @@ void deriveMailDomain(const char* mail, char* out) {
 void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
                     Evidence& ev) {
   const LayoutNode* mail = nullptr;
-  const LayoutNode* mailWithAt = nullptr;  // the mail domain's line
   const LayoutNode* web = nullptr;
   const LayoutNode* company = nullptr;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
@@ -100,7 +99,6 @@ void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
     const uint16_t code = fieldOf(fields, line).code;
     if (code == FIELD_EMAIL) {
       mail = line;
-      if (lineBytesHold(line, LineBytes::kAll, '@')) mailWithAt = line;
     } else if (code == FIELD_URL) {
       web = line;
     } else if (code == FIELD_COMPANY) {
@@ -111,6 +109,8 @@ void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
   ev.mailDomainAnswer = -1;
   ev.initials[0] = '\0';
   if (mail != nullptr) copyLineBytes(mail, LineBytes::kAll, ev.mail);
+  const LayoutNode* mailWithAt =
+      lastLineHolding(tree, fields, mail, LineBytes::kAll, '@');
   if (mailWithAt == mail && mail != nullptr) {
     deriveMailDomain(ev.mail, ev.mailDomain);
   } else if (mailWithAt != nullptr) {

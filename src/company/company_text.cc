@@ -1,6 +1,7 @@
 // Line bytes and ASCII-only comparisons for the company name finder.
 #include "company/company_text.h"
 
+#include "frame/document.h"
 #include "text/line_text.h"
 
 namespace cardfields {
@@ -31,6 +32,22 @@ bool lineBytesHold(const LayoutNode* line, LineBytes which, char byte) {
     ++n;
   }
   return false;
+}
+
+const LayoutNode* lastLineHolding(const LayoutTree* tree,
+                                  const FieldEntry* fields,
+                                  const LayoutNode* last, LineBytes which,
+                                  char byte) {
+  if (last == nullptr || lineBytesHold(last, which, byte)) return last;
+  const uint16_t code = fields[last->id].code;
+  const LayoutNode* holding = nullptr;
+  for (const LayoutNode* line = firstLine(tree); line != last;
+       line = nextLine(line)) {
+    if (fields[line->id].code == code && lineBytesHold(line, which, byte)) {
+      holding = line;
+    }
+  }
+  return holding;
 }
 
 void lowerAsciiText(char* text) {
