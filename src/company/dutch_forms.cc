@@ -11,11 +11,11 @@ namespace {
 
 constexpr int32_t kDutchList = 31;
 
-constexpr KeyForm kTwoTokenForms[] = {"bv", "nv", "~"};
+constexpr JoinedForm kTwoTokenForms[] = {"bv", "nv", "~"};
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markDutchForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markDutchForms(const JoinedKeyWords& words,
                                               LineTokens* tokens,
                                               int16_t* keywordCount,
                                               int16_t* keywordIndex) {

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int32_t kSpanishList = 51;
 
-constexpr KeyForm kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
-constexpr KeyForm kTwoTokenForms[] = {"sa", "sl", "~"};
+constexpr JoinedForm kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
+constexpr JoinedForm kTwoTokenForms[] = {"sa", "sl", "~"};
 
 bool followsAtSign(const KeyWords& w, int k) {
   for (int i = k - 1; i >= 0; --i) {
@@ -34,7 +34,7 @@ bool endsSpanishRules(const KeyWords& w, int k) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markSpanishForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markSpanishForms(const JoinedKeyWords& words,
                                                 LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {

@@ -17,8 +17,8 @@ constexpr int32_t kTurkishList = 7;
 
 // Searched in the line text as exact bytes, in this order. The blank in
 // front of the last two keeps them from matching at the start of the text.
-constexpr const char* kTextMarkers[] = {"A.\xDE.", "A.\xFE.", " TIC.",
-                                        " \xDEt", "~"};
+constexpr const char* kTextMarkers[] = {"A.\xDE.", "A.\xFE.", " TIC.", " \xDEt",
+                                        "~"};
 
 constexpr KeyForm kLastWords[] = {"stl", "sti", "~"};
 // s with and without its cedilla.
@@ -42,7 +42,7 @@ bool isLettersTAS(const KeyWords& w, int n, int k) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markTurkishForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markTurkishForms(const JoinedKeyWords& words,
                                                 LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex,
