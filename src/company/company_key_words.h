@@ -13,6 +13,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <utility>
+
 #include "cardfields/cardfields.h"
 #include "company/company_key_tokens.h"
 
@@ -50,17 +52,20 @@ class KeyForm {
     head_ = foldLettersAZ(bytes);
   }
 
-  const char* text() const { return text_; }
-  int length() const { return length_; }
-  uint64_t head() const { return head_; }
+  constexpr const char* text() const { return text_; }
+  constexpr int length() const { return length_; }
+  constexpr uint64_t head() const { return head_; }
   // The entry "~" that closes a table of forms.
-  bool isEnd() const { return head_ == '~'; }
+  constexpr bool isEnd() const { return head_ == '~'; }
 
  private:
   const char* text_;
   int length_ = 0;
   uint64_t head_ = 0;
 };
+
+// Not constexpr: reaching it stops the compilation.
+void tableWithoutClosingEntry();
 
 // A literal that the rules compare with joined tokens: at most
 // kLongestJoinedForm bytes (a longer one does not compile), folded into
@@ -78,9 +83,9 @@ class JoinedForm {
     head_ = static_cast<uint32_t>(foldLettersAZ(bytes));
   }
 
-  uint32_t head() const { return head_; }
+  constexpr uint32_t head() const { return head_; }
   // The entry "~" that closes a table of forms.
-  bool isEnd() const { return head_ == '~'; }
+  constexpr bool isEnd() const { return head_ == '~'; }
 
  private:
   // Not constexpr: reaching it stops the compilation.
@@ -88,6 +93,17 @@ class JoinedForm {
 
   uint32_t head_ = 0;
 };
+
+// The number of entries of a table of forms before its closing "~"; a
+// table without one does not compile.
+template <typename Form, size_t N>
+consteval size_t formsBeforeEnd(const Form (&forms)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (forms[i].isEnd()) return i;
+  }
+  tableWithoutClosingEntry();
+  return N;
+}
 
 // The tokens of a line, each read once.
 class KeyWords {
@@ -130,13 +146,14 @@ class KeyWords {
            isWord(words_[k] + kKeyBytes, form.text() + kKeyBytes);
   }
 
-  // isAnyWord(token k, forms); `forms` is closed by "~".
-  template <size_t N>
-  bool isAny(int k, const KeyForm (&forms)[N]) const {
-    for (size_t i = 0; i < N && !forms[i].isEnd(); ++i) {
-      if (is(k, forms[i])) return true;
+  // isAnyWord(token k, kForms), kForms a table closed by "~". Written
+  // out form by form at compile time, each a comparison with a constant.
+  template <const auto& kForms>
+  bool isAny(int k) const {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+      return (is(k, kForms[I]) || ...);
     }
-    return false;
+    (std::make_index_sequence<formsBeforeEnd(kForms)>());
   }
 
  protected:
@@ -172,15 +189,16 @@ class JoinedKeyWords : public KeyWords {
     return joined(k, m) == form.head();
   }
 
-  // joinedIs for any of `forms`, closed by "~".
-  template <size_t N>
-  bool joinedIsAny(int k, int m, const JoinedForm (&forms)[N]) const {
+  // joinedIs for any of kForms, a table closed by "~", written out as
+  // isAny is.
+  template <const auto& kForms>
+  bool joinedIsAny(int k, int m) const {
     const uint32_t head = joined(k, m);
     if (head == 0) return false;
-    for (size_t i = 0; i < N && !forms[i].isEnd(); ++i) {
-      if (head == forms[i].head()) return true;
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+      return ((head == kForms[I].head()) || ...);
     }
-    return false;
+    (std::make_index_sequence<formsBeforeEnd(kForms)>());
   }
 
  private:

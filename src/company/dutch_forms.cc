@@ -24,7 +24,7 @@ void EuropeanCompanyKeyFinder::markDutchForms(const JoinedKeyWords& words,
   for (int k = 0; k < n; ++k) {
     if (WordSearchEupID(words.word(k), kDutchList) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
-    } else if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
+    } else if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       if (!isMarked(t, k)) {
         setMark(t, k);
         setMark(t, k + 1);

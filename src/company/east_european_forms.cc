@@ -39,10 +39,10 @@ void EuropeanCompanyKeyFinder::markEastEuropeanForms(
         countKeyword(keywordCount, keywordIndex, k, 1);
       }
       setMark(t, k);
-    } else if (k >= 1 && k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
+    } else if (k >= 1 && k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 1);
     } else if (k >= 1 && k + 2 < n &&
-               words.joinedIsAny(k, 3, kThreeTokenForms) &&
+               words.joinedIsAny<kThreeTokenForms>(k, 3) &&
                !isMarked(t, k + 1) && !isMarked(t, k + 2)) {
       setMark(t, k + 1);
       setMark(t, k + 2);

@@ -93,7 +93,7 @@ void EuropeanCompanyKeyFinder::markListKeywords(const JoinedKeyWords& words,
   for (int k = 0; k < n; ++k) {
     if (WordSearchID(words.word(k), kDesignatorList) == 0) continue;
     if (k + 1 < n) {
-      if (words.isAny(k + 1, kAddressWords)) return;
+      if (words.isAny<kAddressWords>(k + 1)) return;
       if (words.is(k + 1, "park") && words.is(k, "industrial")) return;
     }
     markKeyword(t, keywordCount, keywordIndex, k);

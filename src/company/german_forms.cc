@@ -38,7 +38,7 @@ void EuropeanCompanyKeyFinder::markGermanForms(const JoinedKeyWords& words,
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 2);
       continue;
     }
-    if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
+    if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 1);
     }
   }

@@ -36,11 +36,11 @@ void EuropeanCompanyKeyFinder::markItalianForms(const JoinedKeyWords& words,
       markNewKeyword(t, keywordCount, keywordIndex, k);
     } else if (isLettersSCRL(words, n, k)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 3, 1);
-    } else if (k + 2 < n && words.joinedIsAny(k, 3, kThreeTokenForms)) {
+    } else if (k + 2 < n && words.joinedIsAny<kThreeTokenForms>(k, 3)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 1);
     } else if (k + 1 < n &&
                (words.joinedIs(k, 2, "snc") ||
-                (k + 1 == n - 1 && words.joinedIsAny(k, 2, kLineEndForms)))) {
+                (k + 1 == n - 1 && words.joinedIsAny<kLineEndForms>(k, 2)))) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 2);
     }
   }

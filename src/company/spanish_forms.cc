@@ -44,9 +44,9 @@ void EuropeanCompanyKeyFinder::markSpanishForms(const JoinedKeyWords& words,
     if (WordSearchEupID(words.word(k), kSpanishList) != 0) {
       if (endsSpanishRules(words, k)) return;
       markNewKeyword(t, keywordCount, keywordIndex, k);
-    } else if (k + 2 < n && words.joinedIsAny(k, 3, kThreeTokenForms)) {
+    } else if (k + 2 < n && words.joinedIsAny<kThreeTokenForms>(k, 3)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 1);
-    } else if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms) &&
+    } else if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2) &&
                (k == 0 || !words.is(k - 1, "u"))) {
       if (!isMarked(t, k + 1)) {
         setMark(t, k);

@@ -32,12 +32,12 @@ bool hasTextMarker(const char* lineText) {
 }
 
 bool isLettersAS(const KeyWords& w, int n, int k) {
-  return k + 1 < n && w.is(k, "a") && w.isAny(k + 1, kLetterS);
+  return k + 1 < n && w.is(k, "a") && w.isAny<kLetterS>(k + 1);
 }
 
 bool isLettersTAS(const KeyWords& w, int n, int k) {
   return k + 2 < n && w.is(k, "t") && w.is(k + 1, "a") &&
-         w.isAny(k + 2, kLetterS);
+         w.isAny<kLetterS>(k + 2);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void EuropeanCompanyKeyFinder::markTurkishForms(const JoinedKeyWords& words,
     if (WordSearchTurkyID(words.word(k), kTurkishList) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
     } else if (k == n - 1 &&
-               (words.isAny(k, kLastWords) ||
+               (words.isAny<kLastWords>(k) ||
                 // foldCompare is 0 only for a token of three bytes.
                 (words.shortLength(k) == 3 &&
                  (foldCompare(words.word(k), "\xFEti") == 0 ||

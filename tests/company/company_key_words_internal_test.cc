@@ -214,8 +214,8 @@ TEST(CompanyKeyWordsTest, OnlyTwoSpellingsFoldToTel) {
 }
 
 TEST(CompanyKeyWordsTest, AnyOfATableStopsAtItsClosingEntry) {
-  constexpr KeyForm kTable[] = {"gmbh", "ev", "~", "ag"};
-  constexpr JoinedForm kJoinedTable[] = {"gmbh", "ev", "~", "ag"};
+  static constexpr KeyForm kTable[] = {"gmbh", "ev", "~", "ag"};
+  static constexpr JoinedForm kJoinedTable[] = {"gmbh", "ev", "~", "ag"};
   struct Case {
     std::vector<std::string> words;
     bool single;  // token 0 is one of the table
@@ -232,8 +232,8 @@ TEST(CompanyKeyWordsTest, AnyOfATableStopsAtItsClosingEntry) {
     SCOPED_TRACE(testing::PrintToString(c.words));
     Record record(c.words, 0);
     const JoinedKeyWords w(record.tokens);
-    EXPECT_EQ(w.isAny(0, kTable), c.single);
-    EXPECT_EQ(w.joinedIsAny(0, 2, kJoinedTable), c.pair);
+    EXPECT_EQ(w.isAny<kTable>(0), c.single);
+    EXPECT_EQ(w.joinedIsAny<kJoinedTable>(0, 2), c.pair);
   }
 }
 
