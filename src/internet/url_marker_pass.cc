@@ -1,12 +1,13 @@
 // Pass one of the web-address finder: the walk that examines lines again
-// after they changed, the "http" split, finding the marker token and the
-// marker in the text, and the code of the text split off in front of it.
+// after they changed, the "http" split, the split at the marker, and the
+// code of the text split off in front of it.
 #include <string.h>
 
 #include "frame/document.h"
 #include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/url_finder.h"
+#include "internet/web_markers.h"
 #include "text/line_text.h"
 #include "text/node_pool.h"
 
@@ -44,40 +45,6 @@ bool isExaminedCode(uint16_t code) {
   return code == 0 || code == FIELD_TEL || code == FIELD_TEL2 ||
          code == FIELD_EMAIL || code == FIELD_URL ||
          code == FIELD_UNASSIGNED || code == FIELD_ADDRESS;
-}
-
-bool isMarkerToken(const char* token) {
-  return equalsIgnoringAsciiCase(token, "website") ||
-         equalsIgnoringAsciiCase(token, "www") ||
-         equalsIgnoringAsciiCase(token, "wnw") ||
-         equalsIgnoringAsciiCase(token, "wwvv") ||
-         strstr(token, "website") != nullptr ||
-         strstr(token, "www") != nullptr;
-}
-
-// The first marker token from index `first` on that a later token matching
-// a domain ending follows; -1 when there is none.
-int markerWithEnding(const LineTokens& tokens, int first) {
-  const int n = tokens.tokenCount;
-  for (int i = first; i < n; ++i) {
-    if (!isMarkerToken(tokens.token[i])) continue;
-    for (int j = i + 1; j < n; ++j) {
-      if (findDomainEnding(tokens.token[j]) >= 0) return i;
-    }
-  }
-  return -1;
-}
-
-// The index in the lowered `search` text of the first "website"; failing
-// that of "www", "wwvv", "wnw", tried in this order whatever their
-// positions. -1 when none occurs.
-int locateMarker(const char* search) {
-  static constexpr const char* kMarkers[] = {"website", "www", "wwvv", "wnw"};
-  for (const char* marker : kMarkers) {
-    const char* at = strstr(search, marker);
-    if (at != nullptr) return static_cast<int>(at - search);
-  }
-  return -1;
 }
 
 // False for a line that cannot give a find: shorter than the examined
