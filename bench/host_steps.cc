@@ -10,8 +10,9 @@ const std::vector<Step>& hostOrder() {
 
 int runSteps(CorpusCard& card, const std::vector<Step>& steps,
              const cfhost::LanguageCodes* codes) {
-  const cfhost::PipelineRun run =
-      cfhost::runPipeline(card.doc(), codes != nullptr ? *codes : card.codes(), steps);
+  // One run record for every call, as a host keeps it from card to card.
+  static thread_local cfhost::PipelineRun run;
+  cfhost::runPipeline(card.doc(), codes != nullptr ? *codes : card.codes(), steps, run);
   int sum = 0;
   for (const cfhost::StepResult& r : run.steps) sum += r.result;
   return sum;

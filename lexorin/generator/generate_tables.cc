@@ -17,7 +17,9 @@
 //
 // Besides the groups it writes each list's index: 2^b slots, the fewest that
 // keep the index at most three quarters full, filled by linear probing in
-// group order (see src/word_tables.h).
+// group order (see src/word_tables.h), and its prefix filter: the bits of
+// the entries' first three bytes, in the fewest bits that give each distinct
+// key 16 bits (at least 64, at most 2^17; see src/prefix_filter.h).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +32,7 @@
 
 #include "case_fold.h"
 #include "code_page_maps.h"
+#include "prefix_filter.h"
 #include "word_hash.h"
 #include "word_tables.h"
 
@@ -217,6 +220,38 @@ uint32_t indexBitsFor(size_t count) {
   return bits;
 }
 
+// The key of an entry's first three bytes (0 past its end).
+uint32_t entryPrefixKey(const std::string& w) {
+  auto at = [&w](size_t i) -> uint32_t {
+    return i < w.size() ? static_cast<unsigned char>(w[i]) : 0u;
+  };
+  return prefixKey(at(0), at(1), at(2));
+}
+
+// The number of filter bits for a list: 16 bits a distinct key, 2^6 to 2^17.
+uint32_t prefixBitsFor(const std::set<std::string>& words) {
+  std::set<uint32_t> keys;
+  for (const std::string& w : words) keys.insert(entryPrefixKey(w));
+  uint32_t bits = 6;
+  while (bits < 17 && (size_t{1} << bits) < 16 * keys.size()) ++bits;
+  return bits;
+}
+
+void writePrefixFilter(std::ostream& out, const std::string& id,
+                       const std::set<std::string>& words) {
+  const uint32_t bits = prefixBitsFor(words);
+  std::vector<uint64_t> filter((size_t{1} << bits) / 64, 0);
+  for (const std::string& w : words) {
+    const uint32_t bit = prefixBit(entryPrefixKey(w), bits);
+    filter[bit >> 6] |= uint64_t{1} << (bit & 63);
+  }
+  out << "const uint64_t kPrefixFilter_" << id << "[] = {";
+  for (size_t i = 0; i < filter.size(); ++i) {
+    out << (i % 4 == 0 ? "\n    " : " ") << filter[i] << "u,";
+  }
+  out << "\n};\n\n";
+}
+
 bool writeList(std::ostream& out, const FamilySpec& family, const ListData& list) {
   std::vector<std::string> words(list.words.begin(), list.words.end());
   std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
@@ -265,7 +300,8 @@ bool writeList(std::ostream& out, const FamilySpec& family, const ListData& list
   for (size_t i = 0; i < index.size(); ++i) {
     out << (i % 10 == 0 ? "\n    " : " ") << index[i] << "u,";
   }
-  out << "\n};\n\n";
+  out << "\n};\n";
+  writePrefixFilter(out, id, list.words);
   return true;
 }
 
@@ -293,7 +329,8 @@ bool writeTables(const std::string& outputPath, const std::string& summaryPath,
       for (const std::string& w : list.words) maxLength = std::max(maxLength, w.size());
       out << "    {" << number << ", " << list.words.size() << ", " << maxLength << ", kWords_"
           << id << ", kGroups_" << id << ", kIndex_" << id << ", "
-          << indexBitsFor(list.words.size()) << ", " << quoteBytes(list.source) << "},\n";
+          << indexBitsFor(list.words.size()) << ", " << quoteBytes(list.source)
+          << ", kPrefixFilter_" << id << ", " << prefixBitsFor(list.words) << "},\n";
       summary << family.folder << "\t" << number << "\t" << list.words.size() << "\t"
               << list.source << "\n";
     }

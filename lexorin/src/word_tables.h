@@ -11,6 +11,10 @@
 // entry in one or a few probes: a slot is 0 when empty, else the entry's
 // length times 2^24 plus its offset in `words` plus 1. The groups are what
 // the index points into, and the order in which the generator fills it.
+//
+// The prefix filter (prefix_filter.h) holds a bit for the first three folded
+// bytes of every entry, so that most words that are in no list are answered
+// before they are measured, hashed and probed.
 // Nothing is read at run time and nothing is ever written.
 #ifndef LEXORIN_SRC_WORD_TABLES_H_
 #define LEXORIN_SRC_WORD_TABLES_H_
@@ -30,6 +34,8 @@ struct WordList {
   const uint32_t* index;          // 2^indexBits slots
   uint32_t indexBits;
   const char* source;             // the list file, relative to lists/
+  const uint64_t* prefixFilter;   // 2^prefixBits bits, 64 to a word
+  uint32_t prefixBits;
 };
 
 constexpr uint32_t kSlotLengthShift = 24;

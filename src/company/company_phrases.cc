@@ -46,11 +46,21 @@ struct Evidence {
 // Which list answered for a window; only that list counts.
 enum class Hit { kNone, kOneWord, kTwoWord, kThreeWord };
 
-// The windows ending at one word, lowered with lowerCase1250. They share
-// one buffer: the two- and one-word windows are tails of the three-word
-// window. A window reaching before the line's first word is empty.
+// A line's tokens written once, joined by single blanks and lowered with
+// lowerCase1250 (a byte-by-byte mapping that never makes a blank). Every
+// window is a stretch of this text that ends where a token ends, so the
+// windows are cut from it instead of being built and lowered one by one.
+// The tokens with their single blanks are never longer than the cleaned
+// text they were cut from, so nothing is ever lost to the 255 limit.
+struct LoweredWords {
+  char text[kTextBufferSize];
+  uint8_t start[kMaxTokens];  // where each token begins in `text`
+  int count;
+};
+
+// The windows ending at one word, all pointing into LoweredWords::text. A
+// window reaching before the line's first word is empty.
 struct Windows {
-  char buffer[kTextBufferSize];
   const char* three;
   const char* two;
   const char* one;
@@ -76,49 +86,70 @@ void deriveMailDomain(const char* mail, char* out) {
   out[n] = '\0';
 }
 
+// Each text comes from the last line of its kind, so the walk only finds
+// those lines and each is copied once.
 void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
                     Evidence& ev) {
-  ev = Evidence{};
-  ev.mailDomainAnswer = -1;
+  const LayoutNode* mail = nullptr;
+  const LayoutNode* web = nullptr;
+  const LayoutNode* company = nullptr;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     if (line->firstChild == nullptr) continue;  // keeps the text it had
     const uint16_t code = fieldOf(fields, line).code;
     if (code == FIELD_EMAIL) {
-      copyLineBytes(line, LineBytes::kAll, ev.mail);
-      if (strchr(ev.mail, '@') != nullptr) {
-        deriveMailDomain(ev.mail, ev.mailDomain);
-      }
+      mail = line;
     } else if (code == FIELD_URL) {
-      copyLineBytes(line, LineBytes::kAll, ev.web);
+      web = line;
     } else if (code == FIELD_COMPANY) {
-      copyLineBytes(line, LineBytes::kVisible, ev.company);
+      company = line;
     }
+  }
+  ev.mail[0] = ev.web[0] = ev.company[0] = ev.mailDomain[0] = '\0';
+  ev.mailDomainAnswer = -1;
+  ev.initials[0] = '\0';
+  if (mail != nullptr) copyLineBytes(mail, LineBytes::kAll, ev.mail);
+  const LayoutNode* mailWithAt =
+      lastLineHolding(tree, fields, mail, LineBytes::kAll, '@');
+  if (mailWithAt == mail && mail != nullptr) {
+    deriveMailDomain(ev.mail, ev.mailDomain);
+  } else if (mailWithAt != nullptr) {
+    char bytes[kTextBufferSize];
+    copyLineBytes(mailWithAt, LineBytes::kAll, bytes);
+    deriveMailDomain(bytes, ev.mailDomain);
+  }
+  if (web != nullptr) copyLineBytes(web, LineBytes::kAll, ev.web);
+  if (company != nullptr) {
+    copyLineBytes(company, LineBytes::kVisible, ev.company);
   }
   lowerAsciiText(ev.mailDomain);
   lowerAsciiText(ev.web);
   lowerAsciiText(ev.company);
 }
 
-// Writes t(end-2), t(end-1) and t(end), those that exist, joined by single
-// blanks, and lowers them once for all three windows.
-void buildWindows(const LineText& words, int end, Windows& w) {
-  const int first = end >= 2 ? end - 2 : 0;
-  const char* starts[3] = {"", "", ""};  // of t(end-2), t(end-1), t(end)
+void lowerWords(const LineText& words, LoweredWords& lw) {
+  lw.count = words.count();
   int n = 0;
-  for (int i = first; i <= end; ++i) {
-    if (i > first && n < kMaxLineChars) w.buffer[n++] = ' ';
-    starts[2 - (end - i)] = w.buffer + n;
+  for (int i = 0; i < lw.count; ++i) {
+    if (i > 0 && n < kMaxLineChars) lw.text[n++] = ' ';
+    lw.start[i] = static_cast<uint8_t>(n);
     for (const char* p = words.token(i); *p != '\0' && n < kMaxLineChars;
          ++p) {
-      w.buffer[n++] = *p;
+      lw.text[n++] = *p;
     }
   }
-  w.buffer[n] = '\0';
-  lowerCase1250(w.buffer);
-  w.three = starts[0];
-  w.two = starts[1];
-  w.one = starts[2];
+  lw.text[n] = '\0';
+  lowerCase1250(lw.text);
+}
+
+// t(end-2) t(end-1) t(end), t(end-1) t(end) and t(end): the text is ended
+// after t(end) (a search runs from the last word down, so what follows t(end)
+// is no longer needed).
+Windows windowsEndingAt(LoweredWords& lw, int end) {
+  if (end + 1 < lw.count) lw.text[lw.start[end + 1] - 1] = '\0';
+  return Windows{end >= 2 ? lw.text + lw.start[end - 2] : "",
+                 end >= 1 ? lw.text + lw.start[end - 1] : "",
+                 lw.text + lw.start[end]};
 }
 
 // An empty window is in no list, so it is not asked.
@@ -203,10 +234,11 @@ int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
     if (!words.read(line)) continue;
     const PhraseLine pl = {&words, words.count(), boxHeight(line),
                            strstr(words.copy, kComMarker) != nullptr};
+    LoweredWords lowered;
+    lowerWords(words, lowered);
     // Labelling does not end the line: later windows still record initials.
     for (int end = pl.count - 1; end >= 0; --end) {
-      Windows w;
-      buildWindows(words, end, w);
+      const Windows w = windowsEndingAt(lowered, end);
       const Hit hit = askPhraseLists(w, language);
       const bool label = hit != Hit::kNone ? labelsAfterHit(hit, end, w, pl, ev)
                                            : labelsWithoutHit(w, pl, ev);

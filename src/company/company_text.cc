@@ -1,6 +1,7 @@
 // Line bytes and ASCII-only comparisons for the company name finder.
 #include "company/company_text.h"
 
+#include "frame/document.h"
 #include "text/line_text.h"
 
 namespace cardfields {
@@ -16,6 +17,37 @@ int copyLineBytes(const LayoutNode* line, LineBytes which, char* out) {
   }
   out[n] = '\0';
   return n;
+}
+
+bool lineBytesHold(const LayoutNode* line, LineBytes which, char byte) {
+  int n = 0;
+  for (const LayoutNode* c = line->firstChild;
+       c != nullptr && n < kMaxLineChars; c = c->next) {
+    if (which == LineBytes::kVisible && (c->code < 33 || c->code > 127)) {
+      continue;
+    }
+    const char b = static_cast<char>(c->code & 0xFF);
+    if (b == '\0') return false;
+    if (b == byte) return true;
+    ++n;
+  }
+  return false;
+}
+
+const LayoutNode* lastLineHolding(const LayoutTree* tree,
+                                  const FieldEntry* fields,
+                                  const LayoutNode* last, LineBytes which,
+                                  char byte) {
+  if (last == nullptr || lineBytesHold(last, which, byte)) return last;
+  const uint16_t code = fields[last->id].code;
+  const LayoutNode* holding = nullptr;
+  for (const LayoutNode* line = firstLine(tree); line != last;
+       line = nextLine(line)) {
+    if (fields[line->id].code == code && lineBytesHold(line, which, byte)) {
+      holding = line;
+    }
+  }
+  return holding;
 }
 
 void lowerAsciiText(char* text) {

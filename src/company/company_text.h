@@ -19,6 +19,19 @@ enum class LineBytes {
 // looked at. Returns the number of bytes written.
 int copyLineBytes(const LayoutNode* line, LineBytes which, char* out);
 
+// True when the bytes that copyLineBytes would write for `line`, read up to
+// the first NUL among them, include `byte` (not NUL). Copies nothing.
+bool lineBytesHold(const LayoutNode* line, LineBytes which, char byte);
+
+// The last line in document order whose field code is that of `last` and
+// whose bytes hold `byte` (lineBytesHold), where `last` is the last line
+// with that code; null when none holds it. `last` is tried first, so the
+// usual answer costs one look at one line. `last` may be null.
+const LayoutNode* lastLineHolding(const LayoutTree* tree,
+                                  const FieldEntry* fields,
+                                  const LayoutNode* last, LineBytes which,
+                                  char byte);
+
 // The ASCII lower case of `c`; every other byte unchanged.
 inline char lowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;

@@ -33,14 +33,12 @@ void copyLabel(const char* from, char* out) {
   out[n] = '\0';
 }
 
-// The label after the first "@" of the line's visible characters. Leaves
-// `domain` as it was when the line holds no "@".
+// The label after the first "@" of the line's visible characters, which
+// hold one.
 void takeEMailDomain(const LayoutNode* line, Domain& domain) {
   char bytes[kTextBufferSize];
   copyLineBytes(line, LineBytes::kVisible, bytes);
-  const char* at = strchr(bytes, '@');
-  if (at == nullptr) return;
-  copyLabel(at + 1, domain.text);
+  copyLabel(strchr(bytes, '@') + 1, domain.text);
   domain.found = true;
 }
 
@@ -58,6 +56,27 @@ void takeWebDomain(const LayoutNode* line, Domain& domain) {
 bool longEnoughToStart(const Domain& domain) {
   return domain.found &&
          strlen(domain.text) >= static_cast<size_t>(kShortestStartingDomain);
+}
+
+// Every text a line is compared with (a token, the first tokens joined,
+// the initials) is made of the line's own bytes in their order: reading
+// keeps or blanks characters and cuts at blanks, and a domain holds no
+// blank. So a line can spell a domain only when its first 255 characters
+// hold the domain's letters in order, ASCII case ignored. This test reads
+// no words and passes over most lines. An empty domain is spelled by no
+// line, since no compared text is empty.
+bool maySpell(const LayoutNode* line, const Domain& domain) {
+  if (!domain.found || domain.text[0] == '\0') return false;
+  const char* want = domain.text;
+  int n = 0;
+  for (const LayoutNode* c = line->firstChild;
+       c != nullptr && n < kMaxLineChars; c = c->next, ++n) {
+    if (lowerAscii(static_cast<char>(c->code & 0xFF)) == lowerAscii(*want) &&
+        *++want == '\0') {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool spells(const Domain& domain, const char* word) {
@@ -110,20 +129,27 @@ void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields) {
   // When several lines carry an address, the last one that holds the
   // address's marker supplies the domain: the same address that the phrase
   // step takes its mail domain from.
-  Domain mail = {};
-  Domain web = {};
+  Domain mail;
+  Domain web;
+  mail.found = web.found = false;
+  mail.text[0] = web.text[0] = '\0';
+  const LayoutNode* lastMail = nullptr;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     const uint16_t code = fieldOf(fields, line).code;
-    if (code == FIELD_EMAIL) takeEMailDomain(line, mail);
+    if (code == FIELD_EMAIL) lastMail = line;
     if (code == FIELD_URL) takeWebDomain(line, web);
   }
+  const LayoutNode* mailLine =
+      lastLineHolding(tree, fields, lastMail, LineBytes::kVisible, '@');
+  if (mailLine != nullptr) takeEMailDomain(mailLine, mail);
   if (!longEnoughToStart(mail) && !longEnoughToStart(web)) return;
 
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
+    if (!maySpell(line, mail) && !maySpell(line, web)) continue;
     LineText words;
     if (!words.read(line)) continue;
     if (lineSpellsDomain(words, mail, web)) {

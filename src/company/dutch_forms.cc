@@ -2,7 +2,7 @@
 // "bv" or "nv" read as two tokens.
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
-#include "text/line_text.h"
+#include "company/company_key_words.h"
 #include "wordlist/wordlist.h"
 
 namespace cardfields {
@@ -11,21 +11,20 @@ namespace {
 
 constexpr int32_t kDutchList = 31;
 
-constexpr const char* kTwoTokenForms[] = {"bv", "nv", "~"};
+constexpr KeyForm kTwoTokenForms[] = {"bv", "nv", "~"};
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markDutchForms(LineTokens* tokens,
+void EuropeanCompanyKeyFinder::markDutchForms(const KeyWords& words,
+                                              LineTokens* tokens,
                                               int16_t* keywordCount,
                                               int16_t* keywordIndex) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
-  char joined[kTextBufferSize] = {};
+  const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchEupID(keyToken(t, k), kDutchList) != 0) {
+    if (WordSearchEupID(words.word(k), kDutchList) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
-    } else if (k + 1 < n && joinTokens(t, k, 2, joined) &&
-               isAnyWord(joined, kTwoTokenForms)) {
+    } else if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
       if (!isMarked(t, k)) {
         setMark(t, k);
         setMark(t, k + 1);

@@ -4,7 +4,7 @@
 // digit zero stands in for a misread o in "z00", "zo0" and "z0o".
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
-#include "text/line_text.h"
+#include "company/company_key_words.h"
 #include "wordlist/wordlist.h"
 
 namespace cardfields {
@@ -14,10 +14,10 @@ namespace {
 constexpr int32_t kFormList = 22;
 constexpr int32_t kSecondFormList = 7;
 
-constexpr const char* kTwoTokenForms[] = {"sc",  "sa",  "z00", "zoo",
-                                          "zo0", "cokg", "~"};
-constexpr const char* kThreeTokenForms[] = {"z00", "zoo", "zo0", "z0o",
-                                            "mbh", "srl", "sri", "~"};
+constexpr KeyForm kTwoTokenForms[] = {"sc",  "sa",   "z00", "zoo",
+                                      "zo0", "cokg", "~"};
+constexpr KeyForm kThreeTokenForms[] = {"z00", "zoo", "zo0", "z0o",
+                                        "mbh", "srl", "sri", "~"};
 
 bool isListForm(const char* word) {
   return WordSearchEstEupID(word, kFormList) != 0 ||
@@ -26,29 +26,25 @@ bool isListForm(const char* word) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markEastEuropeanForms(LineTokens* tokens,
+void EuropeanCompanyKeyFinder::markEastEuropeanForms(const KeyWords& words,
+                                                     LineTokens* tokens,
                                                      int16_t* keywordCount,
                                                      int16_t* keywordIndex) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
-  char joined[kTextBufferSize] = {};
+  const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    const char* word = keyToken(t, k);
-    if (isListForm(word)) {
+    if (isListForm(words.word(k))) {
       if (!isMarked(t, k)) {
         // "m sc" is a master of science, not a company.
-        if (isWord(word, "sc") && k >= 1 && isWord(keyToken(t, k - 1), "m")) {
-          return;
-        }
+        if (words.is(k, "sc") && k >= 1 && words.is(k - 1, "m")) return;
         countKeyword(keywordCount, keywordIndex, k, 1);
       }
       setMark(t, k);
-    } else if (k >= 1 && k + 1 < n && joinTokens(t, k, 2, joined) &&
-               isAnyWord(joined, kTwoTokenForms)) {
+    } else if (k >= 1 && k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 1);
-    } else if (k >= 1 && k + 2 < n && joinTokens(t, k, 3, joined) &&
-               isAnyWord(joined, kThreeTokenForms) && !isMarked(t, k + 1) &&
-               !isMarked(t, k + 2)) {
+    } else if (k >= 1 && k + 2 < n &&
+               words.joinedIsAny(k, 3, kThreeTokenForms) &&
+               !isMarked(t, k + 1) && !isMarked(t, k + 2)) {
       setMark(t, k + 1);
       setMark(t, k + 2);
       countKeyword(keywordCount, keywordIndex, k + 2, 2);

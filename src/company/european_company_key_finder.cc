@@ -5,6 +5,7 @@
 
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
+#include "company/company_key_words.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "wordlist/wordlist.h"
@@ -18,8 +19,7 @@ constexpr int32_t kDesignatorList = 1;
 // "tel" with an e acute, the same byte in code pages 1250 and 1252.
 constexpr const char kTelWord[] = "t\xE9l";
 
-constexpr const char* kAddressWords[] = {"address", "square", "department",
-                                         "~"};
+constexpr KeyForm kAddressWords[] = {"address", "square", "department", "~"};
 
 }  // namespace
 
@@ -28,29 +28,31 @@ int32_t EuropeanCompanyKeyFinder::findKeywords(LineTokens* tokens,
                                                int16_t* keywordIndex,
                                                const char* lineText,
                                                int16_t language) {
-  const LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
+  const KeyWords words(*tokens);
+  const int n = words.count();
   if (n == 0) return 1;
   // Lines that end in "industrial" or open with a contact word are never
-  // company lines.
-  if (isWord(keyToken(t, n - 1), "industrial")) return 1;
-  if (isWord(keyToken(t, 0), "communication")) return 1;
-  if (foldCompare(keyToken(t, 0), kTelWord) == 0) return 1;
+  // company lines. foldCompare is 0 only for a token as long as the word.
+  if (words.is(n - 1, "industrial")) return 1;
+  if (words.is(0, "communication")) return 1;
+  if (words.shortLength(0) == 3 && foldCompare(words.word(0), kTelWord) == 0) {
+    return 1;
+  }
 
-  markListKeywords(tokens, keywordCount, keywordIndex);
+  markListKeywords(words, tokens, keywordCount, keywordIndex);
   if (language == 2 || language == 3) {
-    markGermanForms(tokens, keywordCount, keywordIndex);
-    markFrenchForms(tokens, keywordCount, keywordIndex);
-    markItalianForms(tokens, keywordCount, keywordIndex);
-    markSpanishForms(tokens, keywordCount, keywordIndex);
-    markASForms(tokens, keywordCount, keywordIndex);
-    markDutchForms(tokens, keywordCount, keywordIndex);
+    markGermanForms(words, tokens, keywordCount, keywordIndex);
+    markFrenchForms(words, tokens, keywordCount, keywordIndex);
+    markItalianForms(words, tokens, keywordCount, keywordIndex);
+    markSpanishForms(words, tokens, keywordCount, keywordIndex);
+    markASForms(words, tokens, keywordCount, keywordIndex);
+    markDutchForms(words, tokens, keywordCount, keywordIndex);
     if (language == 3) {
-      markTurkishForms(tokens, keywordCount, keywordIndex, lineText);
+      markTurkishForms(words, tokens, keywordCount, keywordIndex, lineText);
     }
     return 1;
   }
-  markEastEuropeanForms(tokens, keywordCount, keywordIndex);
+  markEastEuropeanForms(words, tokens, keywordCount, keywordIndex);
   clearWeakMarks(tokens, keywordCount, keywordIndex);
   return 1;
 }
@@ -75,18 +77,17 @@ int16_t EuropeanCompanyKeyFinder::foldCompare(const char* token,
   return 0;
 }
 
-void EuropeanCompanyKeyFinder::markListKeywords(LineTokens* tokens,
+void EuropeanCompanyKeyFinder::markListKeywords(const KeyWords& words,
+                                                LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
+  const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    const char* word = keyToken(t, k);
-    if (WordSearchID(word, kDesignatorList) == 0) continue;
+    if (WordSearchID(words.word(k), kDesignatorList) == 0) continue;
     if (k + 1 < n) {
-      const char* next = keyToken(t, k + 1);
-      if (isAnyWord(next, kAddressWords)) return;
-      if (isWord(next, "park") && isWord(word, "industrial")) return;
+      if (words.isAny(k + 1, kAddressWords)) return;
+      if (words.is(k + 1, "park") && words.is(k, "industrial")) return;
     }
     markKeyword(t, keywordCount, keywordIndex, k);
   }

@@ -8,6 +8,7 @@
 
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
+#include "company/company_key_words.h"
 #include "text/char_class.h"
 #include "wordlist/wordlist.h"
 
@@ -19,48 +20,45 @@ constexpr int32_t kDesignatorList = 1;
 constexpr int32_t kKeywordList = 78;
 constexpr int32_t kPlaceList = 6;
 
-constexpr const char* kOpeningTitleWords[] = {"vice", "asst",
-                                              "representative", "~"};
-constexpr const char* kTitleWords[] = {"editor",   "chief",     "director",
-                                       "chairman", "professor", "~"};
-constexpr const char* kFirstTitleWords[] = {"manager", "supervisor",
-                                            "councilor", "counselor", "~"};
-constexpr const char* kStreetWords[] = {"rd", "st", "~"};
-constexpr const char* kEstateWords[] = {"park", "estate", "zone", "~"};
-constexpr const char* kIndustryWords[] = {"industrial", "industry", "~"};
+constexpr KeyForm kOpeningTitleWords[] = {"vice", "asst", "representative",
+                                          "~"};
+constexpr KeyForm kTitleWords[] = {"editor",   "chief",     "director",
+                                   "chairman", "professor", "~"};
+constexpr KeyForm kFirstTitleWords[] = {"manager", "supervisor", "councilor",
+                                        "counselor", "~"};
+constexpr KeyForm kStreetWords[] = {"rd", "st", "~"};
+constexpr KeyForm kEstateWords[] = {"park", "estate", "zone", "~"};
+constexpr KeyForm kIndustryWords[] = {"industrial", "industry", "~"};
 
 struct LetterPair {
-  const char* first;
-  const char* second;
+  KeyForm first;
+  KeyForm second;
 };
-constexpr LetterPair kLetterPairs[] = {
-    {"p", "t"}, {"p", "c"}, {"p", "d"}, {"c", "v"}, {"s", "c"}, {"~", "~"}};
+constexpr LetterPair kLetterPairs[] = {{"p", "t"}, {"p", "c"}, {"p", "d"},
+                                       {"c", "v"}, {"s", "c"}, {"~", "~"}};
 
 // "president" in any letter case but all capitals.
-bool isPresidentTitle(const char* word) {
-  return isWord(word, "president") && strcmp(word, "PRESIDENT") != 0;
+bool isPresidentTitle(const KeyWords& w, int k) {
+  return w.is(k, "president") && strcmp(w.word(k), "PRESIDENT") != 0;
 }
 
 // A line of at least two tokens that opens with a job title.
-bool isTitleLine(const LineTokens& t, int n) {
-  const char* first = keyToken(t, 0);
-  const char* second = keyToken(t, 1);
-  return isAnyWord(first, kOpeningTitleWords) ||
-         (isWord(first, "executive") && n == 2) ||
-         isAnyWord(first, kTitleWords) || isAnyWord(second, kTitleWords) ||
-         isAnyWord(first, kFirstTitleWords) || isPresidentTitle(first) ||
-         isPresidentTitle(second);
+bool isTitleLine(const KeyWords& w, int n) {
+  return w.isAny(0, kOpeningTitleWords) || (w.is(0, "executive") && n == 2) ||
+         w.isAny(0, kTitleWords) || w.isAny(1, kTitleWords) ||
+         w.isAny(0, kFirstTitleWords) || isPresidentTitle(w, 0) ||
+         isPresidentTitle(w, 1);
 }
 
-bool isKeyword(const char* word) {
-  return WordSearchID(word, kDesignatorList) != 0 ||
-         WordSearchID(word, kKeywordList) != 0 || isWord(word, "lnc") ||
-         isWord(word, "limiled");
+bool isKeyword(const KeyWords& w, int k) {
+  return WordSearchID(w.word(k), kDesignatorList) != 0 ||
+         WordSearchID(w.word(k), kKeywordList) != 0 || w.is(k, "lnc") ||
+         w.is(k, "limiled");
 }
 
-bool lineHasPlaceWord(const LineTokens& t, int n) {
+bool lineHasPlaceWord(const KeyWords& w, int n) {
   for (int i = 0; i < n; ++i) {
-    if (WordSearchID(keyToken(t, i), kPlaceList) != 0) return true;
+    if (WordSearchID(w.word(i), kPlaceList) != 0) return true;
   }
   return false;
 }
@@ -69,74 +67,62 @@ enum class Verdict { kStop, kSkip, kMark };
 
 // What becomes of keyword token k: stop the scan, pass it over, or mark it.
 // The tests run in this order; the first that holds decides.
-Verdict judgeKeyword(const LineTokens& t, int n, int k) {
-  const char* word = keyToken(t, k);
+Verdict judgeKeyword(const LineTokens& t, const KeyWords& w, int n, int k) {
   const bool hasNext = k + 1 < n;
-  const char* next = hasNext ? keyToken(t, k + 1) : "";
-  const char* prev = k >= 1 ? keyToken(t, k - 1) : "";
+  const char* next = hasNext ? w.word(k + 1) : "";
+  const char* prev = k >= 1 ? w.word(k - 1) : "";
   // A state before a zip code, a co-founder, a number before "fa".
-  if (hasNext && isWord(word, "nv") && isNumberWord(next)) {
+  if (hasNext && w.is(k, "nv") && isNumberWord(next)) return Verdict::kStop;
+  if (w.is(k, "co") && hasNext && w.is(k + 1, "founder")) {
     return Verdict::kStop;
   }
-  if (isWord(word, "co") && hasNext && isWord(next, "founder")) {
-    return Verdict::kStop;
-  }
-  if (k >= 1 && isWord(word, "fa") && isNumberWord(prev)) {
-    return Verdict::kStop;
-  }
+  if (k >= 1 && w.is(k, "fa") && isNumberWord(prev)) return Verdict::kStop;
   // A street name, "rep of", Las Vegas NV.
-  if (hasNext && isAnyWord(next, kStreetWords)) return Verdict::kStop;
-  if (hasNext && isWord(word, "rep") && isWord(next, "of")) {
-    return Verdict::kStop;
-  }
-  if (k >= 2 && isWord(word, "nv") && isWord(keyToken(t, k - 2), "las") &&
-      isWord(prev, "vegas")) {
+  if (hasNext && w.isAny(k + 1, kStreetWords)) return Verdict::kStop;
+  if (hasNext && w.is(k, "rep") && w.is(k + 1, "of")) return Verdict::kStop;
+  if (k >= 2 && w.is(k, "nv") && w.is(k - 2, "las") && w.is(k - 1, "vegas")) {
     return Verdict::kStop;
   }
   // Before two numbers, or the letters "s a r l": not this word.
-  if (k + 2 < n && isNumberWord(next) && isNumberWord(keyToken(t, k + 2))) {
+  if (k + 2 < n && isNumberWord(next) && isNumberWord(w.word(k + 2))) {
     return Verdict::kSkip;
   }
-  if (k + 3 < n && isWord(word, "s") && isWord(next, "a") &&
-      isWord(keyToken(t, k + 2), "r") && isWord(keyToken(t, k + 3), "l")) {
+  if (k + 3 < n && w.is(k, "s") && w.is(k + 1, "a") && w.is(k + 2, "r") &&
+      w.is(k + 3, "l")) {
     return Verdict::kSkip;
   }
   // An address, an industrial estate, a post box.
-  if (hasNext && isWord(next, "address")) return Verdict::kStop;
-  if (hasNext && isAnyWord(next, kEstateWords) &&
-      isAnyWord(word, kIndustryWords)) {
+  if (hasNext && w.is(k + 1, "address")) return Verdict::kStop;
+  if (hasNext && w.isAny(k + 1, kEstateWords) && w.isAny(k, kIndustryWords)) {
     return Verdict::kStop;
   }
-  if (hasNext && isWord(word, "pd") && isWord(next, "box")) {
-    return Verdict::kStop;
-  }
+  if (hasNext && w.is(k, "pd") && w.is(k + 1, "box")) return Verdict::kStop;
   // Only while a next token exists: a place word, a two-token line ending
   // in a single character, a line ending in "usa" that names a place.
   if (hasNext) {
-    if (k >= 1 && WordSearchID(word, kPlaceList) != 0) return Verdict::kSkip;
-    if (n == 2 && t.tokenLength[1] == 1) return Verdict::kStop;
-    if (isWord(keyToken(t, n - 1), "usa") && lineHasPlaceWord(t, n)) {
-      return Verdict::kStop;
+    if (k >= 1 && WordSearchID(w.word(k), kPlaceList) != 0) {
+      return Verdict::kSkip;
     }
+    if (n == 2 && t.tokenLength[1] == 1) return Verdict::kStop;
+    if (w.is(n - 1, "usa") && lineHasPlaceWord(w, n)) return Verdict::kStop;
   }
   // Jakarta Pusat, company headquarters.
-  if (k >= 1 && isWord(word, "pusat") && isWord(prev, "jakarta")) {
+  if (k >= 1 && w.is(k, "pusat") && w.is(k - 1, "jakarta")) {
     return Verdict::kStop;
   }
-  if (hasNext && isWord(word, "company") && isWord(next, "headquarters")) {
+  if (hasNext && w.is(k, "company") && w.is(k + 1, "headquarters")) {
     return Verdict::kStop;
   }
   return Verdict::kMark;
 }
 
 // A designator read as two letters, such as "p t": marks the second.
-void markLetterPair(LineTokens& t, int n, int k, int16_t* count,
-                    int16_t* index) {
-  if (k + 1 >= n) return;
-  const char* word = keyToken(t, k);
-  const char* next = keyToken(t, k + 1);
-  for (const LetterPair* p = kLetterPairs; strcmp(p->first, "~") != 0; ++p) {
-    if (isWord(word, p->first) && isWord(next, p->second)) {
+void markLetterPair(LineTokens& t, const KeyWords& w, int n, int k,
+                    int16_t* count, int16_t* index) {
+  // Every pair opens with a single letter.
+  if (k + 1 >= n || w.shortLength(k) != 1) return;
+  for (const LetterPair* p = kLetterPairs; !p->first.isEnd(); ++p) {
+    if (w.is(k, p->first) && w.is(k + 1, p->second)) {
       markKeyword(t, count, index, k + 1);
       return;
     }
@@ -144,14 +130,11 @@ void markLetterPair(LineTokens& t, int n, int k, int16_t* count,
 }
 
 // "f s b" or "p l c" from token k on: marks the third letter.
-void markLetterTriple(LineTokens& t, int n, int k, int16_t* count,
-                      int16_t* index) {
+void markLetterTriple(LineTokens& t, const KeyWords& w, int n, int k,
+                      int16_t* count, int16_t* index) {
   if (k + 2 >= n) return;
-  const char* a = keyToken(t, k);
-  const char* b = keyToken(t, k + 1);
-  const char* c = keyToken(t, k + 2);
-  if ((isWord(a, "f") && isWord(b, "s") && isWord(c, "b")) ||
-      (isWord(a, "p") && isWord(b, "l") && isWord(c, "c"))) {
+  if ((w.is(k, "f") && w.is(k + 1, "s") && w.is(k + 2, "b")) ||
+      (w.is(k, "p") && w.is(k + 1, "l") && w.is(k + 2, "c"))) {
     markKeyword(t, count, index, k + 2);
   }
 }
@@ -162,18 +145,19 @@ int32_t GeneralCompanyKeyFinder::findKeywords(LineTokens* tokens,
                                               int16_t* keywordCount,
                                               int16_t* keywordIndex) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
-  if (n >= 2 && isTitleLine(t, n)) return 1;
+  const KeyWords words(t);
+  const int n = words.count();
+  if (n >= 2 && isTitleLine(words, n)) return 1;
   for (int k = 0; k < n; ++k) {
-    if (isKeyword(keyToken(t, k))) {
-      const Verdict verdict = judgeKeyword(t, n, k);
+    if (isKeyword(words, k)) {
+      const Verdict verdict = judgeKeyword(t, words, n, k);
       if (verdict == Verdict::kStop) return 1;
       if (verdict == Verdict::kSkip) continue;
       markKeyword(t, keywordCount, keywordIndex, k);
     } else {
-      markLetterPair(t, n, k, keywordCount, keywordIndex);
+      markLetterPair(t, words, n, k, keywordCount, keywordIndex);
     }
-    markLetterTriple(t, n, k, keywordCount, keywordIndex);
+    markLetterTriple(t, words, n, k, keywordCount, keywordIndex);
   }
   return 1;
 }

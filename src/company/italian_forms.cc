@@ -3,7 +3,7 @@
 // tokens such as "s r l", "s p a" and "snc".
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
-#include "text/line_text.h"
+#include "company/company_key_words.h"
 #include "wordlist/wordlist.h"
 
 namespace cardfields {
@@ -12,37 +12,34 @@ namespace {
 
 constexpr int32_t kItalianList = 63;
 
-constexpr const char* kThreeTokenForms[] = {"srl", "sri", "spa", "snc", "sas",
-                                            "~"};
+constexpr KeyForm kThreeTokenForms[] = {"srl", "sri", "spa", "snc", "sas", "~"};
 // Forms that count as two tokens only where the pair ends the line.
-constexpr const char* kLineEndForms[] = {"spa", "ss", "rl", "~"};
+constexpr KeyForm kLineEndForms[] = {"spa", "ss", "rl", "~"};
 
-bool isLettersSCRL(const LineTokens& t, int n, int k) {
-  return k + 3 < n && isWord(keyToken(t, k), "s") &&
-         isWord(keyToken(t, k + 1), "c") && isWord(keyToken(t, k + 2), "r") &&
-         isWord(keyToken(t, k + 3), "l");
+bool isLettersSCRL(const KeyWords& w, int n, int k) {
+  return k + 3 < n && w.is(k, "s") && w.is(k + 1, "c") && w.is(k + 2, "r") &&
+         w.is(k + 3, "l");
 }
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markItalianForms(LineTokens* tokens,
+void EuropeanCompanyKeyFinder::markItalianForms(const KeyWords& words,
+                                                LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
-  char joined[kTextBufferSize] = {};
+  const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    const char* word = keyToken(t, k);
-    if (WordSearchEupID(word, kItalianList) != 0 || isWord(word, "sri")) {
+    if (WordSearchEupID(words.word(k), kItalianList) != 0 ||
+        words.is(k, "sri")) {
       markNewKeyword(t, keywordCount, keywordIndex, k);
-    } else if (isLettersSCRL(t, n, k)) {
+    } else if (isLettersSCRL(words, n, k)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 3, 1);
-    } else if (k + 2 < n && joinTokens(t, k, 3, joined) &&
-               isAnyWord(joined, kThreeTokenForms)) {
+    } else if (k + 2 < n && words.joinedIsAny(k, 3, kThreeTokenForms)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 1);
-    } else if (k + 1 < n && joinTokens(t, k, 2, joined) &&
-               (isWord(joined, "snc") ||
-                (k + 1 == n - 1 && isAnyWord(joined, kLineEndForms)))) {
+    } else if (k + 1 < n &&
+               (words.joinedIs(k, 2, "snc") ||
+                (k + 1 == n - 1 && words.joinedIsAny(k, 2, kLineEndForms)))) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 2);
     }
   }

@@ -37,56 +37,129 @@ struct LineMeasure {
   bool isFrance;      // the text is "france", ASCII case ignored
 };
 
-bool isCapital(int c) { return c >= 'A' && c <= 'Z'; }
-bool isSmall(int c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isCapital(int c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool isSmall(int c) { return c >= 'a' && c <= 'z'; }
 
-bool countsNowhere(int c) {
+constexpr bool countsNowhere(int c) {
   return c == '-' || c == ',' || c == '.' || c == '&' || c == '\'' ||
          c == ' ';
+}
+
+// What a character counts as, decided once per ASCII code by the tests
+// above (a table built at compile time); every code from 128 up is one of
+// the others.
+enum class Kind : uint8_t {
+  kCapital, kSmall, kDigit, kHyphen, kFullStop, kComma, kNowhere, kOther
+};
+
+constexpr Kind kindOf(int c) {
+  if (isCapital(c)) return Kind::kCapital;
+  if (isSmall(c)) return Kind::kSmall;
+  if (!countsNowhere(c)) return isDigitCode(c) ? Kind::kDigit : Kind::kOther;
+  if (c == '-') return Kind::kHyphen;
+  if (c == '.') return Kind::kFullStop;
+  if (c == ',') return Kind::kComma;
+  return Kind::kNowhere;
+}
+
+struct KindTable {
+  Kind kind[128];
+  constexpr KindTable() : kind() {
+    for (int c = 0; c < 128; ++c) kind[c] = kindOf(c);
+  }
+};
+constexpr KindTable kAsciiKinds;
+
+Kind kindOfCode(int c) { return c < 128 ? kAsciiKinds.kind[c] : Kind::kOther; }
+
+// Letters and digits are measured: below 128 the capitals, small letters
+// and digits; from 128 up the code-page letters.
+bool isMeasured(int c, Kind kind) {
+  if (c >= 128) return isLetterCode(c);
+  return kind == Kind::kCapital || kind == Kind::kSmall || kind == Kind::kDigit;
+}
+
+// The text of the line, from the low bytes of its codes, is "france", ASCII
+// case ignored. Only asked of a line of six characters.
+bool readsFrance(const LayoutNode* line) {
+  static constexpr char kFrance[] = "france";
+  const LayoutNode* ch = line->firstChild;
+  for (int i = 0; i < 6; ++i, ch = ch->next) {
+    if (lowerAscii(static_cast<char>(ch->code & 0xFF)) != kFrance[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void setAverage(int heightSum, int measured, LineMeasure& m) {
+  m.hasAverage = measured >= kFewestMeasuredLetters;
+  if (m.hasAverage) m.average = heightSum / measured;
+}
+
+// Only the average letter height, for a line that is not a candidate.
+void measureHeights(const LayoutNode* line, LineMeasure& m) {
+  m = LineMeasure{};
+  int heightSum = 0;
+  int measured = 0;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
+    if (isMeasured(ch->code, kindOfCode(ch->code))) {
+      heightSum += boxHeight(ch);
+      ++measured;
+    }
+  }
+  setAverage(heightSum, measured, m);
 }
 
 // Compares the whole 16-bit codes, so a character outside ASCII is one of
 // the others.
 void measureLine(const LayoutNode* line, LineMeasure& m) {
-  static constexpr char kFrance[] = "france";
   m = LineMeasure{};
   int heightSum = 0;
   int measured = 0;
   int length = 0;
-  bool franceSoFar = true;
   int previous = 0;
   bool previousIsLetter = false;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr;
        ch = ch->next, ++length) {
     const int c = ch->code;
-    const bool isLetter = isLetterCode(c);
-    if (isCapital(c)) {
-      ++m.capitals;
-      if (previous == ' ' || previous == 0) ++m.wordStarts;
-      if (isCapital(previous)) m.doubleCapitals = true;
-    } else if (isSmall(c)) {
-      ++m.small;
-    } else if (!countsNowhere(c)) {
-      ++m.others;
-    } else if (!previousIsLetter) {
-      if (c == '-') ++m.hyphens;
-      if (c == '.') ++m.fullStops;
-      if (c == ',') ++m.commas;
+    const Kind kind = kindOfCode(c);
+    switch (kind) {
+      case Kind::kCapital:
+        ++m.capitals;
+        if (previous == ' ' || previous == 0) ++m.wordStarts;
+        if (isCapital(previous)) m.doubleCapitals = true;
+        break;
+      case Kind::kSmall:
+        ++m.small;
+        break;
+      case Kind::kDigit:
+      case Kind::kOther:
+        ++m.others;
+        break;
+      case Kind::kHyphen:
+        if (!previousIsLetter) ++m.hyphens;
+        break;
+      case Kind::kFullStop:
+        if (!previousIsLetter) ++m.fullStops;
+        break;
+      case Kind::kComma:
+        if (!previousIsLetter) ++m.commas;
+        break;
+      case Kind::kNowhere:
+        break;
     }
-    if (isLetter || isDigitCode(c)) {
+    const bool isLetter = c >= 128 ? isLetterCode(c)
+                                   : kind == Kind::kCapital || kind == Kind::kSmall;
+    if (isLetter || kind == Kind::kDigit) {
       heightSum += boxHeight(ch);
       ++measured;
-    }
-    if (length >= 6 ||
-        lowerAscii(static_cast<char>(c & 0xFF)) != kFrance[length]) {
-      franceSoFar = false;
     }
     previous = c;
     previousIsLetter = isLetter;
   }
-  m.isFrance = franceSoFar && length == 6;
-  m.hasAverage = measured >= kFewestMeasuredLetters;
-  if (m.hasAverage) m.average = heightSum / measured;
+  m.isFrance = length == 6 && readsFrance(line);
+  setAverage(heightSum, measured, m);
 }
 
 bool isAllCapitals(const LineMeasure& m) {
@@ -125,9 +198,32 @@ void offer(Candidate& best, LayoutNode* line, int height) {
   if (height > best.height) best = Candidate{line, height};
 }
 
+// The company lines are looked at first, in order: the step ends at the
+// first that is not a short legal-form line, having cleared the legal-form
+// lines before it, and then no line needs measuring. True when it ends so;
+// false when every company line is a legal-form line (each read once here).
+bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields) {
+  LayoutNode* end = nullptr;
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    if (fieldOf(fields, line).code == FIELD_COMPANY &&
+        !isLegalFormLine(line)) {
+      end = line;
+      break;
+    }
+  }
+  if (end == nullptr) return false;
+  for (LayoutNode* line = firstLine(tree); line != end; line = nextLine(line)) {
+    FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code == FIELD_COMPANY) entry.code = FIELD_UNASSIGNED;
+  }
+  return true;
+}
+
 }  // namespace
 
 void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields) {
+  if (endsAtCompanyLine(tree, fields)) return;
   int tallest = 0;
   int sum = 0;
   int measuredLines = 0;
@@ -136,19 +232,23 @@ void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields) {
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
-    if (entry.code == FIELD_COMPANY) {
-      if (!isLegalFormLine(line)) return;
+    if (entry.code == FIELD_COMPANY) {  // a short legal-form line
       entry.code = FIELD_UNASSIGNED;
       continue;
     }
+    const bool candidate = entry.code == FIELD_UNASSIGNED;
     LineMeasure m;
-    measureLine(line, m);
+    if (candidate) {
+      measureLine(line, m);
+    } else {
+      measureHeights(line, m);
+    }
     if (m.hasAverage) {
       if (m.average > tallest) tallest = m.average;
       sum += m.average;
       ++measuredLines;
     }
-    if (entry.code != FIELD_UNASSIGNED || m.isFrance) continue;
+    if (!candidate || m.isFrance) continue;
     if (isAllCapitals(m)) offer(allCapitals, line, m.average);
     if (isCapitalised(m)) offer(capitalised, line, m.average);
   }

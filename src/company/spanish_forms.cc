@@ -6,8 +6,8 @@
 
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
+#include "company/company_key_words.h"
 #include "text/char_class.h"
-#include "text/line_text.h"
 #include "wordlist/wordlist.h"
 
 namespace cardfields {
@@ -16,41 +16,38 @@ namespace {
 
 constexpr int32_t kSpanishList = 51;
 
-constexpr const char* kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
-constexpr const char* kTwoTokenForms[] = {"sa", "sl", "~"};
+constexpr KeyForm kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
+constexpr KeyForm kTwoTokenForms[] = {"sa", "sl", "~"};
 
-bool followsAtSign(const LineTokens& t, int k) {
+bool followsAtSign(const KeyWords& w, int k) {
   for (int i = k - 1; i >= 0; --i) {
-    if (strchr(keyToken(t, i), '@') != nullptr) return true;
+    if (strchr(w.word(i), '@') != nullptr) return true;
   }
   return false;
 }
 
 // A word of list 51 on a line where it ends the Spanish rules.
-bool endsSpanishRules(const LineTokens& t, int k) {
-  const char* word = keyToken(t, k);
-  if (isWord(word, "com") && followsAtSign(t, k)) return true;
-  return isWord(word, "sa") && isNumberWord(keyToken(t, 0));
+bool endsSpanishRules(const KeyWords& w, int k) {
+  if (w.is(k, "com") && followsAtSign(w, k)) return true;
+  return w.is(k, "sa") && isNumberWord(w.word(0));
 }
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markSpanishForms(LineTokens* tokens,
+void EuropeanCompanyKeyFinder::markSpanishForms(const KeyWords& words,
+                                                LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
-  char joined[kTextBufferSize] = {};
+  const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchEupID(keyToken(t, k), kSpanishList) != 0) {
-      if (endsSpanishRules(t, k)) return;
+    if (WordSearchEupID(words.word(k), kSpanishList) != 0) {
+      if (endsSpanishRules(words, k)) return;
       markNewKeyword(t, keywordCount, keywordIndex, k);
-    } else if (k + 2 < n && joinTokens(t, k, 3, joined) &&
-               isAnyWord(joined, kThreeTokenForms)) {
+    } else if (k + 2 < n && words.joinedIsAny(k, 3, kThreeTokenForms)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 1);
-    } else if (k + 1 < n && joinTokens(t, k, 2, joined) &&
-               isAnyWord(joined, kTwoTokenForms) &&
-               (k == 0 || !isWord(keyToken(t, k - 1), "u"))) {
+    } else if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms) &&
+               (k == 0 || !words.is(k - 1, "u"))) {
       if (!isMarked(t, k + 1)) {
         setMark(t, k);
         setMark(t, k + 1);

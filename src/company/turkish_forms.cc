@@ -6,6 +6,7 @@
 
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
+#include "company/company_key_words.h"
 #include "wordlist/wordlist.h"
 
 namespace cardfields {
@@ -19,9 +20,9 @@ constexpr int32_t kTurkishList = 7;
 constexpr const char* kTextMarkers[] = {"A.\xDE.", "A.\xFE.", " TIC.",
                                         " \xDEt", "~"};
 
-constexpr const char* kLastWords[] = {"stl", "sti", "~"};
+constexpr KeyForm kLastWords[] = {"stl", "sti", "~"};
 // s with and without its cedilla.
-constexpr const char* kLetterS[] = {"\xFE", "\xDE", "s", "~"};
+constexpr KeyForm kLetterS[] = {"\xFE", "\xDE", "s", "~"};
 
 bool hasTextMarker(const char* lineText) {
   for (const char* const* m = kTextMarkers; strcmp(*m, "~") != 0; ++m) {
@@ -30,46 +31,47 @@ bool hasTextMarker(const char* lineText) {
   return false;
 }
 
-bool isLettersAS(const LineTokens& t, int n, int k) {
-  return k + 1 < n && isWord(keyToken(t, k), "a") &&
-         isAnyWord(keyToken(t, k + 1), kLetterS);
+bool isLettersAS(const KeyWords& w, int n, int k) {
+  return k + 1 < n && w.is(k, "a") && w.isAny(k + 1, kLetterS);
 }
 
-bool isLettersTAS(const LineTokens& t, int n, int k) {
-  return k + 2 < n && isWord(keyToken(t, k), "t") &&
-         isWord(keyToken(t, k + 1), "a") &&
-         isAnyWord(keyToken(t, k + 2), kLetterS);
+bool isLettersTAS(const KeyWords& w, int n, int k) {
+  return k + 2 < n && w.is(k, "t") && w.is(k + 1, "a") &&
+         w.isAny(k + 2, kLetterS);
 }
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markTurkishForms(LineTokens* tokens,
+void EuropeanCompanyKeyFinder::markTurkishForms(const KeyWords& words,
+                                                LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex,
                                                 const char* lineText) {
   LineTokens& t = *tokens;
-  const int n = keyTokenCount(t);
+  const int n = words.count();
   if (n == 0) return;
   if (hasTextMarker(lineText)) {
     markKeyword(t, keywordCount, keywordIndex, n - 1);
     return;
   }
   for (int k = 0; k < n; ++k) {
-    const char* word = keyToken(t, k);
-    if (WordSearchTurkyID(word, kTurkishList) != 0) {
+    if (WordSearchTurkyID(words.word(k), kTurkishList) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
-    } else if (k == n - 1 && (isAnyWord(word, kLastWords) ||
-                              foldCompare(word, "\xFEti") == 0 ||
-                              foldCompare(word, "\xFEtl") == 0)) {
+    } else if (k == n - 1 &&
+               (words.isAny(k, kLastWords) ||
+                // foldCompare is 0 only for a token of three bytes.
+                (words.shortLength(k) == 3 &&
+                 (foldCompare(words.word(k), "\xFEti") == 0 ||
+                  foldCompare(words.word(k), "\xFEtl") == 0)))) {
       markKeyword(t, keywordCount, keywordIndex, k);
       return;
-    } else if (isLettersAS(t, n, k)) {
+    } else if (isLettersAS(words, n, k)) {
       if (isMarked(t, k)) continue;
       setMark(t, k);
       setMark(t, k + 1);
       countKeyword(keywordCount, keywordIndex, k, 2);
       return;
-    } else if (isLettersTAS(t, n, k) && !isMarked(t, k)) {
+    } else if (isLettersTAS(words, n, k) && !isMarked(t, k)) {
       setMark(t, k);
       setMark(t, k + 1);
       setMark(t, k + 2);

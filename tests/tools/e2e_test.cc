@@ -241,6 +241,62 @@ TEST_F(Program, BatchKeepsInputOrderAndReportsBadLines) {
   EXPECT_NE(r.err.find("could not be read"), std::string::npos) << r.err;
 }
 
+// Line ends, blank lines where the batch's chunks meet, a last line without
+// its end, and more cards than the threads hold at once: every record keeps
+// its line number and its place, whatever the thread count.
+TEST_F(Program, BatchLineNumbersAtChunkEdgesAndLineEnds) {
+  std::string oneLineCard = kSimpleCard;
+  oneLineCard.erase(std::remove(oneLineCard.begin(), oneLineCard.end(), '\n'),
+                    oneLineCard.end());
+  const struct {
+    const char* name;
+    int cards;
+    std::vector<int> blank;  // line numbers of empty lines
+    const char* end;         // line end
+    bool lastEnded;
+  } kCases[] = {
+      {"one card, no line end", 1, {}, "\n", false},
+      {"blank lines around the chunk edges", 100, {1, 32, 33, 64, 65, 100}, "\n", true},
+      {"CRLF line ends", 70, {31, 40}, "\r\n", false},
+      {"many chunks", 1500, {999}, "\n", true},
+  };
+  for (const auto& c : kCases) {
+    std::string input;
+    for (int i = 1; i <= c.cards; ++i) {
+      const bool blank =
+          std::find(c.blank.begin(), c.blank.end(), i) != c.blank.end();
+      if (!blank) {
+        std::string card = oneLineCard;
+        card.replace(card.find("\"simple\""), 8, "\"card" + std::to_string(i) + "\"");
+        input += card;
+      }
+      if (i < c.cards || c.lastEnded) input += c.end;
+    }
+    const fs::path file = write("cards.jsonl", input);
+    for (const char* threads : {"1", "2", "7"}) {
+      const Outcome r = run("parse --jsonl " + file.string() + " --threads " + threads);
+      const std::string label = std::string(c.name) + ", " + threads + " threads";
+      EXPECT_EQ(r.status, c.blank.empty() ? 0 : 1) << label << r.err;
+      const std::vector<std::string> out = splitLines(r.out);
+      ASSERT_EQ(out.size(), static_cast<size_t>(c.cards)) << label;
+      for (int i = 1; i <= c.cards; ++i) {
+        const std::string& rec = out[i - 1];
+        ASSERT_EQ(rec.rfind("{\"line\":" + std::to_string(i) + ",", 0), 0u) << label << rec;
+        if (std::find(c.blank.begin(), c.blank.end(), i) != c.blank.end()) {
+          EXPECT_NE(rec.find("\"error\":\"line " + std::to_string(i) + ": empty line"),
+                    std::string::npos)
+              << label << rec;
+        } else {
+          EXPECT_NE(rec.find("\"card\":\"card" + std::to_string(i) + "\""), std::string::npos)
+              << label << rec;
+        }
+      }
+      EXPECT_NE(r.err.find(std::to_string(c.cards) + " cards"), std::string::npos)
+          << label << r.err;
+    }
+  }
+}
+
 TEST_F(Program, BatchRecordsEqualSingleCardResults) {
   std::string input;
   std::vector<fs::path> examples;

@@ -3,6 +3,7 @@
 // reads from the same line.
 #include <string.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,32 @@ TEST(HostLineReading, MatchesOnLongAndUnrecognisedLines) {
   expectSameReading(Line("Acme Trading", {4}), "unrecognised blank");
   expectSameReading(Line("Acme", {0}), "unrecognised first");
   expectSameReading(Line(""), "empty");
+}
+
+// Seeded random lines of the bytes the cleaning rules look at, with
+// letters, digits and bytes above 127 around them, at the lengths where the
+// rules and the limits change; some characters unrecognised, some codes
+// with a high byte.
+TEST(HostLineReading, MatchesOnRandomLines) {
+  const std::string bytes = std::string("\"&()[]{}\n\r:~,'-/_. \tOoAz09") + "\xB0\xA3\xE9\x80\xFF";
+  const int kLengths[] = {0, 1, 2, 3, 4, 5, 8, 13, 30, 61, 254, 255, 256, 300};
+  std::mt19937 rng(7);
+  for (int round = 0; round < 400; ++round) {
+    for (int length : kLengths) {
+      std::string text;
+      for (int i = 0; i < length; ++i) {
+        // Mostly punctuation, dots and letters, so that runs and pairs occur.
+        text += rng() % 3 == 0 ? static_cast<char>('a' + rng() % 26)
+                               : bytes[rng() % bytes.size()];
+      }
+      std::vector<int> unrecognised;
+      if (length > 0 && rng() % 4 == 0) unrecognised.push_back(static_cast<int>(rng() % length));
+      Line l(text, unrecognised);
+      if (length > 0 && rng() % 8 == 0) l.chars[rng() % length].code |= 0x100;
+      expectSameReading(l, "round " + std::to_string(round) + " length " +
+                               std::to_string(length) + ": " + text);
+    }
+  }
 }
 
 TEST(HostLineReading, ResetTokensMatchesInitTokens) {

@@ -1,11 +1,13 @@
 // The output writers: the summary, the text table and the vCard.
 #include "src/result.h"
 
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "cardfields/cardfields.h"
+#include "src/json_text.h"
 
 namespace {
 
@@ -110,6 +112,72 @@ TEST(Result, VCardFoldsAt75OctetsOutsideUtf8Sequences) {
   std::string accents = std::string(74, 'a') + "\xC3\xA9" + "b";
   EXPECT_EQ(cfhost::vcardFold(accents), std::string(74, 'a') + "\r\n \xC3\xA9" + "b\r\n");
   EXPECT_EQ(cfhost::vcardEscape("a\\b,c;d\ne"), "a\\\\b\\,c\\;d\\ne");
+}
+
+// The batch record written directly against the JSON library's dump of
+// the same record.
+std::string libraryRecord(const cfhost::CardResult& r, uint64_t line) {
+  nlohmann::ordered_json record;
+  record["line"] = line;
+  const nlohmann::ordered_json j = cfhost::toJson(r);
+  for (auto it = j.begin(); it != j.end(); ++it) record[it.key()] = *it;
+  return record.dump();
+}
+
+TEST(JsonRecord, WritesTheBytesOfTheLibrarysDump) {
+  cfhost::CardResult r = sample();
+  r.region = "IT";
+  r.lines[0].keywords = cfhost::LineKeywords{{"S.p.A."}, 1, 3};
+  r.lines[3].text = "quote \" backslash \\ tab \t cr \r lf \n ff \f bs \b";
+  r.lines[4].text = std::string("nul ") + '\0' + " \x01 \x1F \x7F end";
+  r.lines[5].text = "Stra\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\x9E";
+  r.lines[6].code = 4242;  // a code without a name
+  r.lines[6].box = {-5, 0, 32767, -32768};
+  r.steps = {{cfhost::Step::kEMail, 1, 1}, {cfhost::Step::kKeys, 2, 5}};
+  r.warnings = {"blocks[0].lines[1].text: \"\xE2\x82\xAC\" is not in code page 1250"};
+  for (const char* id : {"", "card-\xC3\xA9"}) {
+    r.id = id;
+    std::string out = "kept";
+    ASSERT_TRUE(cfhost::appendJsonRecord(r, 18446744073709551ull, out));
+    EXPECT_EQ(out, "kept" + libraryRecord(r, 18446744073709551ull));
+  }
+  cfhost::CardResult empty;
+  std::string out;
+  ASSERT_TRUE(cfhost::appendJsonRecord(empty, 1, out));
+  EXPECT_EQ(out, libraryRecord(empty, 1));
+}
+
+TEST(JsonRecord, RefusesWhatTheLibrarysDumpRefuses) {
+  // Byte strings from pieces of valid and broken UTF-8; the library's dump
+  // throws exactly where the direct writer says no, and otherwise they agree.
+  const std::vector<std::string> pieces = {
+      "a", " ", "\"", "\\", "\x01", "\x7F", "\xC2\xA9", "\xC0\x80", "\xC1\xBF",
+      "\xDF\xBF", "\xE0\xA0\x80", "\xE0\x9F\xBF", "\xED\x9F\xBF", "\xED\xA0\x80",
+      "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF0\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF",
+      "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\x80", "\xBF", "\xC2", "\xE2\x82",
+      "\xF0\x9F\x93", "\xFE", "\xFF"};
+  std::mt19937 rng(11);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int n = 1 + static_cast<int>(rng() % 5);
+    for (int k = 0; k < n; ++k) text += pieces[rng() % pieces.size()];
+    std::string direct;
+    const bool ok = cfhost::appendJsonString(direct, text);
+    std::string dumped;
+    bool dumpOk = true;
+    try {
+      dumped = nlohmann::ordered_json(text).dump();
+    } catch (const nlohmann::json::type_error&) {
+      dumpOk = false;
+    }
+    ASSERT_EQ(ok, dumpOk) << round;
+    if (ok) EXPECT_EQ(direct, dumped) << round;
+  }
+  cfhost::CardResult r = sample();
+  r.lines[2].text = "bad \xC3";
+  std::string out;
+  EXPECT_FALSE(cfhost::appendJsonRecord(r, 1, out));
+  EXPECT_THROW(libraryRecord(r, 1), nlohmann::json::type_error);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
 // The output record of one input line: the card's result, or an error.
 std::string batchRecord(CardProcessor& processor, const std::string& line,
                         uint64_t lineNumber, bool* failed);
+// The same into `out`, whose buffer is reused.
+void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lineNumber,
+                 bool* failed, std::string& out);
 
 }  // namespace cfhost
 

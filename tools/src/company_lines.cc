@@ -14,7 +14,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
   for (LayoutNode* l : lines) {
     if (doc.code(l) != FIELD_COMPANY) continue;
     if (labelled == nullptr) labelled = l;
-    if (marked == nullptr && run.keywords.count(l->id) != 0) marked = l;
+    if (marked == nullptr && run.keywordsOf(l->id) != nullptr) marked = l;
   }
   LayoutNode* chosen = marked != nullptr ? marked : labelled;
   if (chosen == nullptr) {

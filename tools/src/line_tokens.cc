@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <array>
+
 namespace cfhost {
 
 namespace {
@@ -35,9 +37,11 @@ bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isDelimiter(char c) { return c == ' ' || c == ',' || c == '\t'; }
 
-int tokenize(char* text, LineTokens& tokens, const unsigned char* positions) {
-  if (text == nullptr || text[0] == '\0') return 0;
-  const int length = static_cast<int>(strlen(text));
+// Cuts the `length` cleaned bytes of `text` into tokens at blanks, commas
+// and tabs, in place; `positions` gives each byte's index in the line.
+int tokenize(char* text, int length, LineTokens& tokens,
+             const unsigned char* positions) {
+  if (length == 0) return 0;
   tokens.length = static_cast<uint16_t>(length);
   int count = 0;
   int i = 0;
@@ -46,15 +50,40 @@ int tokenize(char* text, LineTokens& tokens, const unsigned char* positions) {
     if (i >= length) break;
     const int start = i;
     while (i < length && !isDelimiter(text[i])) ++i;
-    if (i < length) text[i++] = '\0';
     tokens.token[count] = text + start;
-    tokens.tokenLength[count] = static_cast<uint8_t>(strlen(text + start));
+    tokens.tokenLength[count] = static_cast<uint8_t>(i - start);
     tokens.tokenStart[count] = positions[start];
+    if (i < length) text[i++] = '\0';
     ++count;
   }
   tokens.tokenCount = static_cast<int16_t>(count);
   return count > 0 ? 1 : 0;
 }
+
+// What cleaning does with a byte.
+enum ByteKind : uint8_t {
+  kKept,       // stays
+  kBlank,      // stays, ends a run
+  kEnclosing,  // quotes, ampersand, brackets, degree sign: a break inside the line
+  kDropped,    // line ends, colon, tilde: go
+  kComma,      // a break
+  kApostrophe, // stays after O (O'Brien), else a break
+  kJoiner,     // hyphen, slash, underscore: a break after a letter or digit
+  kDot,        // full stop: a break or goes, by what surrounds it
+};
+
+constexpr std::array<uint8_t, 256> kByteKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (unsigned char c : {'"', '&', '(', ')', '[', ']', '{', '}'}) kinds[c] = kEnclosing;
+  kinds[0xB0] = kEnclosing;
+  for (unsigned char c : {'\n', '\r', ':', '~'}) kinds[c] = kDropped;
+  kinds[','] = kComma;
+  kinds['\''] = kApostrophe;
+  for (unsigned char c : {'-', '/', '_'}) kinds[c] = kJoiner;
+  kinds['.'] = kDot;
+  kinds[' '] = kBlank;
+  return kinds;
+}();
 
 }  // namespace
 
@@ -64,83 +93,80 @@ void resetTokens(LineTokens& tokens) {
   tokens.reserved3 = 1;
 }
 
-void cleanLineText(char* text, int length, unsigned char* positions) {
+// The cleaning reads the raw bytes and writes the cleaned ones apart from
+// them. (Cleaning in place gives the same: a byte that cleaning replaced is
+// punctuation become a blank, and neither is a letter, a digit or O to
+// the rules that look at the byte before.)
+int cleanLineText(const char* raw, int length, char* text, unsigned char* positions) {
   bool pendingDot = false;
   int run = 0;
   int out = 0;
-  bool dropped = false;
   auto emit = [&](char c, int k) {
     text[out] = c;
-    positions[out] = positions[k];
+    positions[out] = static_cast<unsigned char>(k);
     ++out;
   };
   for (int k = 0; k < length; ++k) {
-    const char c = text[k];
-    const bool inside = k > 0 && k < length - 1;
-    const char prev = k > 0 ? text[k - 1] : '\0';
-    switch (static_cast<unsigned char>(c)) {
-      case '"': case '&': case '(': case ')': case '[': case ']':
-      case '{': case '}': case 0xB0:
-        if (inside) {
+    const char c = raw[k];
+    switch (kByteKinds[static_cast<unsigned char>(c)]) {
+      case kKept:
+        emit(c, k);
+        ++run;
+        pendingDot = false;
+        break;
+      case kBlank:
+        emit(c, k);
+        run = 0;
+        pendingDot = false;
+        break;
+      case kEnclosing:
+        if (k > 0 && k < length - 1) {
           emit(' ', k);
           run = 0;
-        } else {
-          dropped = true;
         }
         pendingDot = false;
         break;
-      case '\n': case '\r': case ':': case '~':
-        dropped = true;
+      case kDropped:
         pendingDot = false;
         break;
-      case ',':
+      case kComma:
         emit(' ', k);
         run = 0;
         pendingDot = false;
         break;
-      case '\'':
-        emit(k > 0 && prev == 'O' ? c : ' ', k);
+      case kApostrophe:
+        emit(k > 0 && raw[k - 1] == 'O' ? c : ' ', k);
         run = 0;
         pendingDot = false;
         break;
-      case '-': case '/': case '_':
+      case kJoiner:
         pendingDot = false;
-        if (inside && (isLetter(prev) || isDigit(prev))) {
+        if (k > 0 && k < length - 1 && (isLetter(raw[k - 1]) || isDigit(raw[k - 1]))) {
           emit(' ', k);
-        } else {
-          dropped = true;
         }
         break;
-      case '.': {
+      case kDot: {
+        const bool inside = k > 0 && k < length - 1;
+        const char prev = k > 0 ? raw[k - 1] : '\0';
         const bool breakHere =
             pendingDot || run > 3 ||
             (inside && (isAsciiLetter(prev) ||
                         (isAsciiDigit(prev) && k + 1 < length - 1 &&
-                         isAsciiLetter(text[k + 1]))));
+                         isAsciiLetter(raw[k + 1]))));
         if (breakHere) {
           emit(' ', k);
           run = 0;
           pendingDot = false;
         } else {
-          dropped = true;
           ++run;
           pendingDot = true;
         }
         break;
       }
-      case ' ':
-        emit(c, k);
-        run = 0;
-        pendingDot = false;
-        break;
-      default:
-        emit(c, k);
-        ++run;
-        pendingDot = false;
-        break;
     }
   }
-  if (dropped) text[out] = '\0';
+  text[out] = '\0';
+  return out;
 }
 
 bool HostLineText::read(const LayoutNode* line) {
@@ -148,15 +174,14 @@ bool HostLineText::read(const LayoutNode* line) {
   int n = 0;
   for (const LayoutNode* c = line->firstChild; c != nullptr && n < kMaxChars;
        c = c->next) {
-    text[n] = c->recognised != 0 ? static_cast<char>(c->code & 0xFF) : ' ';
-    positions[n] = static_cast<unsigned char>(n);
-    ++n;
+    copy[n++] = c->recognised != 0 ? static_cast<char>(c->code & 0xFF) : ' ';
   }
-  text[n] = '\0';
-  if (text[0] == '\0') return false;
-  memcpy(copy, text, n + 1);
-  cleanLineText(text, static_cast<int>(strlen(text)), positions);
-  return tokenize(text, tokens, positions) != 0;
+  copy[n] = '\0';
+  // A character whose code has a zero low byte ends the text.
+  const int length = static_cast<int>(strlen(copy));
+  if (length == 0) return false;
+  return tokenize(text, cleanLineText(copy, length, text, positions), tokens,
+                  positions) != 0;
 }
 
 }  // namespace cfhost

@@ -14,7 +14,7 @@ namespace cfhost {
 struct HostLineText {
   char text[256];       // cleaned, then cut in place; tokens point here
   char copy[256];       // the raw text
-  unsigned char positions[256];
+  unsigned char positions[256];  // index in the raw text of each byte of `text`
   LineTokens tokens;
 
   // Resets `tokens` and reads `line`. False when the line yields no token.
@@ -24,8 +24,10 @@ struct HostLineText {
 // Resets a token record the way the library expects a fresh one.
 void resetTokens(LineTokens& tokens);
 
-// Cleans the first `length` bytes of `text` and `positions` in place.
-void cleanLineText(char* text, int length, unsigned char* positions);
+// Cleans the first `length` bytes of `raw` into `text` (closed by a NUL),
+// with each cleaned byte's index in `raw` in `positions`; the cleaned
+// length.
+int cleanLineText(const char* raw, int length, char* text, unsigned char* positions);
 
 }  // namespace cfhost
 

@@ -22,6 +22,10 @@ struct FoundNumber {
 // ("DE"), or empty for numbers in international form only.
 std::vector<FoundNumber> findNumbers(std::string_view utf8, std::string_view region);
 
+// The same, always through the matcher (findNumbers skips it where the
+// answer is known); for tests that compare the two.
+std::vector<FoundNumber> matchNumbers(std::string_view utf8, std::string_view region);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_TOOLS_PHONE_NUMBERS_H_

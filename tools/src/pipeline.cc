@@ -3,6 +3,8 @@
 // company line from then on.
 #include "pipeline.h"
 
+#include <utility>
+
 #include "cardfields/cardfields.h"
 #include "field_names.h"
 #include "line_tokens.h"
@@ -34,32 +36,59 @@ const StepInfo& info(Step step) {
   return kSteps[0];
 }
 
+// The walks below follow the links as they are when they reach a line:
+// CorTELByTemp and FindCompKey change characters, tokens and codes, never
+// the links between lines.
 void correctPhones(HostDocument& doc, const LanguageCodes& codes, StepResult& r) {
-  for (LayoutNode* line : doc.lines()) {
-    const uint16_t code = doc.code(line);
-    if (!isPhoneField(code)) continue;
-    ++r.calls;
-    if (CorTELByTemp(0, line, codes.cortel, code) != 0) ++r.result;
+  for (LayoutNode* b = doc.tree()->firstBlock; b != nullptr; b = b->next) {
+    for (LayoutNode* line = b->firstChild; line != nullptr; line = line->next) {
+      const uint16_t code = doc.code(line);
+      if (!isPhoneField(code)) continue;
+      ++r.calls;
+      if (CorTELByTemp(0, line, codes.cortel, code) != 0) ++r.result;
+    }
   }
 }
 
-void findKeywords(HostDocument& doc, const LanguageCodes& codes, StepResult& r,
-                  std::map<int32_t, LineKeywords>& found) {
-  for (LayoutNode* line : doc.lines()) {
-    const uint16_t code = doc.code(line);
-    if (code != FIELD_COMPANY && code != FIELD_UNASSIGNED) continue;
-    HostLineText read;
-    if (!read.read(line)) continue;
-    LineKeywords k;
-    ++r.calls;
-    FindCompKey(&read.tokens, &k.count, &k.index, read.copy, codes.key);
-    for (int i = 0; i < read.tokens.tokenCount; ++i) {
-      if (read.tokens.marks[i] != 0) k.words.emplace_back(read.tokens.token[i]);
+// Marks the company words of `line` into `k`; false when it marks none.
+bool markKeywords(LayoutNode* line, const LanguageCodes& codes, StepResult& r,
+                  HostLineText& read, LineKeywords& k) {
+  if (!read.read(line)) return false;
+  ++r.calls;
+  k.count = 0;
+  k.index = -1;
+  FindCompKey(&read.tokens, &k.count, &k.index, read.copy, codes.key);
+  k.words.clear();
+  for (int i = 0; i < read.tokens.tokenCount; ++i) {
+    if (read.tokens.marks[i] != 0) {
+      k.words.emplace_back(read.tokens.token[i]);
     }
-    if (k.words.empty()) continue;
-    ++r.result;
-    if (code == FIELD_UNASSIGNED) doc.setCode(line, FIELD_COMPANY);
-    found[line->id] = std::move(k);
+  }
+  return !k.words.empty();
+}
+
+// Marked lines go to `found[0, marked)`; a line marked by an earlier run of
+// the step keeps one entry, the latest. Entries past `marked` are spare
+// records whose buffers are reused.
+void findKeywords(HostDocument& doc, const LanguageCodes& codes, StepResult& r,
+                  std::vector<MarkedLine>& found, size_t& marked) {
+  HostLineText read;
+  for (LayoutNode* b = doc.tree()->firstBlock; b != nullptr; b = b->next) {
+    for (LayoutNode* line = b->firstChild; line != nullptr; line = line->next) {
+      const uint16_t code = doc.code(line);
+      if (code != FIELD_COMPANY && code != FIELD_UNASSIGNED) continue;
+      if (marked == found.size()) found.emplace_back();
+      if (!markKeywords(line, codes, r, read, found[marked].keywords)) continue;
+      ++r.result;
+      if (code == FIELD_UNASSIGNED) doc.setCode(line, FIELD_COMPANY);
+      size_t slot = 0;
+      while (slot < marked && found[slot].line != line->id) ++slot;
+      if (slot < marked) {
+        std::swap(found[slot].keywords, found[marked].keywords);
+      } else {
+        found[marked++].line = line->id;
+      }
+    }
   }
 }
 
@@ -99,9 +128,25 @@ std::optional<std::vector<Step>> parseSteps(std::string_view list,
 std::string_view stepFunction(Step step) { return info(step).function; }
 std::string_view stepName(Step step) { return info(step).name; }
 
+const LineKeywords* PipelineRun::keywordsOf(int32_t line) const {
+  for (const MarkedLine& m : keywords) {
+    if (m.line == line) return &m.keywords;
+  }
+  return nullptr;
+}
+
 PipelineRun runPipeline(HostDocument& doc, const LanguageCodes& codes,
                         const std::vector<Step>& steps, const TraceHook& trace) {
   PipelineRun run;
+  runPipeline(doc, codes, steps, run, trace ? &trace : nullptr);
+  return run;
+}
+
+void runPipeline(HostDocument& doc, const LanguageCodes& codes,
+                 const std::vector<Step>& steps, PipelineRun& run,
+                 const TraceHook* trace) {
+  run.steps.clear();
+  size_t marked = 0;
   const uint32_t orientation = doc.orientation();
   for (Step step : steps) {
     StepResult r{step, 0, 1};
@@ -125,7 +170,7 @@ PipelineRun runPipeline(HostDocument& doc, const LanguageCodes& codes,
         break;
       case Step::kKeys:
         r.calls = 0;
-        findKeywords(doc, codes, r, run.keywords);
+        findKeywords(doc, codes, r, run.keywords, marked);
         break;
       case Step::kName:
         r.result = EnsureNameByEMail(doc.pageRef(), doc.tree(), orientation,
@@ -133,9 +178,9 @@ PipelineRun runPipeline(HostDocument& doc, const LanguageCodes& codes,
         break;
     }
     run.steps.push_back(r);
-    if (trace) trace(r, doc);
+    if (trace != nullptr) (*trace)(r, doc);
   }
-  return run;
+  run.keywords.resize(marked);
 }
 
 }  // namespace cfhost

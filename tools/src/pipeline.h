@@ -2,14 +2,14 @@
 // the order a host needs them (e-mail, web, telephone, bracket correction of
 // every telephone line, company name, company keywords of the lines that may
 // name a company, name confirmation), or a chosen subset in a chosen order.
-// A trace hook sees the lines and codes after every step.
+// A trace hook sees the lines and codes after every step. A run record
+// can be kept from card to card: its buffers are reused.
 #ifndef CARDFIELDS_TOOLS_PIPELINE_H_
 #define CARDFIELDS_TOOLS_PIPELINE_H_
 
 #include <stdint.h>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +47,18 @@ struct StepResult {
   int calls = 0;       // calls made (per-line steps call once a line)
 };
 
+// A line on which FindCompKey marked words.
+struct MarkedLine {
+  int32_t line = 0;  // the line's id
+  LineKeywords keywords;
+};
+
 struct PipelineRun {
   std::vector<StepResult> steps;
-  std::map<int32_t, LineKeywords> keywords;  // by line id
+  std::vector<MarkedLine> keywords;  // in document order
+
+  // The words marked on the line with id `line`, or null.
+  const LineKeywords* keywordsOf(int32_t line) const;
 };
 
 using TraceHook = std::function<void(const StepResult&, HostDocument&)>;
@@ -58,6 +67,10 @@ using TraceHook = std::function<void(const StepResult&, HostDocument&)>;
 PipelineRun runPipeline(HostDocument& doc, const LanguageCodes& codes,
                         const std::vector<Step>& steps,
                         const TraceHook& trace = nullptr);
+// The same into `run`, whose earlier contents are replaced.
+void runPipeline(HostDocument& doc, const LanguageCodes& codes,
+                 const std::vector<Step>& steps, PipelineRun& run,
+                 const TraceHook* trace = nullptr);
 
 }  // namespace cfhost
 

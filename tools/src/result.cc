@@ -1,6 +1,8 @@
 // Reading the document back and writing the result.
 #include "result.h"
 
+#include "json_text.h"
+
 #include <stdio.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "cardfields/cardfields.h"
 #include "field_names.h"
 #include "field_values.h"
+#include "json_text.h"
 #include "prelabel.h"
 
 namespace cfhost {
@@ -89,9 +92,8 @@ CardResult collectResult(const Card& card, HostDocument& doc,
       out.text = page.toUtf8(HostDocument::text(l));
       out.box = boxOf(l);
       out.code = doc.code(l);
-      auto k = run.keywords.find(l->id);
-      if (k != run.keywords.end()) {
-        LineKeywords words = k->second;
+      if (const LineKeywords* k = run.keywordsOf(l->id)) {
+        LineKeywords words = *k;
         for (std::string& w : words.words) w = page.toUtf8(w);
         out.keywords = std::move(words);
       }
@@ -184,6 +186,101 @@ ordered_json toJson(const CardResult& r) {
   j["steps"] = std::move(steps);
   j["warnings"] = r.warnings;
   return j;
+}
+
+bool appendJsonRecord(const CardResult& r, uint64_t lineNumber, std::string& out) {
+  // The members and their order are toJson's, behind the line number.
+  out += '{';
+  appendJsonKey(out, "line");
+  appendJsonInt(out, static_cast<int64_t>(lineNumber));
+  bool ok = true;
+  if (!r.id.empty()) {
+    out += ',';
+    appendJsonKey(out, "card");
+    ok = ok && appendJsonString(out, r.id);
+  }
+  out += ',';
+  appendJsonKey(out, "language");
+  ok = ok && appendJsonString(out, r.language);
+  out += ',';
+  appendJsonKey(out, "codePage");
+  appendJsonInt(out, r.codePage);
+  out += ",\"codes\":{\"tel\":";
+  appendJsonInt(out, r.codes.tel);
+  out += ",\"cortel\":";
+  appendJsonInt(out, r.codes.cortel);
+  out += ",\"company\":";
+  appendJsonInt(out, r.codes.company);
+  out += ",\"key\":";
+  appendJsonInt(out, r.codes.key);
+  out += ",\"name\":";
+  appendJsonInt(out, r.codes.name);
+  out += "},\"lines\":[";
+  for (size_t i = 0; i < r.lines.size(); ++i) {
+    const OutLine& l = r.lines[i];
+    out += i == 0 ? "{" : ",{";
+    appendJsonKey(out, "block");
+    appendJsonInt(out, l.block);
+    out += ',';
+    appendJsonKey(out, "text");
+    ok = ok && appendJsonString(out, l.text);
+    out += ",\"box\":[";
+    appendJsonInt(out, l.box.left);
+    out += ',';
+    appendJsonInt(out, l.box.top);
+    out += ',';
+    appendJsonInt(out, l.box.right);
+    out += ',';
+    appendJsonInt(out, l.box.bottom);
+    out += "],";
+    appendJsonKey(out, "field");
+    ok = ok && appendJsonString(out, fieldNameOf(l.code));
+    out += ',';
+    appendJsonKey(out, "code");
+    appendJsonInt(out, l.code);
+    if (l.keywords) {
+      out += ",\"keywords\":{\"words\":";
+      ok = ok && appendJsonStrings(out, l.keywords->words);
+      out += ",\"count\":";
+      appendJsonInt(out, l.keywords->count);
+      out += ",\"index\":";
+      appendJsonInt(out, l.keywords->index);
+      out += '}';
+    }
+    out += '}';
+  }
+  const Summary s = r.summary();
+  out += "],\"summary\":{\"name\":";
+  ok = ok && appendJsonString(out, s.name);
+  out += ",\"title\":";
+  ok = ok && appendJsonString(out, s.title);
+  out += ",\"company\":";
+  ok = ok && appendJsonString(out, s.company);
+  out += ",\"telephones\":";
+  ok = ok && appendJsonStrings(out, s.telephones);
+  out += ",\"emails\":";
+  ok = ok && appendJsonStrings(out, s.emails);
+  out += ",\"urls\":";
+  ok = ok && appendJsonStrings(out, s.urls);
+  out += ",\"address\":";
+  ok = ok && appendJsonStrings(out, s.address);
+  out += "},\"steps\":[";
+  for (size_t i = 0; i < r.steps.size(); ++i) {
+    out += i == 0 ? "{" : ",{";
+    appendJsonKey(out, "step");
+    ok = ok && appendJsonString(out, stepFunction(r.steps[i].step));
+    out += ',';
+    appendJsonKey(out, "result");
+    appendJsonInt(out, r.steps[i].result);
+    out += ',';
+    appendJsonKey(out, "calls");
+    appendJsonInt(out, r.steps[i].calls);
+    out += '}';
+  }
+  out += "],\"warnings\":";
+  ok = ok && appendJsonStrings(out, r.warnings);
+  out += '}';
+  return ok;
 }
 
 std::string toText(const CardResult& r) {

@@ -1,0 +1,205 @@
+// The keyword rules compare tokens and joined tokens through KeyWords, the
+// tokens read once into folded integers. These tests hold KeyWords to the
+// byte-wise comparisons it stands for (isWord, isAnyWord, joinTokens) on
+// generated token records: pieces of the rules' own literals in mixed case,
+// with misread letters, bytes above 127, empty and null tokens, tokens of up
+// to 255 bytes and token counts outside 0 to 30.
+#include <stdint.h>
+#include <string.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "company/company_key_tokens.h"
+#include "company/company_key_words.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+using cardfields::KeyForm;
+using cardfields::KeyWords;
+
+// Every literal the keyword rules compare with, and forms at the edges of
+// the eight bytes held in one integer.
+constexpr KeyForm kForms[] = {
+    // General rules.
+    "vice", "asst", "representative", "executive", "editor", "chief",
+    "director", "chairman", "professor", "manager", "supervisor", "councilor",
+    "counselor", "president", "nv", "co", "founder", "fa", "rd", "st", "rep",
+    "of", "las", "vegas", "s", "a", "r", "l", "address", "park", "estate",
+    "zone", "industrial", "industry", "pd", "box", "usa", "pusat", "jakarta",
+    "company", "headquarters", "lnc", "limiled", "p", "t", "c", "d", "v", "f",
+    "b",
+    // European rules.
+    "communication", "square", "department", "gmbh", "mbh", "ev", "sa", "chef",
+    "td", "n", "banque", "de", "sri", "srl", "spa", "snc", "sas", "ss", "rl",
+    "com", "sau", "sae", "slu", "src", "sl", "u", "as", "bv", "sc", "m", "z00",
+    "zoo", "zo0", "z0o", "cokg", "stl", "sti", "\xFE", "\xDE",
+    // Edges: seven, eight and nine bytes, bytes above 127, the closing "~"
+    // as a word.
+    "abcdefg", "abcdefgh", "abcdefghi", "t\xE9l", "\xC9\xE9", "~x", "@", "~"};
+
+std::vector<std::string> formTexts() {
+  std::vector<std::string> out;
+  for (const KeyForm& f : kForms) {
+    if (!f.isEnd()) out.push_back(f.text());
+  }
+  return out;
+}
+
+// A byte that the comparisons treat alike or apart from `c`: its other
+// case, a misread look-alike, a byte above 127 or a punctuation mark.
+char varied(char c, std::mt19937& rng) {
+  static const char kOthers[] = {
+      '0',    'o',    'O',    '1',    'l',    'I',    '@', '~', '.', '\x80',
+      '\x9A', '\xC9', '\xDE', '\xE9', '\xFE', '\xFF', '[', '`', '{', '@'};
+  switch (rng() % 4) {
+    case 0:
+      if (c >= 'a' && c <= 'z') return static_cast<char>(c - 0x20);
+      if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 0x20);
+      return c;
+    case 1:
+      return kOthers[rng() % sizeof kOthers];
+    default:
+      return c;
+  }
+}
+
+// A line of tokens made from the literals: whole, cut into pieces that the
+// joined comparisons put together again, varied, or random.
+std::vector<std::string> generatedWords(std::mt19937& rng,
+                                        const std::vector<std::string>& forms) {
+  std::vector<std::string> words;
+  const int target = static_cast<int>(rng() % 12);
+  while (static_cast<int>(words.size()) < target) {
+    std::string form = forms[rng() % forms.size()];
+    for (char& c : form) {
+      if (rng() % 5 == 0) c = varied(c, rng);
+    }
+    switch (rng() % 6) {
+      case 0: {  // cut into pieces, one of them maybe empty
+        size_t at = form.size() > 0 ? rng() % (form.size() + 1) : 0;
+        words.push_back(form.substr(0, at));
+        words.push_back(form.substr(at));
+        break;
+      }
+      case 1:  // one byte more or less
+        if (!form.empty() && rng() % 2 == 0) {
+          form.pop_back();
+        } else {
+          form.push_back(form.empty() ? 'x' : form.back());
+        }
+        words.push_back(form);
+        break;
+      case 2: {  // random bytes, any length up to 255
+        static const int kLengths[] = {0, 1, 7, 8, 9, 16, 254, 255};
+        std::string w(kLengths[rng() % 8], 'x');
+        for (char& c : w) c = static_cast<char>(1 + rng() % 255);
+        words.push_back(w);
+        break;
+      }
+      default:
+        words.push_back(form);
+    }
+  }
+  return words;
+}
+
+// A token record as the host lays it out; null slots where `nulls` says.
+struct Record {
+  std::string text;
+  LineTokens tokens;
+
+  Record(const std::vector<std::string>& words, uint32_t nulls) {
+    memset(&tokens, 0, sizeof tokens);
+    for (const std::string& w : words) text += w + '\0';
+    size_t offset = 0;
+    for (size_t k = 0; k < words.size() && k < 30; ++k) {
+      tokens.token[k] = (nulls >> k) & 1 ? nullptr : &text[offset];
+      offset += words[k].size() + 1;
+    }
+    tokens.tokenCount = static_cast<int16_t>(words.size());
+  }
+};
+
+TEST(CompanyKeyWordsTest, FoldsEveryByteInEveryLaneAsTheByteFold) {
+  for (int lane = 0; lane < 8; ++lane) {
+    for (int b = 0; b < 256; ++b) {
+      // The other lanes hold bytes that sit at the edges of the range.
+      const uint64_t others = 0x405B417A5A608180u & ~(0xFFull << (8 * lane));
+      const uint64_t bytes = others | static_cast<uint64_t>(b) << (8 * lane);
+      uint64_t expected = 0;
+      for (int i = 0; i < 8; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes >> (8 * i));
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 0x20);
+        expected |= static_cast<uint64_t>(c) << (8 * i);
+      }
+      ASSERT_EQ(cardfields::foldLettersAZ(bytes), expected)
+          << "lane " << lane << " byte " << b;
+    }
+  }
+}
+
+TEST(CompanyKeyWordsTest, ComparesAsTheByteWiseComparisons) {
+  const std::vector<std::string> forms = formTexts();
+  std::mt19937 rng(20261222);
+  for (int round = 0; round < 20000; ++round) {
+    const std::vector<std::string> words = generatedWords(rng, forms);
+    const uint32_t nulls = rng() % 8 == 0 ? rng() : 0;
+    Record record(words, nulls);
+    if (round % 50 == 0) record.tokens.tokenCount = -1;
+    if (round % 50 == 1) record.tokens.tokenCount = 31;
+    const LineTokens& t = record.tokens;
+    const KeyWords w(t);
+    const int n = cardfields::keyTokenCount(t);
+    ASSERT_EQ(w.count(), n);
+    for (int k = 0; k < n; ++k) {
+      const char* word = cardfields::keyToken(t, k);
+      SCOPED_TRACE("round " + std::to_string(round) + " token " +
+                   std::to_string(k) + " " + testing::PrintToString(word));
+      ASSERT_EQ(w.word(k), word);
+      const size_t length = strnlen(word, 9);
+      ASSERT_EQ(w.shortLength(k), static_cast<int>(length));
+      for (const KeyForm& f : kForms) {
+        if (f.isEnd()) break;
+        ASSERT_EQ(w.is(k, f), cardfields::isWord(word, f.text())) << f.text();
+      }
+      for (int m = 2; m <= 3 && k + m <= n; ++m) {
+        char joined[256];
+        const bool fits = cardfields::joinTokens(t, k, m, joined);
+        for (const KeyForm& f : kForms) {
+          if (f.isEnd()) break;
+          if (f.length() > cardfields::kLongestJoinedForm) continue;
+          ASSERT_EQ(w.joinedIs(k, m, f),
+                    fits && cardfields::isWord(joined, f.text()))
+              << "joined " << m << " " << f.text();
+        }
+      }
+    }
+  }
+}
+
+TEST(CompanyKeyWordsTest, AnyOfATableStopsAtItsClosingEntry) {
+  constexpr KeyForm kTable[] = {"gmbh", "ev", "~", "ag"};
+  struct Case {
+    std::vector<std::string> words;
+    bool single;  // token 0 is one of the table
+    bool pair;    // tokens 0 and 1 joined are one of the table
+  };
+  const Case cases[] = {
+      {{"GmbH", "x"}, true, false}, {{"e", "V"}, false, true},
+      {{"ev", ""}, true, true},     {{"g", "mbh"}, false, true},
+      {{"ag", "x"}, false, false},  // after the closing entry
+      {{"~", "x"}, false, false},   {{"a", "g"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    Record record(c.words, 0);
+    const KeyWords w(record.tokens);
+    EXPECT_EQ(w.isAny(0, kTable), c.single);
+    EXPECT_EQ(w.joinedIsAny(0, 2, kTable), c.pair);
+  }
+}
+
+}  // namespace

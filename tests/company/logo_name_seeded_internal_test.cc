@@ -1,0 +1,506 @@
+// The company name finder's shortcuts against the plain steps, over many
+// generated cards: the domain match that reads only lines whose characters
+// could spell a domain, the phrase windows cut from one lowered copy of a
+// line's words, the evidence taken from the last line of each kind, and
+// the letter-height step that looks at company lines first and measures
+// only what a line can still decide. Each plain form below is the step
+// written out rule by rule, reading every line it names.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+#include <string.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "company/logo_name_finder.h"
+#include "support/card.h"
+#include "support/fake_wordlists.h"
+#include "text/char_class.h"
+#include "text/line_text.h"
+#include "text/neighbour.h"
+
+namespace {
+
+using cftest::WordCall;
+using cftest::WordOp;
+
+constexpr uint16_t U = FIELD_UNASSIGNED;
+constexpr uint16_t C = FIELD_COMPANY;
+constexpr uint16_t E = FIELD_EMAIL;
+constexpr uint16_t W = FIELD_URL;
+
+struct Rng {
+  std::mt19937 engine;
+  explicit Rng(uint32_t seed) : engine(seed) {}
+  int below(int n) { return static_cast<int>(engine() % static_cast<uint32_t>(n)); }
+  bool chance(int percent) { return below(100) < percent; }
+  char pick(const std::string& from) { return from[below(static_cast<int>(from.size()))]; }
+};
+
+// Bytes the generators draw from: letters of both cases, digits, the
+// punctuation that reading turns into breaks or drops, and code-page bytes.
+const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string kNoise = " .,-/_:~()&'\"@\t";
+const std::string kHighBytes = "\x8a\x8c\xa3\xa5\xaa\xaf\xb3\xb9\xc0\xc9\xd3\xde\xe9\xf3\xfe\xff";
+
+std::string word(Rng& rng, int longest) {
+  std::string w;
+  const int n = 1 + rng.below(longest);
+  for (int i = 0; i < n; ++i) {
+    const int r = rng.below(100);
+    if (r < 70) {
+      w += rng.pick(kLetters);
+    } else if (r < 82) {
+      w += static_cast<char>('0' + rng.below(10));
+    } else if (r < 92) {
+      w += rng.pick(kHighBytes);
+    } else {
+      w += rng.pick(kNoise);
+    }
+  }
+  return w;
+}
+
+std::string words(Rng& rng, int count, int longest) {
+  std::string s;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) s += rng.chance(80) ? std::string(" ") : std::string(1, rng.pick(kNoise));
+    s += word(rng, longest);
+  }
+  return s;
+}
+
+std::string randomCase(Rng& rng, const std::string& s) {
+  std::string out = s;
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z' && rng.chance(30)) c = static_cast<char>(c - 32);
+  }
+  return out;
+}
+
+// Gives some characters of the line codes above 255 (their low byte kept or
+// not) and marks some unrecognised, the cases where the line's bytes and
+// its read text part.
+void roughen(Rng& rng, LayoutNode* line) {
+  for (LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
+    const int r = rng.below(100);
+    if (r < 3) ch->code = static_cast<uint16_t>(ch->code | 0x100);
+    else if (r < 5) ch->recognised = 0;
+    else if (r < 6) ch->code = 0x100;  // a NUL byte
+  }
+}
+
+std::vector<std::string> tokensOf(const LayoutNode* line, bool* hasCom) {
+  cardfields::LineText read;
+  std::vector<std::string> t;
+  if (!read.read(line)) return t;
+  for (int i = 0; i < read.count(); ++i) t.push_back(read.token(i));
+  if (hasCom != nullptr) *hasCom = strstr(read.copy, ".com") != nullptr;
+  return t;
+}
+
+std::string lineBytes(const LayoutNode* line, bool visibleOnly) {
+  std::string s;
+  for (const LayoutNode* c = line->firstChild; c != nullptr && s.size() < 255; c = c->next) {
+    if (visibleOnly && (c->code < 33 || c->code > 127)) continue;
+    s += static_cast<char>(c->code & 0xFF);
+  }
+  return std::string(s.c_str());  // as a C text: up to the first NUL
+}
+
+bool sameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto low = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (low(a[i]) != low(b[i])) return false;
+  }
+  return true;
+}
+
+// ---- Domain match, plain: both domains from every line of their kind,
+// every candidate line read and compared.
+
+struct PlainDomain {
+  std::string text;
+  bool found = false;
+};
+
+std::string labelAfter(const std::string& s, size_t from) {
+  const size_t stop = s.find('.', from);
+  return s.substr(from, stop == std::string::npos ? std::string::npos : stop - from);
+}
+
+void plainDomainMatch(cftest::Card& card) {
+  PlainDomain mail, web;
+  for (LayoutNode* line : card.lines()) {
+    const std::string bytes = lineBytes(line, true);
+    if (card.code(line) == E && bytes.find('@') != std::string::npos) {
+      mail = {labelAfter(bytes, bytes.find('@') + 1), true};
+    }
+    if (card.code(line) == W && bytes.size() > 4 && bytes.find("www.") != std::string::npos) {
+      web = {labelAfter(bytes, bytes.find("www.") + 4), true};
+    }
+  }
+  if (!(mail.found && mail.text.size() > 2) && !(web.found && web.text.size() > 2)) return;
+  auto spells = [](const PlainDomain& d, const std::string& w) {
+    return d.found && sameIgnoringAsciiCase(d.text, w);
+  };
+  for (LayoutNode* line : card.lines()) {
+    if (card.code(line) != U || line->active != 1) continue;
+    bool hasCom = false;
+    const std::vector<std::string> t = tokensOf(line, &hasCom);
+    const size_t n = t.size();
+    bool match = false;
+    if (n == 1) {
+      match = spells(mail, t[0]) || spells(web, t[0]);
+    } else if (n >= 2 && n <= 4) {
+      const std::string joined = t[0] + t[1];
+      match = (!hasCom && (spells(mail, joined) || spells(mail, t[0]) || spells(mail, t[n - 1]))) ||
+              spells(web, joined) || spells(web, t[0]) || spells(web, t[n - 1]);
+      if (!match && n == 3) {
+        const std::string all = t[0] + t[1] + t[2];
+        const std::string initials = {t[0][0], t[1][0], t[2][0]};
+        match = spells(mail, all) || spells(mail, initials) || spells(web, all) ||
+                spells(web, initials);
+      }
+    }
+    if (match) {
+      card.entry(line).code = C;
+      return;
+    }
+  }
+}
+
+// A line made of the domain's letters: the label whole, cut into words,
+// within other words, as initials, with noise around it.
+std::string lineAround(Rng& rng, const std::string& domain) {
+  std::string d = randomCase(rng, domain);
+  switch (rng.below(7)) {
+    case 0:
+      return d;
+    case 1: {
+      const size_t cut = domain.empty() ? 0 : rng.below(static_cast<int>(domain.size()) + 1);
+      return d.substr(0, cut) + rng.pick(" .-,") + d.substr(cut) + (rng.chance(40) ? " " + word(rng, 6) : "");
+    }
+    case 2:
+      return word(rng, 5) + " " + d + (rng.chance(50) ? ".com" : "");
+    case 3: {
+      std::string s;
+      for (char c : d) s += std::string(1, c) + word(rng, 4) + " ";
+      return s;
+    }
+    case 4:
+      return std::string(1, rng.pick(kNoise)) + d + std::string(1, rng.pick(kNoise)) + " " + word(rng, 3);
+    case 5:  // far along the line, up to and past its 255th character
+      return std::string(rng.chance(50) ? 240 + rng.below(20) : rng.below(60), rng.pick(" .-(")) + d;
+    default:
+      return words(rng, 1 + rng.below(5), 8);
+  }
+}
+
+TEST(LogoNameSeeded, DomainMatchEqualsReadingEveryLine) {
+  Rng rng(20261222);
+  for (int round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    cftest::ScopedWordLists lists;
+    const std::string domain = word(rng, 7);
+    const std::string site = word(rng, 7);
+    std::vector<cftest::LineSpec> specs;
+    const int lines = 1 + rng.below(8);
+    for (int i = 0; i < lines; ++i) {
+      cftest::LineSpec spec;
+      const int kind = rng.below(10);
+      if (kind < 2) {
+        spec.code = E;
+        spec.text = word(rng, 6) + (rng.chance(85) ? "@" : "") + domain + (rng.chance(70) ? ".de" : "");
+      } else if (kind < 3) {
+        spec.code = W;
+        spec.text = (rng.chance(80) ? "www." : "ww.") + site + (rng.chance(70) ? ".com" : "");
+      } else {
+        spec.code = rng.chance(90) ? U : FIELD_NAME;
+        spec.text = lineAround(rng, rng.chance(70) ? domain : site);
+        spec.active = rng.chance(90) ? 1 : 0;
+      }
+      specs.push_back(spec);
+    }
+    cftest::Card fast, plain;
+    for (const cftest::LineSpec& spec : specs) {
+      LayoutNode* a = fast.line(spec);
+      LayoutNode* b = plain.line(spec);
+      const uint32_t seed = static_cast<uint32_t>(rng.engine());
+      Rng ra(seed), rb(seed);
+      roughen(ra, a);
+      roughen(rb, b);
+    }
+    cardfields::LogoNameFinder().matchDomainName(fast.tree(), fast.fields());
+    plainDomainMatch(plain);
+    ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
+  }
+}
+
+// ---- Phrase windows, plain: every window built from the tokens and
+// lowered on its own, asked in the fixed order; the mail domain from every
+// e-mail line holding an "@".
+
+std::string lowered(std::string s) {
+  std::vector<char> buffer(s.begin(), s.end());
+  buffer.push_back('\0');
+  cardfields::lowerCase1250(buffer.data());
+  return buffer.data();
+}
+
+std::string plainMailDomain(cftest::Card& card) {
+  std::string domain;
+  for (LayoutNode* line : card.lines()) {
+    if (card.code(line) != E || line->firstChild == nullptr) continue;
+    const std::string bytes = lineBytes(line, false);
+    const size_t at = bytes.find('@');
+    if (at == std::string::npos) continue;
+    const size_t stop = bytes.find('.', at + 1);
+    domain = (stop == std::string::npos || stop == at + 1) ? "" : bytes.substr(at + 1, stop - at - 1);
+  }
+  for (char& c : domain) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return domain;
+}
+
+// The calls of the phrase step when every list answers `answer` (0 or 1).
+std::vector<WordCall> plainPhraseCalls(cftest::Card& card, int16_t language, int answer) {
+  const std::string mailDomain = plainMailDomain(card);
+  bool domainAsked = false;
+  std::vector<WordCall> calls;
+  for (LayoutNode* line : card.lines()) {
+    if (card.code(line) != U || line->active != 1) continue;
+    const std::vector<std::string> t = tokensOf(line, nullptr);
+    for (int end = static_cast<int>(t.size()) - 1; end >= 0; --end) {
+      const std::string one = lowered(t[end]);
+      const std::string two = end >= 1 ? lowered(t[end - 1] + " " + t[end]) : "";
+      const std::string three = end >= 2 ? lowered(t[end - 2] + " " + t[end - 1] + " " + t[end]) : "";
+      bool hit = false;
+      auto ask = [&](WordOp op, int32_t list, const std::string& w) {
+        if (hit || w.empty()) return;
+        calls.push_back({op, list, w});
+        hit = answer == 1;
+      };
+      if (language == 62) {
+        ask(WordOp::Turky, 12, one);
+        ask(WordOp::Turky, 13, two);
+      } else {
+        ask(WordOp::General, 97, three);
+        ask(WordOp::General, 96, two);
+        ask(WordOp::General, 95, one);
+      }
+      if (!hit && !domainAsked && !mailDomain.empty()) {
+        calls.push_back({WordOp::General, 95, mailDomain});
+        domainAsked = true;
+      }
+    }
+  }
+  return calls;
+}
+
+TEST(LogoNameSeeded, PhraseWindowsAreTheLoweredTokensEndingAtEachWord) {
+  Rng rng(7);
+  for (int round = 0; round < 1500; ++round) {
+    SCOPED_TRACE(round);
+    const int16_t language = rng.chance(25) ? 62 : 1;
+    const int answer = rng.chance(30) ? 1 : 0;
+    cftest::Card card;
+    const int lines = 1 + rng.below(6);
+    for (int i = 0; i < lines; ++i) {
+      cftest::LineSpec spec;
+      const int kind = rng.below(10);
+      if (kind < 3) {
+        spec.code = E;
+        spec.text = word(rng, 5) + (rng.chance(70) ? "@" : "") + words(rng, 2, 6);
+      } else {
+        spec.code = U;
+        const int r = rng.below(10);
+        // Long lines: more than 30 words, and more than 255 characters.
+        spec.text = r == 0 ? words(rng, 40, 4) : r == 1 ? words(rng, 30, 12) : words(rng, 1 + rng.below(6), 9);
+        spec.active = rng.chance(95) ? 1 : 0;
+      }
+      LayoutNode* line = card.line(spec);
+      roughen(rng, line);
+      if (rng.chance(5)) card.emptyLine(rng.chance(50) ? E : U);
+    }
+    const std::vector<WordCall> expected = plainPhraseCalls(card, language, answer);
+    cftest::ScopedWordLists lists;
+    lists.answerAll(answer);
+    cardfields::LogoNameFinder().matchCompanyPhrases(card.tree(), card.fields(), language);
+    ASSERT_EQ(lists.calls(), expected) << card.dump();
+  }
+}
+
+// ---- Logo by letter height, plain: the walk that meets the company lines
+// where they stand and measures every line it passes with every counter.
+
+struct PlainMeasure {
+  int capitals = 0, small = 0, wordStarts = 0, hyphens = 0, fullStops = 0, commas = 0, others = 0;
+  bool doubleCapitals = false, hasAverage = false, isFrance = false;
+  int average = 0;
+};
+
+PlainMeasure plainMeasure(const LayoutNode* line) {
+  PlainMeasure m;
+  int sum = 0, measured = 0, length = 0, previous = 0;
+  bool previousIsLetter = false;
+  std::string text;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next, ++length) {
+    const int c = ch->code;
+    const bool letter = cardfields::isLetterCode(c);
+    const bool nowhere = c == '-' || c == ',' || c == '.' || c == '&' || c == '\'' || c == ' ';
+    if (c >= 'A' && c <= 'Z') {
+      ++m.capitals;
+      if (previous == ' ' || previous == 0) ++m.wordStarts;
+      if (previous >= 'A' && previous <= 'Z') m.doubleCapitals = true;
+    } else if (c >= 'a' && c <= 'z') {
+      ++m.small;
+    } else if (!nowhere) {
+      ++m.others;
+    } else if (!previousIsLetter) {
+      m.hyphens += c == '-';
+      m.fullStops += c == '.';
+      m.commas += c == ',';
+    }
+    if (letter || cardfields::isDigitCode(c)) {
+      sum += cardfields::boxHeight(ch);
+      ++measured;
+    }
+    text += static_cast<char>(c & 0xFF);
+    previous = c;
+    previousIsLetter = letter;
+  }
+  m.isFrance = sameIgnoringAsciiCase(text, "france");
+  m.hasAverage = measured > 2;
+  if (m.hasAverage) m.average = sum / measured;
+  return m;
+}
+
+bool plainLegalForm(const LayoutNode* line) {
+  cardfields::LineText read;
+  if (!read.read(line)) return false;
+  return read.count() >= 2 && read.tokens.length < 10 && sameIgnoringAsciiCase(read.token(0), "sp");
+}
+
+void plainLogoByHeight(cftest::Card& card) {
+  int tallest = 0, sum = 0, count = 0;
+  LayoutNode* allCaps = nullptr;
+  LayoutNode* capitalised = nullptr;
+  int allCapsHeight = 0, capitalisedHeight = 0;
+  for (LayoutNode* line : card.lines()) {
+    FieldEntry& entry = card.entry(line);
+    if (entry.code == C) {
+      if (!plainLegalForm(line)) return;
+      entry.code = U;
+      continue;
+    }
+    const PlainMeasure m = plainMeasure(line);
+    if (m.hasAverage) {
+      tallest = std::max(tallest, m.average);
+      sum += m.average;
+      ++count;
+    }
+    if (entry.code != U || m.isFrance) continue;
+    const int a = m.average;
+    if (m.capitals >= 5 && m.small == 0 && m.others == 0 && m.fullStops < 2 && a > allCapsHeight) {
+      allCaps = line;
+      allCapsHeight = a;
+    }
+    const bool fit = (m.capitals > 2 && m.doubleCapitals) || (m.capitals >= 2 && !m.doubleCapitals) ||
+                     (m.capitals == 1 && a > 50);
+    if (m.wordStarts >= 1 && fit && m.others == 0 && m.capitals + m.small > 3 && m.hyphens < 2 &&
+        m.fullStops < 2 && m.commas < 2 && a > capitalisedHeight) {
+      capitalised = line;
+      capitalisedHeight = a;
+    }
+  }
+  if (count == 0) return;
+  if (allCaps != nullptr && allCapsHeight > sum / count) {
+    card.entry(allCaps).code = C;
+  } else if (capitalised != nullptr && tallest > 30 && tallest == capitalisedHeight) {
+    card.entry(capitalised).code = C;
+  }
+}
+
+std::string logoText(Rng& rng) {
+  const std::string marks = "-.,&' ";
+  std::string s;
+  switch (rng.below(8)) {
+    case 0:
+    {
+      static const char* const kSet[] = {"france", "FRANCE", "France", "FRANC", "FRANCES", "Frances",
+                                         "Sp ab", "SP x y", "sp Acme", "sp.abcdefg h"};
+      return kSet[rng.below(10)];
+    }
+    case 1:  // capitals, some marks, now and then a digit or another byte
+      for (int i = 3 + rng.below(8); i > 0; --i) {
+        const int r = rng.below(100);
+        s += r < 80 ? rng.pick("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : r < 95 ? rng.pick(marks)
+             : r < 97 ? static_cast<char>('0' + rng.below(10)) : rng.pick(kHighBytes);
+      }
+      return s;
+    case 2: {  // capitalised words
+      for (int i = 1 + rng.below(4); i > 0; --i) {
+        s += std::string(1, rng.pick("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) + std::string(rng.below(6), rng.pick("abcdefghij")) +
+             (rng.chance(5) ? std::string(1, static_cast<char>('0' + rng.below(10))) : "") + rng.pick(marks);
+      }
+      return s;
+    }
+    case 3:
+      for (int i = rng.below(300); i > 0; --i) s += rng.pick("ABCDEFGH");
+      return s;
+    default:
+      for (int i = rng.below(14); i > 0; --i) {
+        const int r = rng.below(100);
+        s += r < 40 ? rng.pick(kLetters) : r < 55 ? rng.pick(marks) : r < 65 ? static_cast<char>('0' + rng.below(10))
+             : r < 80 ? rng.pick(kHighBytes) : r < 85 ? '\0' : rng.pick(kNoise);
+      }
+      return s;
+  }
+}
+
+TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
+  Rng rng(99);
+  const uint16_t codes[] = {U, U, U, U, C, E, FIELD_NAME, FIELD_TITLE};
+  for (int round = 0; round < 4000; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<cftest::LineSpec> specs;
+    const int lines = rng.below(9);
+    for (int i = 0; i < lines; ++i) {
+      cftest::LineSpec spec;
+      spec.text = logoText(rng);
+      spec.code = codes[rng.below(8)];
+      const int16_t top = static_cast<int16_t>(10 + 60 * i);
+      const int16_t height = static_cast<int16_t>(rng.chance(10) ? -rng.below(5) : 10 + rng.below(60));
+      spec.box = cftest::Box{10, top, static_cast<int16_t>(10 + 10 * std::max<size_t>(spec.text.size(), 1)),
+                             static_cast<int16_t>(top + height)};
+      if (rng.chance(30)) {
+        for (size_t k = 0; k < spec.text.size(); ++k) {
+          const int16_t h = static_cast<int16_t>(rng.below(70) - 5);
+          spec.charBoxes.push_back({static_cast<int16_t>(10 + 10 * k), top,
+                                    static_cast<int16_t>(19 + 10 * k), static_cast<int16_t>(top + h)});
+        }
+      }
+      specs.push_back(spec);
+    }
+    cftest::Card fast, plain;
+    for (const cftest::LineSpec& spec : specs) {
+      LayoutNode* a = fast.line(spec);
+      LayoutNode* b = plain.line(spec);
+      const uint32_t seed = static_cast<uint32_t>(rng.engine());
+      Rng ra(seed), rb(seed);
+      roughen(ra, a);
+      roughen(rb, b);
+    }
+    cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields());
+    plainLogoByHeight(plain);
+    ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
+  }
+}
+
+}  // namespace
