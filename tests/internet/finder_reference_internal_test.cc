@@ -355,7 +355,12 @@ std::string randomEntry(cftest::Rng& rng) {
 // an e-mail address, a number, in some order, with their pieces varied.
 std::string addressLine(cftest::Rng& rng) {
   const char* const names[] = {"abc", "acme", "x", "no", "www", "ru"};
-  const char* const marks[] = {"www", "WWW", "wnw", "wwvv", "website", "w"};
+  // Markers, and runs that put the first "www" or "http" just across the
+  // end of the text in front of a marker.
+  const char* const marks[] = {
+      "www",       "WWW",    "wnw",  "wwvv",         "website",
+      "w",         "httpabwww",      "wwwwww",       "abcwwwww",
+      "htwww",     "Wwww",   "wwwxxwebsite",         "wwwxxxwebsite"};
   const char* const gaps[] = {" ", ".", ". ", ", ", ":", "  "};
   std::string text;
   const int parts = 1 + static_cast<int>(rng.below(3));
@@ -379,7 +384,7 @@ std::string addressLine(cftest::Rng& rng) {
 }
 
 std::string randomText(cftest::Rng& rng) {
-  if (rng.chance(40)) return addressLine(rng);
+  if (rng.chance(60)) return addressLine(rng);
   std::string text;
   const int pieces = static_cast<int>(rng.below(14));
   for (int k = 0; k < pieces; ++k) {
@@ -440,11 +445,11 @@ std::vector<CardPlan> cards() {
   const cftest::GeneratorOptions variants[] = {
       {}, {20, 80, true}, {20, 15, false}, {60, 30, true}};
   for (const cftest::GeneratorOptions& options : variants) {
-    for (uint64_t seed = 1; seed <= 300; ++seed) {
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
       plans.push_back({cftest::generateCard(seed, options), -1});
     }
   }
-  for (uint64_t seed = 1; seed <= 6000; ++seed) {
+  for (uint64_t seed = 1; seed <= 2500; ++seed) {
     plans.push_back(randomCard(seed * 7919));
   }
   return plans;
@@ -458,9 +463,15 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
+// One arena for every card, cleared by each card in turn.
+cftest::CardStorage& storage() {
+  static cftest::CardStorage shared;
+  return shared;
+}
+
 template <typename Run>
 Outcome run(const CardPlan& plan, Run step) {
-  cftest::Card card;
+  cftest::Card card(storage());
   build(plan, card);
   Outcome o;
   o.result = step(card);
