@@ -5,6 +5,7 @@
 // Short legal-form lines beginning with "sp" are not company names; they are
 // cleared to unassigned on the way.
 #include "company/company_text.h"
+#include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "frame/document.h"
 #include "text/char_class.h"
@@ -181,12 +182,28 @@ bool isCapitalised(const LineMeasure& m) {
 
 // A short legal-form line: two or more words, fewer than 10 cleaned
 // characters, the first word "sp".
-bool isLegalFormLine(const LayoutNode* line) {
-  LineText words;
-  if (!words.read(line)) return false;
-  return words.count() >= 2 && words.tokens.length < kLegalFormLength &&
-         equalsIgnoreCase(words.token(0), "sp");
+bool isLegalFormLine(const LayoutNode* line, LineReadings& readings) {
+  LineText spare;
+  const LineText* words = readings.read(line, spare, true);
+  if (words == nullptr) return false;
+  return words->count() >= 2 && words->tokens.length < kLegalFormLength &&
+         equalsIgnoreCase(words->token(0), "sp");
 }
+
+// The page statistics: the largest average letter height, the sum of the
+// averages and the number of lines that have one. Sums and a largest value
+// do not depend on the order in which the lines are added.
+struct PageHeights {
+  int tallest;
+  int sum;
+  int measuredLines;
+  void add(const LineMeasure& m) {
+    if (!m.hasAverage) return;
+    if (m.average > tallest) tallest = m.average;
+    sum += m.average;
+    ++measuredLines;
+  }
+};
 
 struct Candidate {
   LayoutNode* line;
@@ -202,12 +219,13 @@ void offer(Candidate& best, LayoutNode* line, int height) {
 // first that is not a short legal-form line, having cleared the legal-form
 // lines before it, and then no line needs measuring. True when it ends so;
 // false when every company line is a legal-form line (each read once here).
-bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields) {
+bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields,
+                       LineReadings& readings) {
   LayoutNode* end = nullptr;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     if (fieldOf(fields, line).code == FIELD_COMPANY &&
-        !isLegalFormLine(line)) {
+        !isLegalFormLine(line, readings)) {
       end = line;
       break;
     }
@@ -222,43 +240,48 @@ bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields) {
 
 }  // namespace
 
-void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields) {
-  if (endsAtCompanyLine(tree, fields)) return;
-  int tallest = 0;
-  int sum = 0;
-  int measuredLines = 0;
+void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields,
+                                      LineReadings& readings) {
+  if (endsAtCompanyLine(tree, fields, readings)) return;
+  // Every company line left is a short legal-form line: it is neither
+  // measured nor a candidate, and is cleared before the labelling.
+  PageHeights page = {0, 0, 0};
   Candidate allCapitals = {nullptr, 0};
   Candidate capitalised = {nullptr, 0};
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
-    FieldEntry& entry = fieldOf(fields, line);
-    if (entry.code == FIELD_COMPANY) {  // a short legal-form line
-      entry.code = FIELD_UNASSIGNED;
-      continue;
-    }
-    const bool candidate = entry.code == FIELD_UNASSIGNED;
+    if (fieldOf(fields, line).code != FIELD_UNASSIGNED) continue;
     LineMeasure m;
-    if (candidate) {
-      measureLine(line, m);
-    } else {
-      measureHeights(line, m);
-    }
-    if (m.hasAverage) {
-      if (m.average > tallest) tallest = m.average;
-      sum += m.average;
-      ++measuredLines;
-    }
-    if (!candidate || m.isFrance) continue;
+    measureLine(line, m);
+    page.add(m);
+    if (m.isFrance) continue;
     if (isAllCapitals(m)) offer(allCapitals, line, m.average);
     if (isCapitalised(m)) offer(capitalised, line, m.average);
   }
-  if (measuredLines == 0) return;
+  // The other lines only add to the page statistics, which the labelling
+  // below reads only for a candidate that can still win: an all-capitals
+  // candidate, or a capitalised one taller than 30.
+  const bool statisticsMatter =
+      allCapitals.line != nullptr ||
+      (capitalised.line != nullptr && capitalised.height > kCapitalisedHeight);
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code == FIELD_COMPANY) {
+      entry.code = FIELD_UNASSIGNED;
+    } else if (entry.code != FIELD_UNASSIGNED && statisticsMatter) {
+      LineMeasure m;
+      measureHeights(line, m);
+      page.add(m);
+    }
+  }
+  if (!statisticsMatter || page.measuredLines == 0) return;
 
-  const int mean = sum / measuredLines;
+  const int mean = page.sum / page.measuredLines;
   if (allCapitals.line != nullptr && allCapitals.height > mean) {
     fieldOf(fields, allCapitals.line).code = FIELD_COMPANY;
-  } else if (capitalised.line != nullptr && tallest > kCapitalisedHeight &&
-             tallest == capitalised.height) {
+  } else if (capitalised.line != nullptr && page.tallest > kCapitalisedHeight &&
+             page.tallest == capitalised.height) {
     fieldOf(fields, capitalised.line).code = FIELD_COMPANY;
   }
 }

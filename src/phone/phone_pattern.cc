@@ -1,6 +1,8 @@
 // Encoding a line as a find or correction pattern.
 #include "phone/phone_pattern.h"
 
+#include <array>
+
 #include "text/char_class.h"
 
 namespace cardfields {
@@ -12,7 +14,7 @@ constexpr int kMaxPattern = kPatternBufferSize - 1;
 
 // The pattern character of the rows both encodings share: separators, full
 // stops, brackets and everything that is not a digit.
-char separatorOrOther(uint16_t code) {
+constexpr char separatorOrOther(uint16_t code) {
   switch (code) {
     case '-':
     case '/':
@@ -31,9 +33,62 @@ char separatorOrOther(uint16_t code) {
   }
 }
 
-bool isOneLike(uint16_t code) {
+// A character that gives `d` in the find pattern.
+constexpr bool readsAsFindDigit(uint16_t code) {
+  return isDigitCode(code) || code == 'o' || code == 'O' || code == 'l';
+}
+
+constexpr bool isOneLike(uint16_t code) {
   return code == '1' || code == 'l' || code == 'I' || code == 'J' ||
          code == 'f';
+}
+
+// What both encodings make of one character code, looked up per character
+// in a table of the 256 codes of the code page (every larger code reads as
+// `x` in both and has no flag).
+enum CharFlag : uint8_t {
+  kMayBeLeftOut = 1,  // a blank or a full stop: see leftOutOfPattern
+  kFindDigit = 2,     // `d` in the find pattern
+  kOneLike = 4,       // `1` or `d` in the correction pattern, by position
+  kColon = 8,
+};
+
+struct CharClass {
+  char find;           // the find pattern character
+  uint8_t findSymbol;  // its patternSymbol
+  char correction;     // the correction pattern character (not one-like)
+  uint8_t flags;
+};
+
+constexpr CharClass classify(uint16_t code) {
+  CharClass c{};
+  const bool findDigit = readsAsFindDigit(code);
+  c.find = findDigit ? 'd' : separatorOrOther(code);
+  c.findSymbol = static_cast<uint8_t>(patternSymbol(c.find));
+  c.correction = isDigitCode(code) || code == 'o' || code == 'O'
+                     ? 'd'
+                     : separatorOrOther(code);
+  c.flags = static_cast<uint8_t>((code == ' ' || code == '.' ? kMayBeLeftOut : 0) |
+                                 (findDigit ? kFindDigit : 0) |
+                                 (isOneLike(code) ? kOneLike : 0) |
+                                 (code == ':' ? kColon : 0));
+  return c;
+}
+
+constexpr std::array<CharClass, 257> makeClasses() {
+  std::array<CharClass, 257> classes{};
+  for (int code = 0; code <= 256; ++code) {
+    classes[code] = classify(static_cast<uint16_t>(code));
+  }
+  return classes;
+}
+
+// Entry 256 stands for every code above 255.
+constexpr std::array<CharClass, 257> kClasses = makeClasses();
+static_assert(kClasses[256].find == 'x' && kClasses[256].flags == 0);
+
+const CharClass& classOf(uint16_t code) {
+  return kClasses[code < 256 ? code : 256];
 }
 
 }  // namespace
@@ -46,28 +101,29 @@ bool leftOutOfPattern(const LayoutNode* ch) {
 void findPattern(const LayoutNode* line, FindPattern* pattern) {
   int p = 0;
   int chars = 0;
-  pattern->leadDigits = 0;
-  pattern->colonSeen = false;
-  for (int& n : pattern->symbols) n = 0;
+  int leadDigits = 0;
+  bool colonSeen = false;
+  int symbols[kPatternSymbols] = {};
   for (const LayoutNode* ch = line->firstChild;
        ch != nullptr && chars < kPatternBufferSize; ch = ch->next) {
     ++chars;
-    if (p == kMaxPattern || leftOutOfPattern(ch)) continue;
-    const uint16_t code = ch->code;
-    char out;
-    if (isDigitCode(code) || code == 'o' || code == 'O' || code == 'l') {
-      out = 'd';
-      if (p < 8) ++pattern->leadDigits;
-    } else {
-      out = separatorOrOther(code);
-      if (code == ':' && p < 5) pattern->colonSeen = true;
+    if (p == kMaxPattern) continue;
+    const CharClass& c = classOf(ch->code);
+    if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
+    if ((c.flags & kFindDigit) != 0) {
+      if (p < 8) ++leadDigits;
+    } else if ((c.flags & kColon) != 0 && p < 5) {
+      colonSeen = true;
     }
-    ++pattern->symbols[patternSymbol(out)];
-    pattern->text[p++] = out;
+    ++symbols[c.findSymbol];
+    pattern->text[p++] = c.find;
   }
   pattern->text[p] = '\0';
   pattern->length = p;
   pattern->chars = chars;
+  pattern->leadDigits = leadDigits;
+  pattern->colonSeen = colonSeen;
+  for (int k = 0; k < kPatternSymbols; ++k) pattern->symbols[k] = symbols[k];
 }
 
 void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {
@@ -76,19 +132,14 @@ void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {
   pattern->colonPos = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && p < kMaxPattern;
        ch = ch->next) {
-    if (leftOutOfPattern(ch)) continue;
-    const uint16_t code = ch->code;
-    char out;
-    if (isOneLike(code)) {
+    const CharClass& c = classOf(ch->code);
+    if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
+    char out = c.correction;
+    if ((c.flags & kOneLike) != 0) {
       out = p <= 5 ? '1' : 'd';
-    } else if (isDigitCode(code) || code == 'o' || code == 'O') {
-      out = 'd';
-    } else {
-      out = separatorOrOther(code);
-      if (code == ':' && p < 5) {
-        pattern->colonMode = true;
-        pattern->colonPos = p;
-      }
+    } else if ((c.flags & kColon) != 0 && p < 5) {
+      pattern->colonMode = true;
+      pattern->colonPos = p;
     }
     pattern->text[p++] = out;
   }

@@ -17,6 +17,13 @@ namespace {
 constexpr int kMinChars = 10;
 constexpr int kMaxChars = 255;
 
+// The whole-pattern entry's length: a pattern of another length is not it.
+constexpr int kExactLength = [] {
+  int length = 0;
+  while (TEL_EXACT[0][length] != '\0') ++length;
+  return length;
+}();
+
 bool isComposite(int16_t language) {
   return language == 238 || (language >= 250 && language <= 254);
 }
@@ -84,6 +91,7 @@ bool frontHoldsNumber(TemplateList list, int index, const char* primed,
 int32_t TelFinder::findPhoneLines(LayoutTree* tree, FieldEntry* fields,
                                   uint32_t orientation, int16_t language) {
   int32_t result = 0;
+  Walk walk;
   // An examined line keeps at least one character, so the sweep never
   // removes it and the walk can go on from it; a split puts its new line
   // before it, where the walk does not look again.
@@ -92,28 +100,34 @@ int32_t TelFinder::findPhoneLines(LayoutTree* tree, FieldEntry* fields,
     if (!isCandidate(fieldOf(fields, line), language)) continue;
     LayoutNode* block = line->parent;
     if (isComposite(language) || language == 5 || language == 134) {
-      // 5 and 134 have no sequence: matchBySequence answers 0 at once.
-      result = matchBySequence(tree, fields, block, line, orientation,
-                               language);
+      // 5 and 134 have no sequence: no run follows from them.
+      result = matchSequence(tree, fields, block, line, orientation, language,
+                             &walk);
     } else {
-      result = matchTelTemplates(tree, fields, block, line, orientation,
-                                 language);
+      LineScan scan;
+      result = matchScanned(tree, fields, block, line, orientation, language,
+                            &scan, &walk);
     }
   }
   return result;
 }
 
-int TelFinder::runSequence(LayoutTree* tree, FieldEntry* fields,
-                           LayoutNode* block, LayoutNode* line,
-                           uint32_t orientation, const int16_t* codes,
-                           int count) {
+int TelFinder::matchSequence(LayoutTree* tree, FieldEntry* fields,
+                             LayoutNode* block, LayoutNode* line,
+                             uint32_t orientation, int16_t code, Walk* walk) {
+  const int16_t* codes = nullptr;
+  const int count = sequence(code, &codes);
   // The runs change at most the line's code until one splits it, which
   // ends the sequence, so they share one scan of the line.
   LineScan scan;
   for (int k = 0; k < count; ++k) {
     const int result = matchScanned(tree, fields, block, line, orientation,
-                                    codes[k], &scan);
+                                    codes[k], &scan, walk);
     if (result != 0) return result;
+    // On a line that can match nothing the later runs give 0 and change
+    // nothing: the run that made the scan has swept, or (outside 10 to
+    // 255 characters) no run sweeps.
+    if (scan.built && scan.matchesNothing()) return 0;
   }
   return 0;
 }
@@ -122,59 +136,79 @@ int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
                                  LayoutNode* block, LayoutNode* line,
                                  uint32_t orientation, int16_t code) {
   LineScan scan;
-  return matchScanned(tree, fields, block, line, orientation, code, &scan);
+  Walk walk;
+  return matchScanned(tree, fields, block, line, orientation, code, &scan,
+                      &walk);
 }
 
 int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
                             LayoutNode* block, LayoutNode* line,
                             uint32_t orientation, int16_t code,
-                            LineScan* scan) {
-  TemplateList list = nullptr;
-  if (!telTemplates(code, &list)) return 0;
+                            LineScan* scan, Walk* walk) {
+  const FindList* list = findList(code);
+  if (list == nullptr) return 0;
   // One walk over the characters counts them and builds the pattern; a
   // line outside 10 to 255 characters is then not examined.
-  if (!scan->built) {
-    findPattern(line, &scan->pattern);
-    scan->exact = strcasecmp(scan->pattern.text, TEL_EXACT[0]) == 0;
-    scan->rows = PatternRows(scan->pattern);
-    scan->built = true;
-  }
-  const int count = scan->pattern.chars;
-  if (count < kMinChars || count > kMaxChars) return 0;
+  if (!scan->built) scan->build(line);
+  if (scan->outsideBounds()) return 0;
 
-  int result;
+  int result = 0;
   if (scan->exact) {
     fieldOf(fields, line).code = FIELD_TEL;
     result = 1;
-  } else {
-    result = matchList(tree, fields, block, line, orientation, list,
-                       scan->pattern, scan->rows, count);
+  } else if (scan->searched) {
+    result = matchList(tree, fields, block, line, orientation, *list, *scan);
   }
-  // Only a split can leave a line empty, and a split ends the sequence:
-  // after the first run of a scan has swept, the later runs' sweeps would
-  // find nothing to remove.
-  if (!scan->swept) {
+  // Only a split can leave a line empty (a refused one changes nothing),
+  // and a split makes the result 1: until then the sweeps after the
+  // walk's first would find nothing to remove.
+  if (result != 0 || !walk->noEmptyLines) {
     sweepEmptyLines(tree);
-    scan->swept = true;
+    walk->noEmptyLines = true;
   }
   return result;
 }
 
+void TelFinder::LineScan::build(const LayoutNode* line) {
+  findPattern(line, &pattern);
+  exact = pattern.length == kExactLength &&
+          strcasecmp(pattern.text, TEL_EXACT[0]) == 0;
+  // A pattern with fewer digits than any template holds holds none.
+  searched = pattern.symbols[patternSymbol('d')] >= kFewestTemplateDigits;
+  if (searched) {
+    rows = PatternRows(pattern);
+    measures = measuresOf(pattern);
+  }
+  built = true;
+}
+
+bool TelFinder::LineScan::outsideBounds() const {
+  return pattern.chars < kMinChars || pattern.chars > kMaxChars;
+}
+
+bool TelFinder::LineScan::matchesNothing() const {
+  return outsideBounds() || (!exact && !searched);
+}
+
 int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
                          LayoutNode* block, LayoutNode* line,
-                         uint32_t orientation, TemplateList list,
-                         const FindPattern& pattern, const PatternRows& rows,
-                         int count) {
-  if (pattern.symbols[patternSymbol('d')] < kFewestTemplateDigits) return 0;
-  for (int i = 0; !isListEnd(list[i]); ++i) {
-    const int p = templateOccurrence(pattern, rows, list[i]);
-    const uint16_t current = fieldOf(fields, line).code;
+                         uint32_t orientation, const FindList& list,
+                         const LineScan& scan) {
+  // Nothing writes the line's code while the walk goes on.
+  const uint16_t current = fieldOf(fields, line).code;
+  // The entries the pattern has enough characters for, in list order: the
+  // others occur in neither form.
+  for (uint32_t left = coveredEntries(list, scan.measures); left != 0;
+       left &= left - 1) {
+    const int i = __builtin_ctz(left);
+    const int p = templateOccurrence(scan.pattern, scan.rows, list.shapes[i],
+                                     list.templates[i]);
     if (p < 0) continue;
     if (p > 0) {
       char primed[kPatternBufferSize];
-      makePrimed(list[i], primed);
-      return decide(tree, fields, block, line, orientation, list, i, primed,
-                    pattern, p, current, count);
+      makePrimed(list.templates[i], primed);
+      return decide(tree, fields, block, line, orientation, list.templates, i,
+                    primed, scan.pattern, p, current, scan.pattern.chars);
     }
     if (current == FIELD_UNASSIGNED) {
       fieldOf(fields, line).code = FIELD_TEL;

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "cardfields/cardfields.h"
+#include "phone/find_lists.h"
 #include "phone/phone_pattern.h"
 #include "phone/tel_templates.h"
 #include "phone/template_search.h"
@@ -54,32 +55,58 @@ class TelFinder {
   int countDigits(const LayoutNode* line) const;
 
  protected:
-  // Runs the matcher with each of `count` codes until one returns non-zero.
-  int runSequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
-                  LayoutNode* line, uint32_t orientation, const int16_t* codes,
-                  int count);
-
- private:
-  // The line's find pattern and character count, made once for all runs
-  // of a sequence.
-  struct LineScan {
-    bool built = false;
-    bool exact = false;  // the pattern is the whole-pattern entry
-    bool swept = false;  // a run of this scan has swept the document
-    FindPattern pattern;
-    PatternRows rows;
+  // What one walk knows of the document between its matcher runs.
+  struct Walk {
+    // True from a sweep until the next split: only a split can leave a
+    // line empty, so until then a sweep would find nothing to remove.
+    bool noEmptyLines = false;
   };
 
-  // matchTelTemplates on a line whose scan may already be made.
+  // The find list of a language code with its entries' shapes (the list
+  // telTemplates reports), or null.
+  virtual const FindList* findList(int16_t code) const = 0;
+  // The codes the composite `code` stands for, in order; their number, 0
+  // for a code without a sequence.
+  virtual int sequence(int16_t code, const int16_t** codes) const = 0;
+
+  // matchBySequence within `walk`.
+  int matchSequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
+                    LayoutNode* line, uint32_t orientation, int16_t code,
+                    Walk* walk);
+
+ private:
+  // The line's find pattern (with its character count), rows and measures,
+  // made once for all runs of a sequence (the runs change at most the
+  // line's code until one splits it, which ends the sequence).
+  struct LineScan {
+    bool built = false;  // the fields below are made
+    bool exact = false;  // the pattern is the whole-pattern entry
+    bool searched = false;  // rows and measures are made: enough digits
+    FindPattern pattern;
+    PatternRows rows;
+    PatternMeasures measures;
+
+    // Makes the pattern, compares it with the whole-pattern entry and, when
+    // it holds enough digits for a template, makes its rows and measures.
+    void build(const LayoutNode* line);
+    // A line outside 10 to 255 characters, which is not examined.
+    bool outsideBounds() const;
+    // True when no run can find anything on the line: it is not examined,
+    // or its pattern is not the whole-pattern entry and holds too few
+    // digits for any template.
+    bool matchesNothing() const;
+  };
+
+  // matchTelTemplates on a line whose scan may already be made, within
+  // `walk`.
   int matchScanned(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                    LayoutNode* line, uint32_t orientation, int16_t code,
-                   LineScan* scan);
+                   LineScan* scan, Walk* walk);
   // Walks the list for the line whose pattern did not equal the whole-
   // pattern entry; the matcher's result.
   int matchList(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
-                LayoutNode* line, uint32_t orientation, TemplateList list,
-                const FindPattern& pattern, const PatternRows& rows,
-                int count);
+                LayoutNode* line, uint32_t orientation, const FindList& list,
+                const LineScan& scan);
   // Acts on template `index` found at position `p` above 0 while the line
   // had code `current`; `primed` is the template with its first character
   // made '-'.
@@ -101,6 +128,10 @@ class TelFinderA : public TelFinder {
   int matchBySequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                       LayoutNode* line, uint32_t orientation,
                       int16_t code) override;
+
+ protected:
+  const FindList* findList(int16_t code) const override;
+  int sequence(int16_t code, const int16_t** codes) const override;
 };
 
 class TelFinderB : public TelFinder {
@@ -110,6 +141,10 @@ class TelFinderB : public TelFinder {
   int matchBySequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                       LayoutNode* line, uint32_t orientation,
                       int16_t code) override;
+
+ protected:
+  const FindList* findList(int16_t code) const override;
+  int sequence(int16_t code, const int16_t** codes) const override;
 };
 
 // The shared implementation of tailMadeTemplates: no list for any code.

@@ -36,62 +36,86 @@ const Sequence* findSequence(const Sequence (&table)[N], int16_t code) {
 
 bool noTailMadeTemplates(int16_t, TemplateList*) { return false; }
 
-bool TelFinderA::telTemplates(int16_t code, TemplateList* list) const {
+const FindList* TelFinderA::findList(int16_t code) const {
   switch (code) {
-    case 0: *list = TEL_A0; return true;
-    case 1: *list = TEL_A1; return true;
-    case 2: *list = TEL_A2; return true;
-    case 3: *list = TEL_A3; return true;
+    case 0: return &FIND_TEL_A0;
+    case 1: return &FIND_TEL_A1;
+    case 2: return &FIND_TEL_A2;
+    case 3: return &FIND_TEL_A3;
     case 5:
     case 43:
-    case 243: *list = TEL_A5; return true;
-    case 25: *list = TEL_A25; return true;
-    case 27: *list = TEL_A27; return true;
-    case 116: *list = TEL_A116; return true;
-    case 134: *list = TEL_A134; return true;
-    case 138: *list = TEL_A138; return true;
-    default: return false;
+    case 243: return &FIND_TEL_A5;
+    case 25: return &FIND_TEL_A25;
+    case 27: return &FIND_TEL_A27;
+    case 116: return &FIND_TEL_A116;
+    case 134: return &FIND_TEL_A134;
+    case 138: return &FIND_TEL_A138;
+    default: return nullptr;
   }
+}
+
+bool TelFinderA::telTemplates(int16_t code, TemplateList* list) const {
+  const FindList* found = findList(code);
+  if (found == nullptr) return false;
+  *list = found->templates;
+  return true;
 }
 
 bool TelFinderA::tailMadeTemplates(int16_t code, TemplateList* list) const {
   return noTailMadeTemplates(code, list);
 }
 
+int TelFinderA::sequence(int16_t code, const int16_t** codes) const {
+  const Sequence* s = findSequence(kSequencesA, code);
+  if (s == nullptr) return 0;
+  *codes = s->codes;
+  return s->count;
+}
+
 int TelFinderA::matchBySequence(LayoutTree* tree, FieldEntry* fields,
                                 LayoutNode* block, LayoutNode* line,
                                 uint32_t orientation, int16_t code) {
-  const Sequence* s = findSequence(kSequencesA, code);
-  if (s == nullptr) return 0;
-  return runSequence(tree, fields, block, line, orientation, s->codes,
-                     s->count);
+  Walk walk;
+  return matchSequence(tree, fields, block, line, orientation, code, &walk);
+}
+
+const FindList* TelFinderB::findList(int16_t code) const {
+  switch (code) {
+    case 26: return &FIND_TEL_B26;
+    case 43:
+    case 243: return &FIND_TEL_B43;
+    case 45: return &FIND_TEL_B45;
+    case 57: return &FIND_TEL_B57;
+    case 84: return &FIND_TEL_B84;
+    case 86: return &FIND_TEL_B86;
+    case 152: return &FIND_TEL_B152;
+    default: return nullptr;
+  }
 }
 
 bool TelFinderB::telTemplates(int16_t code, TemplateList* list) const {
-  switch (code) {
-    case 26: *list = TEL_B26; return true;
-    case 43:
-    case 243: *list = TEL_B43; return true;
-    case 45: *list = TEL_B45; return true;
-    case 57: *list = TEL_B57; return true;
-    case 84: *list = TEL_B84; return true;
-    case 86: *list = TEL_B86; return true;
-    case 152: *list = TEL_B152; return true;
-    default: return false;
-  }
+  const FindList* found = findList(code);
+  if (found == nullptr) return false;
+  *list = found->templates;
+  return true;
 }
 
 bool TelFinderB::tailMadeTemplates(int16_t code, TemplateList* list) const {
   return noTailMadeTemplates(code, list);
 }
 
+int TelFinderB::sequence(int16_t code, const int16_t** codes) const {
+  const Sequence* s = findSequence(kSequencesB, code);
+  if (s == nullptr) return 0;
+  *codes = s->codes;
+  return s->count;
+}
+
 int TelFinderB::matchBySequence(LayoutTree* tree, FieldEntry* fields,
                                 LayoutNode* block, LayoutNode* line,
                                 uint32_t orientation, int16_t code) {
-  const Sequence* s = findSequence(kSequencesB, code);
-  if (s == nullptr) return 0;
-  return runSequence(tree, fields, block, line, orientation, s->codes,
-                     s->count);
+  Walk walk;
+  return matchSequence(tree, fields, block, line, orientation, code, &walk);
 }
 
 }  // namespace cardfields

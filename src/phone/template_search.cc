@@ -65,28 +65,10 @@ PatternRows::PatternRows(const FindPattern& pattern)
 
 int templateOccurrence(const FindPattern& pattern, const PatternRows& rows,
                        const char* templ) {
-  if (!rows.usable || templ[0] == '\0') return templateOccurrence(pattern, templ);
-  // Bit p of `rest`: the template's characters after its first stand at
-  // p + 1, p + 2, ...; rows hold no bits beyond the pattern, so only
-  // positions where the whole template fits survive. The last symbol
-  // stands for every other byte, so a template holding one is searched
-  // byte by byte.
-  const int length = pattern.length;
-  uint64_t rest = length == 64 ? ~uint64_t{0} : (uint64_t{1} << length) - 1;
-  constexpr int kOther = kPatternSymbols - 1;
-  for (int j = 1; templ[j] != '\0'; ++j) {
-    if (j >= length) return -1;
-    const int symbol = symbolOf(templ[j]);
-    if (symbol == kOther) return templateOccurrence(pattern, templ);
-    rest &= rows.at[symbol] >> j;
-    if (rest == 0) return -1;
-  }
-  const int lead = symbolOf(templ[0]);
-  if (lead == kOther) return templateOccurrence(pattern, templ);
-  const uint64_t exact = rest & rows.at[lead];
-  if (exact != 0) return __builtin_ctzll(exact);
-  const uint64_t primed = rest & rows.at[symbolOf('-')];
-  return primed != 0 ? __builtin_ctzll(primed) : -1;
+  // A template outside the find alphabet is searched byte by byte.
+  const char* const alone[] = {templ, kListEnd};
+  if (!describable(alone)) return templateOccurrence(pattern, templ);
+  return templateOccurrence(pattern, rows, shapeOf(templ), templ);
 }
 
 bool firstOccursAt(const CorrectionPattern& pattern, const char* templ,

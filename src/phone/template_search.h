@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include "phone/find_lists.h"
 #include "phone/phone_pattern.h"
 
 namespace cardfields {
@@ -30,6 +31,27 @@ struct PatternRows {
 // the pattern when they are usable.
 int templateOccurrence(const FindPattern& pattern, const PatternRows& rows,
                        const char* templ);
+
+// The same answer for the find template `templ` whose shape is `shape`:
+// its characters are taken as symbols from the shape.
+inline int templateOccurrence(const FindPattern& pattern,
+                              const PatternRows& rows,
+                              const TemplateShape& shape, const char* templ) {
+  if (!rows.usable) return templateOccurrence(pattern, templ);
+  // Bit p of `rest`: the template's characters after its first stand at
+  // p + 1, p + 2, ...; rows hold no bits beyond the pattern, so only
+  // positions where the whole template fits survive. The order of the
+  // steps does not change what survives.
+  uint64_t rest = ~uint64_t{0};
+  for (int k = 0; k < shape.length - 1; ++k) {
+    rest &= rows.at[shape.steps[k].symbol] >> shape.steps[k].offset;
+    if (rest == 0) return -1;
+  }
+  const uint64_t exact = rest & rows.at[shape.lead];
+  if (exact != 0) return __builtin_ctzll(exact);
+  const uint64_t primed = rest & rows.at[patternSymbol('-')];
+  return primed != 0 ? __builtin_ctzll(primed) : -1;
+}
 
 // Whether the first occurrence of `templ` in the correction pattern is at
 // position `at`.

@@ -4,6 +4,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <array>
+
 namespace cardfields {
 
 namespace {
@@ -45,27 +47,35 @@ bool isNumberWord(const char* word) {
   return true;
 }
 
+namespace {
+
+// The code-page 1250 lower case of every byte, made at compile time from
+// the mapping's rules.
+constexpr uint8_t lowerByte1250(uint8_t b) {
+  if (b >= 0x41 && b <= 0x5A) return b + 0x20;
+  if (b >= 0xC0 && b <= 0xDE) return b + 0x20;
+  if (b >= 0x80 && b <= 0x8F) return b + 0x10;
+  if (b == 0xA3) return 0xB3;
+  if (b == 0xA5) return 0xB9;
+  if (b == 0xAA) return 0xBA;
+  if (b == 0xAF) return 0xBF;
+  return b;
+}
+
+constexpr std::array<uint8_t, 256> makeLower1250() {
+  std::array<uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = lowerByte1250(static_cast<uint8_t>(b));
+  return table;
+}
+
+constexpr std::array<uint8_t, 256> kLower1250 = makeLower1250();
+
+}  // namespace
+
 int lowerCase1250(char* text) {
   if (text == nullptr || text[0] == '\0') return 0;
   for (char* p = text; *p != '\0'; ++p) {
-    const uint8_t b = static_cast<uint8_t>(*p);
-    uint8_t out = b;
-    if (b >= 0x41 && b <= 0x5A) {
-      out = b + 0x20;
-    } else if (b >= 0xC0 && b <= 0xDE) {
-      out = b + 0x20;
-    } else if (b >= 0x80 && b <= 0x8F) {
-      out = b + 0x10;
-    } else if (b == 0xA3) {
-      out = 0xB3;
-    } else if (b == 0xA5) {
-      out = 0xB9;
-    } else if (b == 0xAA) {
-      out = 0xBA;
-    } else if (b == 0xAF) {
-      out = 0xBF;
-    }
-    *p = static_cast<char>(out);
+    *p = static_cast<char>(kLower1250[static_cast<uint8_t>(*p)]);
   }
   return 1;
 }

@@ -24,26 +24,6 @@ void initTokens(LineTokens& tokens) {
   tokens.reserved3 = 1;
 }
 
-bool extractLine(const LayoutNode* line, char* text, char* copy,
-                 uint8_t* positions, LineTokens& tokens) {
-  // The text ends at its first NUL byte, whatever the characters after it.
-  int n = 0;
-  int length = -1;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next, ++n) {
-    const char c = ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
-    text[n] = c;
-    positions[n] = static_cast<uint8_t>(n);
-    if (c == '\0' && length < 0) length = n;
-  }
-  text[n] = '\0';
-  if (length < 0) length = n;
-  if (length == 0) return false;
-  memcpy(copy, text, static_cast<size_t>(length) + 1);
-  cleanText(text, length, positions);
-  return tokenize(text, tokens, positions) != 0;
-}
-
 namespace {
 
 // What the cleaning does with a byte.
@@ -97,25 +77,29 @@ constexpr std::array<ByteClass, 256> makeByteClasses() {
 
 constexpr std::array<ByteClass, 256> kByteClasses = makeByteClasses();
 
-const ByteClass& classOf(char c) { return kByteClasses[static_cast<uint8_t>(c)]; }
+inline const ByteClass& classOf(char c) { return kByteClasses[static_cast<uint8_t>(c)]; }
 
-}  // namespace
-
-void cleanText(char* text, int length, uint8_t* positions) {
-  // The output index never passes the input index, so the bytes still to be
-  // read (and the next one, which the full-stop rule looks at) are intact.
+// The values the cleaning rules carry from character to character, and the
+// output side. The output index never passes the input index, so the bytes
+// still to be read (and the next one, which the full-stop rule looks at) are
+// intact.
+struct Cleaning {
+  char* text;
+  uint8_t* positions;
+  int length;
   int out = 0;
   bool dropped = false;
   bool pendingDot = false;
   int run = 0;
-  char previous = '\0';
-  auto put = [&](char c, int k) {
+
+  void put(char c, int k) {
     text[out] = c;
     positions[out] = positions[k];
     ++out;
-  };
-  for (int k = 0; k < length; ++k) {
-    const char c = text[k];
+  }
+
+  // The rule for the character `c` at index k, after `previous`.
+  void apply(char c, char previous, int k) {
     const bool inside = k > 0 && k < length - 1;
     switch (classOf(c).action) {
       case Action::kKeep:
@@ -177,27 +161,82 @@ void cleanText(char* text, int length, uint8_t* positions) {
         }
         break;
     }
+  }
+};
+
+// cleanText, returning the length of the cleaned text: the output index,
+// or `length` when nothing was dropped.
+int cleanLine(char* text, int length, uint8_t* positions) {
+  Cleaning s{text, positions, length};
+  int k = 0;
+  char previous = '\0';
+  // Until the first character is dropped, the output index is the input
+  // index, so a kept character or blank already stands where it belongs and
+  // only moves the run (and no full stop is pending). Such characters are
+  // passed over unwritten; a character before the one a rule applies to is
+  // then intact in `text`, unless the rule before blanked it.
+  while (!s.dropped) {
+    const int from = k;
+    for (; k < length; ++k) {
+      const Action a = classOf(text[k]).action;
+      if (a == Action::kKeep) {
+        ++s.run;
+      } else if (a == Action::kBlank) {
+        s.run = 0;
+      } else {
+        break;
+      }
+    }
+    if (k == length) return length;
+    if (k > from) previous = text[k - 1];
+    const char c = text[k];
+    s.out = k;
+    s.apply(c, previous, k);
+    previous = c;
+    ++k;
+  }
+  // After a drop every character is written at the output index.
+  for (; k < length; ++k) {
+    const char c = text[k];
+    if (classOf(c).action == Action::kKeep) {
+      s.put(c, k);
+      ++s.run;
+      s.pendingDot = false;
+    } else {
+      s.apply(c, previous, k);
+    }
     previous = c;
   }
-  if (dropped) text[out] = '\0';
+  text[s.out] = '\0';
+  return s.out;
 }
 
-namespace {
+// What the tokenizer sees in a byte: a delimiter (blank, comma, tab), the
+// end of the text, or a byte of a word.
+enum class TokenByte : uint8_t { kWord, kDelimiter, kEnd };
 
-bool isDelimiter(char c) { return c == ' ' || c == ',' || c == '\t'; }
+constexpr std::array<TokenByte, 256> makeTokenBytes() {
+  std::array<TokenByte, 256> kinds{};
+  kinds[' '] = kinds[','] = kinds['\t'] = TokenByte::kDelimiter;
+  kinds[0] = TokenByte::kEnd;
+  return kinds;
+}
 
-}  // namespace
+constexpr std::array<TokenByte, 256> kTokenBytes = makeTokenBytes();
 
-int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
-  if (text == nullptr || text[0] == '\0') return 0;
-  tokens.length = static_cast<uint16_t>(strlen(text));
+inline TokenByte tokenByte(char c) { return kTokenBytes[static_cast<uint8_t>(c)]; }
+
+// tokenize on a text whose length is known: `length` is strlen(text).
+int cutTokens(char* text, int length, LineTokens& tokens, const uint8_t* positions) {
+  if (length == 0) return 0;
+  tokens.length = static_cast<uint16_t>(length);
   int count = 0;
   char* p = text;
   while (count < kMaxTokens) {
-    while (*p != '\0' && isDelimiter(*p)) ++p;
+    while (tokenByte(*p) == TokenByte::kDelimiter) ++p;
     if (*p == '\0') break;
     char* start = p;
-    while (*p != '\0' && !isDelimiter(*p)) ++p;
+    while (tokenByte(*p) == TokenByte::kWord) ++p;
     const bool more = *p != '\0';
     if (more) *p = '\0';
     tokens.token[count] = start;
@@ -211,16 +250,60 @@ int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
   return count > 0 ? 1 : 0;
 }
 
-int rawLineText(const LayoutNode* line, char* text) {
-  int n = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next) {
-    const char c = ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
-    if (c == '\0') break;
-    text[n++] = c;
+// The byte a character node reads as: its code's low byte, or a blank when
+// it was not recognised.
+inline uint8_t lineByte(const LayoutNode* ch) {
+  return ch->recognised != 0 ? static_cast<uint8_t>(ch->code & 0xFF) : ' ';
+}
+
+}  // namespace
+
+bool extractLine(const LayoutNode* line, char* text, char* copy,
+                 uint8_t* positions, LineTokens& tokens) {
+  // One walk writes the raw text, its copy and the positions. The text ends
+  // at its first NUL byte: the copy stops there, while the characters after
+  // it still go into `text` and `positions`, whatever they are.
+  size_t n = 0;
+  const LayoutNode* ch = line->firstChild;
+  for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
+    const uint8_t c = lineByte(ch);
+    if (c == 0) break;
+    text[n] = static_cast<char>(c);
+    copy[n] = static_cast<char>(c);
+    positions[n] = static_cast<uint8_t>(n);
+  }
+  const int length = static_cast<int>(n);
+  for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
+    text[n] = static_cast<char>(lineByte(ch));
+    positions[n] = static_cast<uint8_t>(n);
   }
   text[n] = '\0';
-  return n;
+  if (length == 0) return false;
+  copy[length] = '\0';
+  // The raw text holds no NUL before `length` and one at it, so the cleaned
+  // text's length is what the cleaning returns.
+  return cutTokens(text, cleanLine(text, length, positions), tokens, positions) != 0;
+}
+
+void cleanText(char* text, int length, uint8_t* positions) {
+  cleanLine(text, length, positions);
+}
+
+int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
+  if (text == nullptr || text[0] == '\0') return 0;
+  return cutTokens(text, static_cast<int>(strlen(text)), tokens, positions);
+}
+
+int rawLineText(const LayoutNode* line, char* text) {
+  size_t n = 0;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
+       ch = ch->next) {
+    const uint8_t c = lineByte(ch);
+    if (c == 0) break;
+    text[n++] = static_cast<char>(c);
+  }
+  text[n] = '\0';
+  return static_cast<int>(n);
 }
 
 int plainLineText(const LayoutNode* line, char* text) {

@@ -15,6 +15,11 @@ int smaller(int a, int b) { return a < b ? a : b; }
 int larger(int a, int b) { return a > b ? a : b; }
 int distance(int a, int b) { return a > b ? a - b : b - a; }
 
+// Whether lo <= value < hi, for lo <= hi, in one unsigned comparison.
+bool inRange(int value, int lo, int hi) {
+  return static_cast<unsigned>(value - lo) < static_cast<unsigned>(hi - lo);
+}
+
 bool rowUsesWidth(uint32_t orientation) {
   const uint32_t o = orientation & 0xFF;
   return o == 0 || o == 2;
@@ -47,25 +52,23 @@ LayoutNode* closerOnRow(PageRef page, const LayoutTree* tree,
 
 }  // namespace
 
-int boxHeight(const LayoutNode* node) {
-  return larger(node->top - node->bottom + 1, node->bottom - node->top) + 1;
-}
-
 LayoutNode* findRowNeighbour(PageRef page, const LayoutTree* tree,
                              const LayoutNode* line, uint32_t orientation,
                              bool side) {
   int bound = rowExtent(page, orientation) / 5;
   const int height = boxHeight(line);
   LayoutNode* best = nullptr;
+  // The tests of a line have no effect but its rejection, so the gap, which
+  // rejects most lines, is tested first. The bound is never negative.
   for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
     if (q == line) continue;
+    const int gap = side ? line->left - q->right : q->left - line->right;
+    if (!inRange(gap, 0, bound)) continue;
     const int lo = larger(line->top, q->top);
     const int hi = smaller(line->bottom, q->bottom);
     if (lo >= hi) continue;
     const int h = smaller(height, boxHeight(q));
     if (!(5 * (hi - lo + 2) > 3 * h)) continue;
-    const int gap = side ? line->left - q->right : q->left - line->right;
-    if (gap < 0 || gap >= bound) continue;
     best = q;
     bound = gap;
   }
@@ -78,15 +81,17 @@ LayoutNode* findColumnNeighbour(PageRef page, const LayoutTree* tree,
   int bound = smaller(columnExtent(page, orientation) / 5, 2 * boxHeight(line));
   const int width = boxWidth(line);
   LayoutNode* best = nullptr;
+  // As in the row search, the gap is tested first. The bound starts at 0 or
+  // more (a height is at least 2) and only falls to gaps of -22 or more.
   for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
     if (q == line) continue;
+    const int gap = side ? q->top - line->bottom : line->top - q->bottom;
+    if (!inRange(gap, -kMaxOverlap, bound)) continue;
     const int lo = larger(line->left, q->left);
     const int hi = smaller(line->right, q->right);
     if (lo >= hi) continue;
     const int w = smaller(width, boxWidth(q));
     if (!(2 * (hi - lo) > w)) continue;
-    const int gap = side ? q->top - line->bottom : line->top - q->bottom;
-    if (gap < -kMaxOverlap || gap >= bound) continue;
     best = closerOnRow(page, tree, line, q, orientation);
     bound = gap;
   }

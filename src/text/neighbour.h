@@ -11,8 +11,13 @@
 
 namespace cardfields {
 
-// The larger of (top - bottom + 1) and (bottom - top), plus 1.
-int boxHeight(const LayoutNode* node);
+// The larger of (top - bottom + 1) and (bottom - top), plus 1. Inline: the
+// finders measure every character with it.
+inline int boxHeight(const LayoutNode* node) {
+  const int a = node->top - node->bottom + 1;
+  const int b = node->bottom - node->top;
+  return (a > b ? a : b) + 1;
+}
 
 // side true: the nearest line wholly to the left on the same row; false: to
 // the right. Null when none qualifies or the nearest is not active.

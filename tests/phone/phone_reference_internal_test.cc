@@ -9,12 +9,14 @@
 #include <string.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "cardfields/cardfields.h"
+#include "phone/phone_pattern.h"
 #include "phone/tel_templates.h"
 #include "support/card.h"
 #include "text/node_pool.h"
@@ -50,9 +52,12 @@ struct Plain {
   int colonPos = 0;
 };
 
-Plain plainFindPattern(const LayoutNode* line) {
+// The pattern of the first `limit` characters.
+Plain plainFindPattern(const LayoutNode* line, int limit = 1 << 30) {
   Plain out;
-  for (const LayoutNode* ch = line->firstChild; ch; ch = ch->next) {
+  int n = 0;
+  for (const LayoutNode* ch = line->firstChild; ch && n < limit;
+       ch = ch->next, ++n) {
     if (skipped(ch)) continue;
     const int p = static_cast<int>(out.text.size());
     if (digitLike(ch->code)) {
@@ -521,8 +526,8 @@ class Generator {
 };
 
 void buildCard(Card& card, Generator& gen,
-               const std::vector<const char*>& templates) {
-  const int lines = 1 + gen.pick(4);
+               const std::vector<const char*>& templates, int maxLines = 4) {
+  const int lines = 1 + gen.pick(maxLines);
   for (int k = 0; k < lines; ++k) {
     if (k > 0 && gen.pick(4) == 0) card.block(gen.pick(3) == 0 ? 1001 : 0);
     const int kind = gen.pick(10);
@@ -591,6 +596,89 @@ TEST(PhoneReference, FinderGivesThePlainWalksResults) {
   }
   // The cards reach the finds, not only the rejections.
   EXPECT_GT(found, 100);
+}
+
+// Longer cards: several candidate lines in a row, with empty lines and
+// splits between them, so that what one examination leaves behind (a
+// split-off line, a swept empty line) meets the next.
+TEST(PhoneReference, FinderGivesThePlainWalksResultsOnLongCards) {
+  const std::vector<const char*> templates = allFindTemplates();
+  cftest::CardStorage plainStorage;
+  cftest::CardStorage libraryStorage;
+  int changed = 0;
+  for (int n = 0; n < 2000; ++n) {
+    const uint32_t seed = static_cast<uint32_t>(n) * 2246822519u + 7;
+    const int language = kLanguages[n % std::size(kLanguages)];
+    const uint32_t orientation = static_cast<uint32_t>(n % 4);
+    Card plain(plainStorage);
+    Card library(libraryStorage);
+    Generator g1(seed);
+    Generator g2(seed);
+    buildCard(plain, g1, templates, 14);
+    buildCard(library, g2, templates, 14);
+    const std::string before = snapshot(plain);
+    const int expected =
+        plainFind(plain.tree(), plain.fields(), orientation, language);
+    const int actual =
+        FindTELTemplet(library.tree(), library.fields(), orientation, language);
+    ASSERT_EQ(actual, expected) << "language " << language << "\n" << before;
+    ASSERT_EQ(snapshot(library), snapshot(plain))
+        << "language " << language << "\n" << before;
+    ASSERT_EQ(library.validate(), "");
+    changed += snapshot(plain) != before ? 1 : 0;
+  }
+  // Many cards are relabelled, split or swept somewhere.
+  EXPECT_GT(changed, 500);
+}
+
+// Both encodings, made by table, against the character-by-character
+// rules, on lines of every length around the bounds, with bytes above 127
+// and codes above 255 whose low byte is a digit, a blank, a stop, a colon
+// or a bracket.
+TEST(PhoneReference, PatternsGiveThePlainEncodings) {
+  std::mt19937 rng(20261222);
+  const char kBytes[] = "0123456789oOlIJf1 ..--//:()[]{}+#aTx\xe9\x80\xff";
+  const int kLengths[] = {0, 1, 2, 9, 10, 24, 25, 63, 64, 65, 254, 255, 256, 300};
+  cftest::CardStorage storage;
+  for (int n = 0; n < 4000; ++n) {
+    const int length = n < 1400 ? kLengths[n % std::size(kLengths)]
+                                : static_cast<int>(rng() % 40);
+    std::string text;
+    for (int k = 0; k < length; ++k) text += kBytes[rng() % (sizeof kBytes - 1)];
+    Card card(storage);
+    LayoutNode* line = card.line(text);
+    for (LayoutNode* ch = line->firstChild; ch; ch = ch->next) {
+      if (rng() % 16 == 0) ch->code = static_cast<uint16_t>(ch->code + 0x100 * (1 + rng() % 3));
+    }
+    // The find pattern reads the first 256 characters, up to 255 positions.
+    const Plain plain = plainFindPattern(line, 256);
+    FindPattern find;
+    findPattern(line, &find);
+    const std::string expected = plain.text.substr(0, 255);
+    ASSERT_EQ(std::string(find.text), expected) << text;
+    ASSERT_EQ(find.length, static_cast<int>(expected.size()));
+    ASSERT_EQ(find.chars, std::min(chars(line), 256));
+    if (chars(line) <= 255) {
+      ASSERT_EQ(find.leadDigits, plain.leadDigits) << text;
+      ASSERT_EQ(find.colonSeen, plain.colon) << text;
+    }
+    for (const char c : {'d', 'x', '-', '(', ')'}) {
+      ASSERT_EQ(find.symbols[patternSymbol(c)],
+                static_cast<int>(std::count(expected.begin(), expected.end(), c)))
+          << text << " / " << c;
+    }
+    const Plain plainCorrection = plainCorrectionPattern(line);
+    CorrectionPattern correction;
+    correctionPattern(line, &correction);
+    ASSERT_EQ(std::string(correction.text), plainCorrection.text.substr(0, 255))
+        << text;
+    if (chars(line) <= 255) {
+      ASSERT_EQ(correction.colonMode, plainCorrection.colon) << text;
+      if (correction.colonMode) {
+        ASSERT_EQ(correction.colonPos, plainCorrection.colonPos) << text;
+      }
+    }
+  }
 }
 
 // One line of fewer or more than 25 characters: a correction template,

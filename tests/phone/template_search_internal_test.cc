@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "phone/find_lists.h"
 #include "phone/template_search.h"
 #include "phone/tel_templates.h"
 
@@ -73,6 +74,55 @@ TEST(TemplateSearch, FindOccurrenceMatchesSubstringSearch) {
           << text << " / " << templ << " (by rows)";
     }
   }
+}
+
+// A list entry the measures pass over occurs in neither form, and the
+// shapes' search (its steps out of template order) finds what the plain
+// search finds, on every list.
+TEST(TemplateSearch, FindListsPassOverOnlyEntriesThatCannotOccur) {
+  const FindList* lists[] = {
+      &FIND_TEL_A0,  &FIND_TEL_A1,  &FIND_TEL_A2,   &FIND_TEL_A3,
+      &FIND_TEL_A5,  &FIND_TEL_A25, &FIND_TEL_A27,  &FIND_TEL_A116,
+      &FIND_TEL_A134, &FIND_TEL_A138, &FIND_TEL_B26, &FIND_TEL_B43,
+      &FIND_TEL_B45, &FIND_TEL_B57, &FIND_TEL_B84,  &FIND_TEL_B86,
+      &FIND_TEL_B152};
+  std::vector<std::string> texts = patterns(findTemplates(), "dddx-()");
+  // Patterns at the bounds of the rows and of the measures' cap.
+  for (int length : {0, 1, 23, 24, 25, 63, 64, 65, 254, 255}) {
+    texts.push_back(std::string(length, 'd'));
+    std::string mixed;
+    while (static_cast<int>(mixed.size()) < length) mixed += "xd-ddd-ddd-dddd";
+    texts.push_back(mixed.substr(0, length));
+  }
+  int passedOver = 0;
+  for (const std::string& text : texts) {
+    FindPattern pattern{};
+    memcpy(pattern.text, text.c_str(), text.size() + 1);
+    pattern.length = static_cast<int>(text.size());
+    for (char c : text) ++pattern.symbols[patternSymbol(c)];
+    const PatternRows rows(pattern);
+    const PatternMeasures measures = measuresOf(pattern);
+    for (const FindList* list : lists) {
+      const uint32_t covered = coveredEntries(*list, measures);
+      for (int i = 0; !isListEnd(list->templates[i]); ++i) {
+        const char* templ = list->templates[i];
+        const int expected = templateOccurrence(pattern, templ);
+        if ((covered >> i & 1) == 0) {
+          ++passedOver;
+          ASSERT_EQ(expected, -1) << text << " / " << templ;
+        }
+        ASSERT_EQ(templateOccurrence(pattern, rows, list->shapes[i], templ),
+                  expected)
+            << text << " / " << templ;
+      }
+      // No bit beyond the list's entries.
+      int entries = 0;
+      while (!isListEnd(list->templates[entries])) ++entries;
+      ASSERT_LT(entries, 32);
+      ASSERT_EQ(covered >> entries, 0u) << text;
+    }
+  }
+  EXPECT_GT(passedOver, 0);
 }
 
 TEST(TemplateSearch, FirstOccursAtMatchesSubstringSearch) {

@@ -98,6 +98,12 @@ TEST(CharClass, LowerCase1250MapsEveryByte) {
   char text[] = "ABC\xC9\xD7\xDF\x9A\x8A\xA3z1";
   EXPECT_EQ(lowerCase1250(text), 1);
   EXPECT_EQ(std::string(text), "abc\xE9\xF7\xDF\x9A\x9A\xB3z1");
+
+  // A text of 255 bytes is lowered to its end and not past its terminator.
+  std::string line(255, 'Q');
+  line += std::string("\0XY", 3);
+  ASSERT_EQ(lowerCase1250(line.data()), 1);
+  EXPECT_EQ(line, std::string(255, 'q') + std::string("\0XY", 3));
 }
 
 TEST(CharClass, LowerCase1250LeavesAnEmptyTextAlone) {

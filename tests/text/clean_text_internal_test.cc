@@ -9,109 +9,11 @@
 
 #include "text/char_class.h"
 #include "text/line_text.h"
+#include "text/reading_reference.h"
 
 namespace cardfields {
-namespace {
 
-// The cleaning rules written out one by one, as they read.
-bool isAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isBracketLike(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case '"': case '&': case '(': case ')': case '[': case ']':
-    case '{': case '}': case 0xB0:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Output side of the cleaning: writes at the output index, which never
-// passes the input index.
-struct Writer {
-  char* text;
-  uint8_t* positions;
-  int out = 0;
-  bool dropped = false;
-  void put(char c, int k) {
-    text[out] = c;
-    positions[out] = positions[k];
-    ++out;
-  }
-  void drop() { dropped = true; }
-};
-
-
-void referenceClean(char* text, int length, uint8_t* positions) {
-  Writer w{text, positions};
-  bool pendingDot = false;
-  int run = 0;
-  char previous = '\0';
-  for (int k = 0; k < length; ++k) {
-    const char c = text[k];
-    const char next = k + 1 < length ? text[k + 1] : '\0';
-    const bool inside = k > 0 && k < length - 1;
-    if (isBracketLike(c)) {
-      if (inside) {
-        w.put(' ', k);
-        run = 0;
-      } else {
-        w.drop();
-      }
-      pendingDot = false;
-    } else if (c == '\n' || c == '\r' || c == ':' || c == '~') {
-      w.drop();
-      pendingDot = false;
-    } else if (c == ',') {
-      w.put(' ', k);
-      run = 0;
-      pendingDot = false;
-    } else if (c == '\'') {
-      w.put(k > 0 && previous == 'O' ? c : ' ', k);
-      run = 0;
-      pendingDot = false;
-    } else if (c == '-' || c == '/' || c == '_') {
-      pendingDot = false;
-      if (inside && (isLetterCode(previous) || isDigitCode(previous))) {
-        w.put(' ', k);
-      } else {
-        w.drop();
-      }
-    } else if (c == '.') {
-      if (pendingDot || run > 3) {
-        w.put(' ', k);
-        run = 0;
-        pendingDot = false;
-      } else if (inside &&
-                 (isAsciiLetter(previous) ||
-                  (isAsciiDigit(previous) && k + 1 < length - 1 &&
-                   isAsciiLetter(next)))) {
-        w.put(' ', k);
-        run = 0;
-        pendingDot = false;
-      } else {
-        w.drop();
-        ++run;
-        pendingDot = true;
-      }
-    } else if (c == ' ') {
-      w.put(c, k);
-      run = 0;
-      pendingDot = false;
-    } else {
-      w.put(c, k);
-      ++run;
-      pendingDot = false;
-    }
-    previous = c;
-  }
-  if (w.dropped) text[w.out] = '\0';
-}
-
-}  // namespace
+using reference::referenceClean;
 
 TEST(CleanTextReference, AgreesWithTheRulesOnRandomTexts) {
   // Punctuation the rules name, letters and digits around them, blanks,
