@@ -30,6 +30,8 @@ struct FindPattern {
   int leadDigits;  // `d` among positions 0 to 7
   bool colonSeen;  // a ':' stood at position 0 to 4
   int symbols[kPatternSymbols];  // how many of each pattern character
+  // Bit p of rows[s]: position p, below 64, holds pattern character s.
+  uint64_t rows[kPatternSymbols];
 };
 
 struct CorrectionPattern {

@@ -176,7 +176,7 @@ void TelFinder::LineScan::build(const LayoutNode* line) {
   // A pattern with fewer digits than any template holds holds none.
   searched = pattern.symbols[patternSymbol('d')] >= kFewestTemplateDigits;
   if (searched) {
-    rows = PatternRows(pattern);
+    rows = PatternRows::made(pattern);
     measures = measuresOf(pattern);
   }
   built = true;
