@@ -146,12 +146,15 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
   }
 }
 
-void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {
+void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern,
+                       int limit) {
   int p = 0;
+  int chars = 0;
   pattern->colonMode = false;
   pattern->colonPos = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && p < kMaxPattern;
-       ch = ch->next) {
+  for (const LayoutNode* ch = line->firstChild;
+       ch != nullptr && p < kMaxPattern && chars != limit;
+       ch = ch->next, ++chars) {
     const CharClass& c = classOf(ch->code);
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
     char out = c.correction;
@@ -165,6 +168,7 @@ void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {
   }
   pattern->text[p] = '\0';
   pattern->length = p;
+  pattern->chars = chars;
 }
 
 }  // namespace cardfields

@@ -39,6 +39,7 @@ struct CorrectionPattern {
   int length;
   bool colonMode;  // a ':' stood at position 0 to 4
   int colonPos;    // the position of the last such colon
+  int chars;       // the characters read
 };
 
 // True for a character that takes no pattern position: a blank, or a full
@@ -52,7 +53,10 @@ void findPattern(const LayoutNode* line, FindPattern* pattern);
 
 // Builds the correction pattern of `line`: `1`, `l`, `I`, `J` and `f` give
 // `1` at positions 0 to 5 and `d` later; other digits, `o` and `O` give `d`.
-void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern);
+// Reads at most `limit` characters (all when it is negative) and counts
+// them.
+void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern,
+                       int limit = -1);
 
 }  // namespace cardfields
 
