@@ -2,6 +2,7 @@
 // above or below the address. The neighbour of an address line, on the side
 // its direction class gives, is the company line when it has two or more
 // words and its last word is one that ends company names (word list 2).
+#include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "frame/document.h"
 #include "text/line_text.h"
@@ -13,17 +14,19 @@ namespace {
 
 constexpr int32_t kNameEndingList = 2;
 
-bool endsLikeCompanyName(const LayoutNode* line) {
-  LineText words;
-  if (!words.read(line) || words.count() < 2) return false;
-  return WordSearchID(words.token(words.count() - 1), kNameEndingList) != 0;
+bool endsLikeCompanyName(const LayoutNode* line, LineReadings& readings) {
+  LineText spare;
+  const LineText* words = readings.read(line, spare, true);
+  if (words == nullptr || words->count() < 2) return false;
+  return WordSearchID(words->token(words->count() - 1), kNameEndingList) != 0;
 }
 
 }  // namespace
 
 void LogoNameFinder::checkAddressNeighbour(PageRef page, LayoutTree* tree,
                                            uint32_t orientation,
-                                           FieldEntry* fields) {
+                                           FieldEntry* fields,
+                                           LineReadings& readings) {
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     const FieldEntry& entry = fieldOf(fields, line);
@@ -34,7 +37,7 @@ void LogoNameFinder::checkAddressNeighbour(PageRef page, LayoutTree* tree,
     if (neighbour == nullptr) continue;
     FieldEntry& candidate = fieldOf(fields, neighbour);
     if (candidate.code != FIELD_UNASSIGNED) continue;
-    if (!endsLikeCompanyName(neighbour)) continue;
+    if (!endsLikeCompanyName(neighbour, readings)) continue;
     candidate.code = FIELD_COMPANY;
     return;
   }

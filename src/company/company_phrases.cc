@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "company/company_text.h"
+#include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "frame/document.h"
 #include "text/char_class.h"
@@ -223,19 +224,21 @@ bool labelsWithoutHit(const Windows& w, const PhraseLine& pl, Evidence& ev) {
 }  // namespace
 
 int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
-                                        int16_t language) {
+                                        int16_t language,
+                                        LineReadings& readings) {
   Evidence ev;
   gatherEvidence(tree, fields, ev);
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
-    LineText words;
-    if (!words.read(line)) continue;
-    const PhraseLine pl = {&words, words.count(), boxHeight(line),
-                           strstr(words.copy, kComMarker) != nullptr};
+    LineText spare;  // the last step: nothing it reads is kept
+    const LineText* words = readings.read(line, spare, false);
+    if (words == nullptr) continue;
+    const PhraseLine pl = {words, words->count(), boxHeight(line),
+                           strstr(words->copy, kComMarker) != nullptr};
     LoweredWords lowered;
-    lowerWords(words, lowered);
+    lowerWords(*words, lowered);
     // Labelling does not end the line: later windows still record initials.
     for (int end = pl.count - 1; end >= 0; --end) {
       const Windows w = windowsEndingAt(lowered, end);

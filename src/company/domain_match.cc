@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "company/company_text.h"
+#include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "frame/document.h"
 #include "text/line_text.h"
@@ -125,7 +126,8 @@ bool lineSpellsDomain(const LineText& words, const Domain& mail,
 
 }  // namespace
 
-void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields) {
+void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields,
+                                     LineReadings& readings) {
   // When several lines carry an address, the last one that holds the
   // address's marker supplies the domain: the same address that the phrase
   // step takes its mail domain from.
@@ -150,9 +152,10 @@ void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
     if (!maySpell(line, mail) && !maySpell(line, web)) continue;
-    LineText words;
-    if (!words.read(line)) continue;
-    if (lineSpellsDomain(words, mail, web)) {
+    LineText spare;
+    const LineText* words = readings.read(line, spare, true);
+    if (words == nullptr) continue;
+    if (lineSpellsDomain(*words, mail, web)) {
       entry.code = FIELD_COMPANY;
       return;
     }

@@ -5,6 +5,7 @@
 // Short legal-form lines beginning with "sp" are not company names; they are
 // cleared to unassigned on the way.
 #include "company/company_text.h"
+#include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "frame/document.h"
 #include "text/char_class.h"
@@ -181,11 +182,12 @@ bool isCapitalised(const LineMeasure& m) {
 
 // A short legal-form line: two or more words, fewer than 10 cleaned
 // characters, the first word "sp".
-bool isLegalFormLine(const LayoutNode* line) {
-  LineText words;
-  if (!words.read(line)) return false;
-  return words.count() >= 2 && words.tokens.length < kLegalFormLength &&
-         equalsIgnoreCase(words.token(0), "sp");
+bool isLegalFormLine(const LayoutNode* line, LineReadings& readings) {
+  LineText spare;
+  const LineText* words = readings.read(line, spare, true);
+  if (words == nullptr) return false;
+  return words->count() >= 2 && words->tokens.length < kLegalFormLength &&
+         equalsIgnoreCase(words->token(0), "sp");
 }
 
 struct Candidate {
@@ -202,12 +204,13 @@ void offer(Candidate& best, LayoutNode* line, int height) {
 // first that is not a short legal-form line, having cleared the legal-form
 // lines before it, and then no line needs measuring. True when it ends so;
 // false when every company line is a legal-form line (each read once here).
-bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields) {
+bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields,
+                       LineReadings& readings) {
   LayoutNode* end = nullptr;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     if (fieldOf(fields, line).code == FIELD_COMPANY &&
-        !isLegalFormLine(line)) {
+        !isLegalFormLine(line, readings)) {
       end = line;
       break;
     }
@@ -222,8 +225,9 @@ bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields) {
 
 }  // namespace
 
-void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields) {
-  if (endsAtCompanyLine(tree, fields)) return;
+void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields,
+                                      LineReadings& readings) {
+  if (endsAtCompanyLine(tree, fields, readings)) return;
   int tallest = 0;
   int sum = 0;
   int measuredLines = 0;

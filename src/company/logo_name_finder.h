@@ -14,6 +14,10 @@
 //      the initials of an earlier phrase line.
 //
 // Heights are box heights (boxHeight), used as the boxes stand.
+//
+// The steps share the readings of the lines they read (LineReadings): a run
+// keeps up to eight of them, about 8.8 KiB on the entry point's stack. Each
+// step called on its own reads its lines afresh.
 #ifndef CARDFIELDS_COMPANY_LOGO_NAME_FINDER_H_
 #define CARDFIELDS_COMPANY_LOGO_NAME_FINDER_H_
 
@@ -23,6 +27,8 @@
 
 namespace cardfields {
 
+class LineReadings;
+
 class LogoNameFinder {
  public:
   virtual ~LogoNameFinder() = default;
@@ -31,6 +37,18 @@ class LogoNameFinder {
   // `orientation`; only step 4 uses `language`.
   void findCompanyName(PageRef page, LayoutTree* tree, uint32_t orientation,
                        FieldEntry* fields, int16_t language);
+
+  // The four steps with the readings of the run: each takes the readings
+  // the steps before it kept and keeps those a later step may read again.
+  void matchDomainName(LayoutTree* tree, FieldEntry* fields,
+                       LineReadings& readings);
+  void checkAddressNeighbour(PageRef page, LayoutTree* tree,
+                             uint32_t orientation, FieldEntry* fields,
+                             LineReadings& readings);
+  void findLogoByHeight(LayoutTree* tree, FieldEntry* fields,
+                        LineReadings& readings);
+  int matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
+                          int16_t language, LineReadings& readings);
 
   // Step 1. Takes the e-mail domain (after the first "@", up to the next
   // full stop) and the web domain (after the first "www.", up to the next

@@ -168,27 +168,43 @@ struct Cleaning {
 // or `length` when nothing was dropped.
 int cleanLine(char* text, int length, uint8_t* positions) {
   Cleaning s{text, positions, length};
-  char previous = '\0';
   int k = 0;
+  char previous = '\0';
   // Until the first character is dropped, the output index is the input
   // index, so a kept character or blank already stands where it belongs and
-  // only moves the run (and no full stop is pending).
-  for (; k < length && !s.dropped; ++k) {
-    const char c = text[k];
-    switch (classOf(c).action) {
-      case Action::kKeep: ++s.run; break;
-      case Action::kBlank: s.run = 0; break;
-      default:
-        s.out = k;
-        s.apply(c, previous, k);
+  // only moves the run (and no full stop is pending). Such characters are
+  // passed over unwritten; a character before the one a rule applies to is
+  // then intact in `text`, unless the rule before blanked it.
+  while (!s.dropped) {
+    const int from = k;
+    for (; k < length; ++k) {
+      const Action a = classOf(text[k]).action;
+      if (a == Action::kKeep) {
+        ++s.run;
+      } else if (a == Action::kBlank) {
+        s.run = 0;
+      } else {
         break;
+      }
     }
+    if (k == length) return length;
+    if (k > from) previous = text[k - 1];
+    const char c = text[k];
+    s.out = k;
+    s.apply(c, previous, k);
     previous = c;
+    ++k;
   }
-  if (!s.dropped) return length;
+  // After a drop every character is written at the output index.
   for (; k < length; ++k) {
     const char c = text[k];
-    s.apply(c, previous, k);
+    if (classOf(c).action == Action::kKeep) {
+      s.put(c, k);
+      ++s.run;
+      s.pendingDot = false;
+    } else {
+      s.apply(c, previous, k);
+    }
     previous = c;
   }
   text[s.out] = '\0';
@@ -236,8 +252,8 @@ int cutTokens(char* text, int length, LineTokens& tokens, const uint8_t* positio
 
 // The byte a character node reads as: its code's low byte, or a blank when
 // it was not recognised.
-inline char lineByte(const LayoutNode* ch) {
-  return ch->recognised != 0 ? static_cast<char>(ch->code & 0xFF) : ' ';
+inline uint8_t lineByte(const LayoutNode* ch) {
+  return ch->recognised != 0 ? static_cast<uint8_t>(ch->code & 0xFF) : ' ';
 }
 
 }  // namespace
@@ -247,18 +263,18 @@ bool extractLine(const LayoutNode* line, char* text, char* copy,
   // One walk writes the raw text, its copy and the positions. The text ends
   // at its first NUL byte: the copy stops there, while the characters after
   // it still go into `text` and `positions`, whatever they are.
-  int n = 0;
+  size_t n = 0;
   const LayoutNode* ch = line->firstChild;
   for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
-    const char c = lineByte(ch);
-    if (c == '\0') break;
-    text[n] = c;
-    copy[n] = c;
+    const uint8_t c = lineByte(ch);
+    if (c == 0) break;
+    text[n] = static_cast<char>(c);
+    copy[n] = static_cast<char>(c);
     positions[n] = static_cast<uint8_t>(n);
   }
-  const int length = n;
+  const int length = static_cast<int>(n);
   for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
-    text[n] = lineByte(ch);
+    text[n] = static_cast<char>(lineByte(ch));
     positions[n] = static_cast<uint8_t>(n);
   }
   text[n] = '\0';
@@ -279,15 +295,15 @@ int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
 }
 
 int rawLineText(const LayoutNode* line, char* text) {
-  int n = 0;
+  size_t n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
        ch = ch->next) {
-    const char c = lineByte(ch);
-    if (c == '\0') break;
-    text[n++] = c;
+    const uint8_t c = lineByte(ch);
+    if (c == 0) break;
+    text[n++] = static_cast<char>(c);
   }
   text[n] = '\0';
-  return n;
+  return static_cast<int>(n);
 }
 
 int plainLineText(const LayoutNode* line, char* text) {

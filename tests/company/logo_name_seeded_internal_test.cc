@@ -1,10 +1,11 @@
 // The company name finder's shortcuts against the plain steps, over many
 // generated cards: the domain match that reads only lines whose characters
 // could spell a domain, the phrase windows cut from one lowered copy of a
-// line's words, the evidence taken from the last line of each kind, and
-// the letter-height step that looks at company lines first and measures
-// only what a line can still decide. Each plain form below is the step
-// written out rule by rule, reading every line it names.
+// line's words, the evidence taken from the last line of each kind, the
+// letter-height step that looks at company lines first and measures only
+// what a line can still decide, and the readings one run shares between its
+// steps. Each plain form below is the step written out rule by rule,
+// reading every line it names.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "company/logo_name_finder.h"
+#include "company/line_readings.h"
 #include "support/card.h"
 #include "support/fake_wordlists.h"
 #include "text/char_class.h"
@@ -500,6 +502,73 @@ TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
     cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields());
     plainLogoByHeight(plain);
     ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
+  }
+}
+
+// ---- The whole run, whose steps share their readings, against the four
+// steps called one by one, each reading its lines afresh: the same labels
+// and the same word-list questions, also on cards with more lines to keep
+// than a run has room for.
+
+TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
+  Rng rng(4242);
+  const uint16_t codes[] = {U, U, U, U, E, W, FIELD_ADDRESS, FIELD_ADDRESS, C, FIELD_NAME};
+  for (int round = 0; round < 2000; ++round) {
+    SCOPED_TRACE(round);
+    const std::string domain = word(rng, 6);
+    const int16_t language = rng.chance(20) ? 62 : 1;
+    const int answer = rng.chance(20) ? 1 : 0;
+    std::vector<cftest::LineSpec> specs;
+    const int lines = 1 + rng.below(rng.chance(20) ? 24 : 10);
+    for (int i = 0; i < lines; ++i) {
+      cftest::LineSpec spec;
+      spec.code = codes[rng.below(10)];
+      if (spec.code == E) {
+        spec.text = word(rng, 5) + "@" + domain + ".de";
+      } else if (spec.code == W) {
+        spec.text = "www." + domain + ".com";
+      } else if (spec.code == C && rng.chance(50)) {
+        spec.text = rng.chance(50) ? "sp z oo" : "Sp. ab";
+      } else {
+        spec.text = rng.chance(60) ? lineAround(rng, domain) : logoText(rng);
+      }
+      const int16_t top = static_cast<int16_t>(10 + 25 * i);
+      const int16_t left = static_cast<int16_t>(10 + 40 * rng.below(4));
+      const int16_t height = static_cast<int16_t>(12 + rng.below(45));
+      spec.box = cftest::Box{left, top, static_cast<int16_t>(left + 300 + rng.below(200)),
+                             static_cast<int16_t>(top + height)};
+      spec.direction = static_cast<uint8_t>(rng.below(2));
+      spec.active = rng.chance(92) ? 1 : 0;
+      specs.push_back(spec);
+    }
+    cftest::Card shared, afresh;
+    for (const cftest::LineSpec& spec : specs) {
+      LayoutNode* a = shared.line(spec);
+      LayoutNode* b = afresh.line(spec);
+      const uint32_t seed = static_cast<uint32_t>(rng.engine());
+      Rng ra(seed), rb(seed);
+      roughen(ra, a);
+      roughen(rb, b);
+    }
+    std::vector<WordCall> sharedCalls, afreshCalls;
+    {
+      cftest::ScopedWordLists lists;
+      lists.answerAll(answer);
+      cardfields::LogoNameFinder().findCompanyName(shared.page(), shared.tree(), 0, shared.fields(), language);
+      sharedCalls = lists.calls();
+    }
+    {
+      cftest::ScopedWordLists lists;
+      lists.answerAll(answer);
+      cardfields::LogoNameFinder finder;
+      finder.matchDomainName(afresh.tree(), afresh.fields());
+      finder.checkAddressNeighbour(afresh.page(), afresh.tree(), 0, afresh.fields());
+      finder.findLogoByHeight(afresh.tree(), afresh.fields());
+      finder.matchCompanyPhrases(afresh.tree(), afresh.fields(), language);
+      afreshCalls = lists.calls();
+    }
+    ASSERT_EQ(shared.codes(), afresh.codes()) << afresh.dump();
+    ASSERT_EQ(sharedCalls, afreshCalls) << afresh.dump();
   }
 }
 

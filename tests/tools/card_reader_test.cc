@@ -2,7 +2,9 @@
 // every kind of bad input.
 #include "src/card_reader.h"
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +254,35 @@ TEST(CardReader, KeepsTheCardsIdForErrorsFoundAfterReadingIt) {
     FAIL() << "no error";
   } catch (const CardError& e) {
     EXPECT_EQ(e.card(), "c7");
+  }
+}
+
+// The conversions' shortcuts (ASCII as it is, a byte table back to UTF-8)
+// against iconv itself, on seeded random texts of ASCII and of characters
+// each code page holds or lacks.
+TEST(CodePage, ShortcutsConvertAsTheConverterDoes) {
+  const std::vector<std::string> pieces = {
+      "a", "Z", "0", " ", "\t", "~", "\x7F", "\x01", "\xC3\xA9", "\xC3\x9F", "\xC5\x82",
+      "\xC4\x9F", "\xC5\x9E", "\xE2\x82\xAC", "\xE2\x80\x93", "\xC2\xA0", "\xC2\xA9",
+      "\xE4\xB8\xAD", "\xF0\x9F\x93\x9E", "\xD0\x96"};
+  std::mt19937 rng(3);
+  for (int number : {1250, 1252, 1254}) {
+    cfhost::CodePage page(number);
+    for (int round = 0; round < 2000; ++round) {
+      std::string text;
+      const int n = static_cast<int>(rng() % 8);
+      // Every fourth text ASCII only, the shortcut's case.
+      for (int k = 0; k < n; ++k) text += pieces[rng() % (round % 4 == 0 ? 8 : pieces.size())];
+      std::vector<std::string> lost, lostByConverter;
+      const std::string bytes = page.fromUtf8(text, &lost);
+      EXPECT_EQ(bytes, page.fromUtf8ByConverter(text, &lostByConverter)) << number << text;
+      EXPECT_EQ(lost, lostByConverter) << number << text;
+      std::string raw;
+      const int m = static_cast<int>(rng() % 8);
+      for (int k = 0; k < m; ++k) raw += static_cast<char>(round % 4 == 0 ? rng() % 128 : rng() % 256);
+      EXPECT_EQ(page.toUtf8(raw), page.toUtf8ByConverter(raw)) << number;
+      EXPECT_EQ(page.toUtf8(bytes), page.toUtf8ByConverter(bytes)) << number;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card_reader_parts.h"
 #include "field_names.h"
 #include "languages.h"
 
@@ -199,38 +200,6 @@ uint16_t readField(const json& j, const std::string& path) {
   fail(path, "expected a field name or code, got " + typeName(j));
 }
 
-// Even boxes for `n` characters inside `box`, left to right. With more
-// characters than pixels a column can be empty; its character still gets
-// the one pixel it starts at, so that no box is inside out.
-std::vector<CardChar> evenChars(const Box& box, size_t n) {
-  std::vector<CardChar> chars(n);
-  const int width = box.right - box.left + 1;
-  for (size_t i = 0; i < n; ++i) {
-    const int k = static_cast<int>(i), count = static_cast<int>(n);
-    const int left = box.left + k * width / count;
-    const int right = std::max(left, box.left + (k + 1) * width / count - 1);
-    chars[i].box = Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right),
-                       box.bottom};
-  }
-  return chars;
-}
-
-std::optional<Box> enclosingBox(const std::vector<CardChar>& chars) {
-  std::optional<Box> box;
-  for (const CardChar& c : chars) {
-    if (!c.box) continue;
-    if (!box) {
-      box = *c.box;
-      continue;
-    }
-    box->left = std::min(box->left, c.box->left);
-    box->top = std::min(box->top, c.box->top);
-    box->right = std::max(box->right, c.box->right);
-    box->bottom = std::max(box->bottom, c.box->bottom);
-  }
-  return box;
-}
-
 std::vector<CardChar> readChars(const json& j, const std::string& path,
                                 size_t expected) {
   if (!j.is_array()) fail(path, "expected an array, got " + typeName(j));
@@ -265,9 +234,7 @@ CardLine readLine(const json& j, const std::string& path, CodePage& page,
   std::vector<std::string> unmappable;
   line.bytes = page.fromUtf8(line.text, &unmappable);
   for (const std::string& c : unmappable) {
-    warnings.push_back(member(path, "text") + ": \"" + c + "\" (" +
-                       codePointName(c) + ") is not in code page " +
-                       std::to_string(page.number()) + "; read as \"?\"");
+    warnings.push_back(unmappableWarning(member(path, "text"), c, page.number()));
   }
   std::optional<Box> box;
   if (j.contains("box")) box = readBox(j["box"], member(path, "box"));
@@ -397,7 +364,70 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
 
 }  // namespace
 
+// Even boxes for `n` characters inside `box`, left to right. With more
+// characters than pixels a column can be empty; its character still gets
+// the one pixel it starts at, so that no box is inside out.
+std::vector<CardChar> evenChars(const Box& box, size_t n) {
+  std::vector<CardChar> chars(n);
+  const int width = box.right - box.left + 1;
+  for (size_t i = 0; i < n; ++i) {
+    const int k = static_cast<int>(i), count = static_cast<int>(n);
+    const int left = box.left + k * width / count;
+    const int right = std::max(left, box.left + (k + 1) * width / count - 1);
+    chars[i].box = Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right),
+                       box.bottom};
+  }
+  return chars;
+}
+
+std::optional<Box> enclosingBox(const std::vector<CardChar>& chars) {
+  std::optional<Box> box;
+  for (const CardChar& c : chars) {
+    if (!c.box) continue;
+    if (!box) {
+      box = *c.box;
+      continue;
+    }
+    box->left = std::min(box->left, c.box->left);
+    box->top = std::min(box->top, c.box->top);
+    box->right = std::max(box->right, c.box->right);
+    box->bottom = std::max(box->bottom, c.box->bottom);
+  }
+  return box;
+}
+
+std::string unmappableWarning(const std::string& textPath, const std::string& character,
+                              int codePage) {
+  return textPath + ": \"" + character + "\" (" + codePointName(character) +
+         ") is not in code page " + std::to_string(codePage) + "; read as \"?\"";
+}
+
+void readCardHeader(const json& j, const CardOverrides& overrides, Card& card) {
+  if (j.contains("id")) card.id = readString(j["id"], "id");
+  if (j.contains("page")) {
+    checkObject(j["page"], "page", {"width", "height"});
+    if (!j["page"].contains("width")) fail("page.width", "missing");
+    if (!j["page"].contains("height")) fail("page.height", "missing");
+    card.pageWidth = static_cast<uint16_t>(
+        integerIn(j["page"]["width"], "page.width", 1, 65535, "1 to 65535"));
+    card.pageHeight = static_cast<uint16_t>(
+        integerIn(j["page"]["height"], "page.height", 1, 65535, "1 to 65535"));
+  }
+  if (j.contains("orientation")) {
+    card.orientation = static_cast<uint32_t>(
+        integerIn(j["orientation"], "orientation", 0, 3, "0 to 3"));
+  }
+  if (overrides.orientation) card.orientation = *overrides.orientation;
+  readLanguage(j, overrides, card);
+}
+
 Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides) {
+  Card card;
+  if (readWellFormedCard(text, pages, overrides, card)) return card;
+  return readCardInFull(text, pages, overrides);
+}
+
+Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides) {
   json j = parseJson(text);
   try {
     return readChecked(j, pages, overrides);
@@ -415,22 +445,7 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
   checkObject(j, "", {"$schema", "comment", "id", "page", "orientation",
                       "language", "codes", "codePage", "blocks"});
   Card card;
-  if (j.contains("id")) card.id = readString(j["id"], "id");
-  if (j.contains("page")) {
-    checkObject(j["page"], "page", {"width", "height"});
-    if (!j["page"].contains("width")) fail("page.width", "missing");
-    if (!j["page"].contains("height")) fail("page.height", "missing");
-    card.pageWidth = static_cast<uint16_t>(
-        integerIn(j["page"]["width"], "page.width", 1, 65535, "1 to 65535"));
-    card.pageHeight = static_cast<uint16_t>(
-        integerIn(j["page"]["height"], "page.height", 1, 65535, "1 to 65535"));
-  }
-  if (j.contains("orientation")) {
-    card.orientation = static_cast<uint32_t>(
-        integerIn(j["orientation"], "orientation", 0, 3, "0 to 3"));
-  }
-  if (overrides.orientation) card.orientation = *overrides.orientation;
-  readLanguage(j, overrides, card);
+  readCardHeader(j, overrides, card);
   if (!j.contains("blocks")) fail("blocks", "missing");
   const json& blocks = j["blocks"];
   if (!blocks.is_array()) fail("blocks", "expected an array, got " + typeName(blocks));

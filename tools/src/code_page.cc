@@ -1,4 +1,7 @@
 // iconv conversion, one character at a time where the code page lacks one.
+// The three code pages hold ASCII as it is, so ASCII text needs no
+// conversion either way; and being one byte a character without state,
+// each byte's UTF-8 form is converted once, when the converters are made.
 #include "code_page.h"
 
 #include <errno.h>
@@ -30,7 +33,22 @@ CodePage::CodePage(int codePage) : number_(codePage) {
     throw std::runtime_error("iconv cannot convert code page " +
                              std::to_string(codePage));
   }
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    utf8Of_[b] = convertToUtf8(std::string_view(&byte, 1));
+  }
 }
+
+namespace {
+
+bool isAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 CodePage::~CodePage() {
   iconv_close(in_);
@@ -39,6 +57,12 @@ CodePage::~CodePage() {
 
 std::string CodePage::fromUtf8(std::string_view text,
                                std::vector<std::string>* unmappable) {
+  if (isAscii(text)) return std::string(text);
+  return convertFromUtf8(text, unmappable);
+}
+
+std::string CodePage::convertFromUtf8(std::string_view text,
+                                      std::vector<std::string>* unmappable) {
   std::string result;
   result.reserve(text.size());
   iconv(in_, nullptr, nullptr, nullptr, nullptr);
@@ -65,6 +89,14 @@ std::string CodePage::fromUtf8(std::string_view text,
 }
 
 std::string CodePage::toUtf8(std::string_view bytes) {
+  if (isAscii(bytes)) return std::string(bytes);
+  std::string result;
+  result.reserve(bytes.size() * 2);
+  for (const char c : bytes) result += utf8Of_[static_cast<unsigned char>(c)];
+  return result;
+}
+
+std::string CodePage::convertToUtf8(std::string_view bytes) {
   std::string result;
   result.reserve(bytes.size() * 2);
   iconv(out_, nullptr, nullptr, nullptr, nullptr);

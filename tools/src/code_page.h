@@ -33,11 +33,22 @@ class CodePage {
   // Converts code-page bytes back to UTF-8 (every byte has a meaning or
   // becomes U+FFFD).
   std::string toUtf8(std::string_view bytes);
+  // The two through iconv for every text, for tests that compare.
+  std::string fromUtf8ByConverter(std::string_view text,
+                                  std::vector<std::string>* unmappable) {
+    return convertFromUtf8(text, unmappable);
+  }
+  std::string toUtf8ByConverter(std::string_view bytes) { return convertToUtf8(bytes); }
 
  private:
+  // fromUtf8 and toUtf8 through iconv itself.
+  std::string convertFromUtf8(std::string_view text, std::vector<std::string>* unmappable);
+  std::string convertToUtf8(std::string_view bytes);
+
   int number_;
   iconv_t in_;   // UTF-8 to the code page
   iconv_t out_;  // the code page to UTF-8
+  std::string utf8Of_[256];  // each byte's UTF-8 form
 };
 
 // Number of UTF-8 characters (code points) in valid UTF-8 `text`.

@@ -5,12 +5,7 @@
 
 namespace cfhost {
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at text[i] (a lead byte of
-// two to four bytes), or 0: no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
-size_t sequenceLength(std::string_view text, size_t i) {
+size_t utf8SequenceLength(std::string_view text, size_t i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char b = byte(i);
   size_t n;
@@ -36,8 +31,6 @@ size_t sequenceLength(std::string_view text, size_t i) {
   return n;
 }
 
-}  // namespace
-
 bool appendJsonString(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';
@@ -55,7 +48,7 @@ bool appendJsonString(std::string& out, std::string_view text) {
     if (i == text.size()) break;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const size_t n = sequenceLength(text, i);
+      const size_t n = utf8SequenceLength(text, i);
       if (n == 0) return false;
       out.append(text.data() + i, n);
       i += n;

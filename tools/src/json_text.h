@@ -21,6 +21,11 @@ bool appendJsonString(std::string& out, std::string_view text);
 bool appendJsonStrings(std::string& out, const std::vector<std::string>& texts);
 void appendJsonInt(std::string& out, int64_t value);
 
+// The length of the well-formed UTF-8 sequence that starts at text[i], a
+// byte of 0x80 or more, or 0 when there is none: no overlong forms, no
+// surrogates, nothing beyond U+10FFFF.
+size_t utf8SequenceLength(std::string_view text, size_t i);
+
 // Appends `"key":` (a key of plain ASCII letters).
 inline void appendJsonKey(std::string& out, std::string_view key) {
   out += '"';
