@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kASList = 70;
 
 // joined(k, 2) is "AS" in capitals: it must first be "as" in any case.
-bool isCapitalsAS(const LineTokens& t, const KeyWords& w, int k) {
+bool isCapitalsAS(const LineTokens& t, const JoinedKeyWords& w, int k) {
   if (!w.joinedIs(k, 2, "as")) return false;
   char joined[kTextBufferSize];
   return joinTokens(t, k, 2, joined) && strcmp(joined, "AS") == 0;
@@ -24,7 +24,7 @@ bool isCapitalsAS(const LineTokens& t, const KeyWords& w, int k) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markASForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markASForms(const JoinedKeyWords& words,
                                            LineTokens* tokens,
                                            int16_t* keywordCount,
                                            int16_t* keywordIndex) {

@@ -21,7 +21,7 @@
 
 namespace cardfields {
 
-class KeyWords;
+class JoinedKeyWords;
 
 class CompanyKeyFinder {
  public:
@@ -61,34 +61,34 @@ class EuropeanCompanyKeyFinder : public CompanyKeyFinder {
   // (`words`, read from `tokens`) and write the marks into `tokens`.
 
   // Tokens of the general list 1, unless followed by an address word.
-  void markListKeywords(const KeyWords& words, LineTokens* tokens,
+  void markListKeywords(const JoinedKeyWords& words, LineTokens* tokens,
                         int16_t* keywordCount, int16_t* keywordIndex);
   // List 16, "gmbh", and the joined "mbh", "gmbh" and "ev".
-  void markGermanForms(const KeyWords& words, LineTokens* tokens,
+  void markGermanForms(const JoinedKeyWords& words, LineTokens* tokens,
                        int16_t* keywordCount, int16_t* keywordIndex);
   // List 1, the letters "s a" and "s n c", and a line opening "banque de".
-  void markFrenchForms(const KeyWords& words, LineTokens* tokens,
+  void markFrenchForms(const JoinedKeyWords& words, LineTokens* tokens,
                        int16_t* keywordCount, int16_t* keywordIndex);
   // List 63, "sri", the letters "s c r l" and the joined srl/spa/snc forms.
-  void markItalianForms(const KeyWords& words, LineTokens* tokens,
+  void markItalianForms(const JoinedKeyWords& words, LineTokens* tokens,
                         int16_t* keywordCount, int16_t* keywordIndex);
   // List 51 and the joined sau/sae/slu/src and "sa"/"sl".
-  void markSpanishForms(const KeyWords& words, LineTokens* tokens,
+  void markSpanishForms(const JoinedKeyWords& words, LineTokens* tokens,
                         int16_t* keywordCount, int16_t* keywordIndex);
   // List 70 and the capitals "A" "S" as two tokens.
-  void markASForms(const KeyWords& words, LineTokens* tokens,
+  void markASForms(const JoinedKeyWords& words, LineTokens* tokens,
                    int16_t* keywordCount, int16_t* keywordIndex);
   // List 31 and the joined "bv" and "nv".
-  void markDutchForms(const KeyWords& words, LineTokens* tokens,
+  void markDutchForms(const JoinedKeyWords& words, LineTokens* tokens,
                       int16_t* keywordCount, int16_t* keywordIndex);
   // The Turkish markers in the line text, Turkish list 7, a last token
   // "sti" or "stl" and the letters "a s" and "t a s" (s with or without
   // its cedilla).
-  void markTurkishForms(const KeyWords& words, LineTokens* tokens,
+  void markTurkishForms(const JoinedKeyWords& words, LineTokens* tokens,
                         int16_t* keywordCount, int16_t* keywordIndex,
                         const char* lineText);
   // East-European lists 22 and 7 and the joined "sc", "sa", "z o o" forms.
-  void markEastEuropeanForms(const KeyWords& words, LineTokens* tokens,
+  void markEastEuropeanForms(const JoinedKeyWords& words, LineTokens* tokens,
                              int16_t* keywordCount, int16_t* keywordIndex);
   // Withdraws every mark of a line whose marks look accidental: a lone mark
   // on a two-letter first token, or, from seven tokens on, an unmarked

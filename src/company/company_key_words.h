@@ -5,13 +5,15 @@
 // instead of a walk over the bytes. The comparisons give exactly what the
 // byte-wise isWord and joinTokens of company_key_tokens.h give.
 //
-// A KeyWords lives on the stack of findKeywords (about 1,200 bytes) and is
+// A KeyWords lives on the stack of findKeywords (under 1,000 bytes) and is
 // handed to every rule set of the call.
 #ifndef CARDFIELDS_COMPANY_COMPANY_KEY_WORDS_H_
 #define CARDFIELDS_COMPANY_COMPANY_KEY_WORDS_H_
 
 #include <stddef.h>
 #include <stdint.h>
+
+#include <utility>
 
 #include "cardfields/cardfields.h"
 #include "company/company_key_tokens.h"
@@ -50,11 +52,11 @@ class KeyForm {
     head_ = foldLettersAZ(bytes);
   }
 
-  const char* text() const { return text_; }
-  int length() const { return length_; }
-  uint64_t head() const { return head_; }
+  constexpr const char* text() const { return text_; }
+  constexpr int length() const { return length_; }
+  constexpr uint64_t head() const { return head_; }
   // The entry "~" that closes a table of forms.
-  bool isEnd() const { return head_ == '~'; }
+  constexpr bool isEnd() const { return head_ == '~'; }
 
  private:
   const char* text_;
@@ -62,6 +64,48 @@ class KeyForm {
   uint64_t head_ = 0;
 };
 
+// Not constexpr: reaching it stops the compilation.
+void tableWithoutClosingEntry();
+
+// A literal that the rules compare with joined tokens: at most
+// kLongestJoinedForm bytes (a longer one does not compile), folded into
+// one integer as KeyForm folds.
+class JoinedForm {
+ public:
+  consteval JoinedForm(const char* text) {  // NOLINT: implicit
+    int length = 0;
+    uint64_t bytes = 0;
+    for (; text[length] != '\0'; ++length) {
+      if (length == kLongestJoinedForm) formLongerThanAnyJoin();
+      bytes |= static_cast<uint64_t>(static_cast<uint8_t>(text[length]))
+               << (8 * length);
+    }
+    head_ = static_cast<uint32_t>(foldLettersAZ(bytes));
+  }
+
+  constexpr uint32_t head() const { return head_; }
+  // The entry "~" that closes a table of forms.
+  constexpr bool isEnd() const { return head_ == '~'; }
+
+ private:
+  // Not constexpr: reaching it stops the compilation.
+  static void formLongerThanAnyJoin();
+
+  uint32_t head_ = 0;
+};
+
+// The number of entries of a table of forms before its closing "~"; a
+// table without one does not compile.
+template <typename Form, size_t N>
+consteval size_t formsBeforeEnd(const Form (&forms)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (forms[i].isEnd()) return i;
+  }
+  tableWithoutClosingEntry();
+  return N;
+}
+
+// The tokens of a line, each read once.
 class KeyWords {
  public:
   // Reads at most nine bytes of each token, never past its NUL.
@@ -76,13 +120,8 @@ class KeyWords {
                  << (8 * length);
       }
       if (length == kKeyBytes && word[kKeyBytes] != '\0') ++length;
-      single_[k] = Text{foldLettersAZ(bytes), length};
-    }
-    for (int k = 0; k + 1 < count_; ++k) {
-      pair_[k] = join(single_[k], single_[k + 1]);
-    }
-    for (int k = 0; k + 2 < count_; ++k) {
-      triple_[k] = join(pair_[k], single_[k + 2]);
+      heads_[k] = foldLettersAZ(bytes);
+      lengths_[k] = static_cast<uint8_t>(length);
     }
   }
 
@@ -94,75 +133,84 @@ class KeyWords {
   // Token k, as keyToken reads it.
   const char* word(int k) const { return words_[k]; }
   // The token's length, or 9 for any token longer than eight bytes.
-  int shortLength(int k) const { return single_[k].length; }
+  int shortLength(int k) const { return lengths_[k]; }
 
-  // isWord(token k, form).
+  // isWord(token k, form). The bytes of a token are never 0, so a head
+  // that equals the head of a form shorter than eight bytes also has its
+  // length.
   bool is(int k, const KeyForm& form) const {
-    if (!single_[k].equals(form)) return false;
-    return form.length() <= kKeyBytes ||
+    if (heads_[k] != form.head()) return false;
+    if (form.length() < kKeyBytes) return true;
+    if (form.length() == kKeyBytes) return lengths_[k] == kKeyBytes;
+    return lengths_[k] > kKeyBytes &&
            isWord(words_[k] + kKeyBytes, form.text() + kKeyBytes);
   }
 
-  // isAnyWord(token k, forms); `forms` is closed by "~".
-  template <size_t N>
-  bool isAny(int k, const KeyForm (&forms)[N]) const {
-    for (size_t i = 0; i < N && !forms[i].isEnd(); ++i) {
-      if (is(k, forms[i])) return true;
+  // isAnyWord(token k, kForms), kForms a table closed by "~". Written
+  // out form by form at compile time, each a comparison with a constant.
+  template <const auto& kForms>
+  bool isAny(int k) const {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+      return (is(k, kForms[I]) || ...);
     }
-    return false;
+    (std::make_index_sequence<formsBeforeEnd(kForms)>());
+  }
+
+ protected:
+  int count_;
+  const char* words_[30];
+  uint64_t heads_[30];  // the first eight bytes, folded
+  uint8_t lengths_[30];
+};
+
+// The tokens of a line with the joined texts of every two and three
+// tokens in a row, each made once for all rule sets.
+class JoinedKeyWords : public KeyWords {
+ public:
+  explicit JoinedKeyWords(const LineTokens& tokens) : KeyWords(tokens) {
+    for (int k = 0; k + 1 < count_; ++k) {
+      const int length = lengths_[k] + lengths_[k + 1];
+      pairs_[k] = length > kLongestJoinedForm
+                      ? 0
+                      : static_cast<uint32_t>(
+                            heads_[k] | heads_[k + 1] << (8 * lengths_[k]));
+      if (k + 2 < count_) {
+        triples_[k] = length + lengths_[k + 2] > kLongestJoinedForm
+                          ? 0
+                          : static_cast<uint32_t>(
+                                pairs_[k] | heads_[k + 2] << (8 * length));
+      }
+    }
   }
 
   // joined(k, m), m 2 or 3, compared with `form` as isWord compares; the
-  // tokens k to k+m-1 exist and the form is at most eight bytes long.
-  bool joinedIs(int k, int m, const KeyForm& form) const {
-    return joined(k, m).equals(form);
+  // tokens k to k+m-1 exist.
+  bool joinedIs(int k, int m, const JoinedForm& form) const {
+    return joined(k, m) == form.head();
   }
 
-  // joinedIs for any of `forms`, closed by "~".
-  template <size_t N>
-  bool joinedIsAny(int k, int m, const KeyForm (&forms)[N]) const {
-    const Text& text = joined(k, m);
-    for (size_t i = 0; i < N && !forms[i].isEnd(); ++i) {
-      if (text.equals(forms[i])) return true;
+  // joinedIs for any of kForms, a table closed by "~", written out as
+  // isAny is.
+  template <const auto& kForms>
+  bool joinedIsAny(int k, int m) const {
+    const uint32_t head = joined(k, m);
+    if (head == 0) return false;
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+      return ((head == kForms[I].head()) || ...);
     }
-    return false;
+    (std::make_index_sequence<formsBeforeEnd(kForms)>());
   }
 
  private:
-  // A text read as KeyForm reads a literal: its first eight bytes folded,
-  // the first byte lowest, and its length, 9 for any text longer than
-  // eight bytes. Two texts of at most eight bytes, which hold no NUL, are
-  // equal exactly when both parts are.
-  struct Text {
-    uint64_t head;
-    int length;
-    // A head that equals the head of a form shorter than eight bytes also
-    // has its length: the bytes of a text are never 0 (a joined text too
-    // long to hold has the head 0, which no form has).
-    bool equals(const KeyForm& form) const {
-      if (head != form.head()) return false;
-      if (form.length() < kKeyBytes) return true;
-      return length == (form.length() == kKeyBytes ? kKeyBytes : kKeyBytes + 1);
-    }
-  };
-
-  // The text of `a` followed by `b`; only its length when that is over
-  // eight bytes, as no form the rules join for is longer than four.
-  static Text join(const Text& a, const Text& b) {
-    if (a.length + b.length > kKeyBytes) return Text{0, kKeyBytes + 1};
-    if (b.length == 0) return a;
-    return Text{a.head | b.head << (8 * a.length), a.length + b.length};
+  // The folded joined text of tokens k to k+m-1, the first byte lowest, or
+  // 0 when it is longer than kLongestJoinedForm or empty: no form is. Its
+  // bytes are never 0, so equal integers are equal texts.
+  uint32_t joined(int k, int m) const {
+    return m == 2 ? pairs_[k] : triples_[k];
   }
 
-  const Text& joined(int k, int m) const {
-    return m == 2 ? pair_[k] : triple_[k];
-  }
-
-  int count_;
-  const char* words_[30];
-  Text single_[30];
-  Text pair_[30];    // joined(k, 2)
-  Text triple_[30];  // joined(k, 3)
+  uint32_t pairs_[30];    // joined(k, 2)
+  uint32_t triples_[30];  // joined(k, 3)
 };
 
 }  // namespace cardfields

@@ -11,11 +11,11 @@ namespace {
 
 constexpr int32_t kDutchList = 31;
 
-constexpr KeyForm kTwoTokenForms[] = {"bv", "nv", "~"};
+constexpr JoinedForm kTwoTokenForms[] = {"bv", "nv", "~"};
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markDutchForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markDutchForms(const JoinedKeyWords& words,
                                               LineTokens* tokens,
                                               int16_t* keywordCount,
                                               int16_t* keywordIndex) {
@@ -24,7 +24,7 @@ void EuropeanCompanyKeyFinder::markDutchForms(const KeyWords& words,
   for (int k = 0; k < n; ++k) {
     if (WordSearchEupID(words.word(k), kDutchList) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
-    } else if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
+    } else if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       if (!isMarked(t, k)) {
         setMark(t, k);
         setMark(t, k + 1);

@@ -14,10 +14,10 @@ namespace {
 constexpr int32_t kFormList = 22;
 constexpr int32_t kSecondFormList = 7;
 
-constexpr KeyForm kTwoTokenForms[] = {"sc",  "sa",   "z00", "zoo",
-                                      "zo0", "cokg", "~"};
-constexpr KeyForm kThreeTokenForms[] = {"z00", "zoo", "zo0", "z0o",
-                                        "mbh", "srl", "sri", "~"};
+constexpr JoinedForm kTwoTokenForms[] = {"sc",  "sa",   "z00", "zoo",
+                                         "zo0", "cokg", "~"};
+constexpr JoinedForm kThreeTokenForms[] = {"z00", "zoo", "zo0", "z0o",
+                                           "mbh", "srl", "sri", "~"};
 
 bool isListForm(const char* word) {
   return WordSearchEstEupID(word, kFormList) != 0 ||
@@ -26,10 +26,9 @@ bool isListForm(const char* word) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markEastEuropeanForms(const KeyWords& words,
-                                                     LineTokens* tokens,
-                                                     int16_t* keywordCount,
-                                                     int16_t* keywordIndex) {
+void EuropeanCompanyKeyFinder::markEastEuropeanForms(
+    const JoinedKeyWords& words, LineTokens* tokens, int16_t* keywordCount,
+    int16_t* keywordIndex) {
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
@@ -40,10 +39,10 @@ void EuropeanCompanyKeyFinder::markEastEuropeanForms(const KeyWords& words,
         countKeyword(keywordCount, keywordIndex, k, 1);
       }
       setMark(t, k);
-    } else if (k >= 1 && k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
+    } else if (k >= 1 && k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 1);
     } else if (k >= 1 && k + 2 < n &&
-               words.joinedIsAny(k, 3, kThreeTokenForms) &&
+               words.joinedIsAny<kThreeTokenForms>(k, 3) &&
                !isMarked(t, k + 1) && !isMarked(t, k + 2)) {
       setMark(t, k + 1);
       setMark(t, k + 2);

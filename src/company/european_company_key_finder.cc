@@ -19,6 +19,13 @@ constexpr int32_t kDesignatorList = 1;
 // "tel" with an e acute, the same byte in code pages 1250 and 1252.
 constexpr const char kTelWord[] = "t\xE9l";
 
+// The code-page 1250 lower-casing gives t, e acute and l only from t or
+// T, e acute or E acute, l or L: no other token folds to "tel" with an e
+// acute, and foldCompare need not be asked.
+bool mayFoldToTel(const KeyWords& words) {
+  return words.is(0, "t\xE9l") || words.is(0, "t\xC9l");
+}
+
 constexpr KeyForm kAddressWords[] = {"address", "square", "department", "~"};
 
 }  // namespace
@@ -28,14 +35,14 @@ int32_t EuropeanCompanyKeyFinder::findKeywords(LineTokens* tokens,
                                                int16_t* keywordIndex,
                                                const char* lineText,
                                                int16_t language) {
-  const KeyWords words(*tokens);
+  const JoinedKeyWords words(*tokens);
   const int n = words.count();
   if (n == 0) return 1;
   // Lines that end in "industrial" or open with a contact word are never
-  // company lines. foldCompare is 0 only for a token as long as the word.
+  // company lines.
   if (words.is(n - 1, "industrial")) return 1;
   if (words.is(0, "communication")) return 1;
-  if (words.shortLength(0) == 3 && foldCompare(words.word(0), kTelWord) == 0) {
+  if (mayFoldToTel(words) && foldCompare(words.word(0), kTelWord) == 0) {
     return 1;
   }
 
@@ -77,7 +84,7 @@ int16_t EuropeanCompanyKeyFinder::foldCompare(const char* token,
   return 0;
 }
 
-void EuropeanCompanyKeyFinder::markListKeywords(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markListKeywords(const JoinedKeyWords& words,
                                                 LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {
@@ -86,7 +93,7 @@ void EuropeanCompanyKeyFinder::markListKeywords(const KeyWords& words,
   for (int k = 0; k < n; ++k) {
     if (WordSearchID(words.word(k), kDesignatorList) == 0) continue;
     if (k + 1 < n) {
-      if (words.isAny(k + 1, kAddressWords)) return;
+      if (words.isAny<kAddressWords>(k + 1)) return;
       if (words.is(k + 1, "park") && words.is(k, "industrial")) return;
     }
     markKeyword(t, keywordCount, keywordIndex, k);

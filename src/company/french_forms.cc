@@ -37,7 +37,7 @@ bool opensWithBanqueDe(const KeyWords& w, int n) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markFrenchForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markFrenchForms(const JoinedKeyWords& words,
                                                LineTokens* tokens,
                                                int16_t* keywordCount,
                                                int16_t* keywordIndex) {

@@ -44,9 +44,9 @@ bool isPresidentTitle(const KeyWords& w, int k) {
 
 // A line of at least two tokens that opens with a job title.
 bool isTitleLine(const KeyWords& w, int n) {
-  return w.isAny(0, kOpeningTitleWords) || (w.is(0, "executive") && n == 2) ||
-         w.isAny(0, kTitleWords) || w.isAny(1, kTitleWords) ||
-         w.isAny(0, kFirstTitleWords) || isPresidentTitle(w, 0) ||
+  return w.isAny<kOpeningTitleWords>(0) || (w.is(0, "executive") && n == 2) ||
+         w.isAny<kTitleWords>(0) || w.isAny<kTitleWords>(1) ||
+         w.isAny<kFirstTitleWords>(0) || isPresidentTitle(w, 0) ||
          isPresidentTitle(w, 1);
 }
 
@@ -78,7 +78,7 @@ Verdict judgeKeyword(const LineTokens& t, const KeyWords& w, int n, int k) {
   }
   if (k >= 1 && w.is(k, "fa") && isNumberWord(prev)) return Verdict::kStop;
   // A street name, "rep of", Las Vegas NV.
-  if (hasNext && w.isAny(k + 1, kStreetWords)) return Verdict::kStop;
+  if (hasNext && w.isAny<kStreetWords>(k + 1)) return Verdict::kStop;
   if (hasNext && w.is(k, "rep") && w.is(k + 1, "of")) return Verdict::kStop;
   if (k >= 2 && w.is(k, "nv") && w.is(k - 2, "las") && w.is(k - 1, "vegas")) {
     return Verdict::kStop;
@@ -93,7 +93,7 @@ Verdict judgeKeyword(const LineTokens& t, const KeyWords& w, int n, int k) {
   }
   // An address, an industrial estate, a post box.
   if (hasNext && w.is(k + 1, "address")) return Verdict::kStop;
-  if (hasNext && w.isAny(k + 1, kEstateWords) && w.isAny(k, kIndustryWords)) {
+  if (hasNext && w.isAny<kEstateWords>(k + 1) && w.isAny<kIndustryWords>(k)) {
     return Verdict::kStop;
   }
   if (hasNext && w.is(k, "pd") && w.is(k + 1, "box")) return Verdict::kStop;

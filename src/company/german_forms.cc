@@ -13,7 +13,7 @@ namespace {
 
 constexpr int32_t kGermanList = 16;
 
-constexpr KeyForm kTwoTokenForms[] = {"gmbh", "ev", "~"};
+constexpr JoinedForm kTwoTokenForms[] = {"gmbh", "ev", "~"};
 
 // A word of list 16 after a first token counts unless it follows a number
 // word longer than one character.
@@ -24,7 +24,7 @@ bool isListForm(const LineTokens& t, const KeyWords& w, int k) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markGermanForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markGermanForms(const JoinedKeyWords& words,
                                                LineTokens* tokens,
                                                int16_t* keywordCount,
                                                int16_t* keywordIndex) {
@@ -38,7 +38,7 @@ void EuropeanCompanyKeyFinder::markGermanForms(const KeyWords& words,
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 2);
       continue;
     }
-    if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms)) {
+    if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 1);
     }
   }

@@ -12,9 +12,10 @@ namespace {
 
 constexpr int32_t kItalianList = 63;
 
-constexpr KeyForm kThreeTokenForms[] = {"srl", "sri", "spa", "snc", "sas", "~"};
+constexpr JoinedForm kThreeTokenForms[] = {"srl", "sri", "spa",
+                                           "snc", "sas", "~"};
 // Forms that count as two tokens only where the pair ends the line.
-constexpr KeyForm kLineEndForms[] = {"spa", "ss", "rl", "~"};
+constexpr JoinedForm kLineEndForms[] = {"spa", "ss", "rl", "~"};
 
 bool isLettersSCRL(const KeyWords& w, int n, int k) {
   return k + 3 < n && w.is(k, "s") && w.is(k + 1, "c") && w.is(k + 2, "r") &&
@@ -23,7 +24,7 @@ bool isLettersSCRL(const KeyWords& w, int n, int k) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markItalianForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markItalianForms(const JoinedKeyWords& words,
                                                 LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {
@@ -35,11 +36,11 @@ void EuropeanCompanyKeyFinder::markItalianForms(const KeyWords& words,
       markNewKeyword(t, keywordCount, keywordIndex, k);
     } else if (isLettersSCRL(words, n, k)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 3, 1);
-    } else if (k + 2 < n && words.joinedIsAny(k, 3, kThreeTokenForms)) {
+    } else if (k + 2 < n && words.joinedIsAny<kThreeTokenForms>(k, 3)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 1);
     } else if (k + 1 < n &&
                (words.joinedIs(k, 2, "snc") ||
-                (k + 1 == n - 1 && words.joinedIsAny(k, 2, kLineEndForms)))) {
+                (k + 1 == n - 1 && words.joinedIsAny<kLineEndForms>(k, 2)))) {
       markUnmarked(t, keywordCount, keywordIndex, k + 1, 2);
     }
   }

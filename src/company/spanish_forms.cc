@@ -16,8 +16,8 @@ namespace {
 
 constexpr int32_t kSpanishList = 51;
 
-constexpr KeyForm kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
-constexpr KeyForm kTwoTokenForms[] = {"sa", "sl", "~"};
+constexpr JoinedForm kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
+constexpr JoinedForm kTwoTokenForms[] = {"sa", "sl", "~"};
 
 bool followsAtSign(const KeyWords& w, int k) {
   for (int i = k - 1; i >= 0; --i) {
@@ -34,7 +34,7 @@ bool endsSpanishRules(const KeyWords& w, int k) {
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markSpanishForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markSpanishForms(const JoinedKeyWords& words,
                                                 LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex) {
@@ -44,9 +44,9 @@ void EuropeanCompanyKeyFinder::markSpanishForms(const KeyWords& words,
     if (WordSearchEupID(words.word(k), kSpanishList) != 0) {
       if (endsSpanishRules(words, k)) return;
       markNewKeyword(t, keywordCount, keywordIndex, k);
-    } else if (k + 2 < n && words.joinedIsAny(k, 3, kThreeTokenForms)) {
+    } else if (k + 2 < n && words.joinedIsAny<kThreeTokenForms>(k, 3)) {
       markUnmarked(t, keywordCount, keywordIndex, k + 2, 1);
-    } else if (k + 1 < n && words.joinedIsAny(k, 2, kTwoTokenForms) &&
+    } else if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2) &&
                (k == 0 || !words.is(k - 1, "u"))) {
       if (!isMarked(t, k + 1)) {
         setMark(t, k);

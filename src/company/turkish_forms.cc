@@ -17,8 +17,8 @@ constexpr int32_t kTurkishList = 7;
 
 // Searched in the line text as exact bytes, in this order. The blank in
 // front of the last two keeps them from matching at the start of the text.
-constexpr const char* kTextMarkers[] = {"A.\xDE.", "A.\xFE.", " TIC.",
-                                        " \xDEt", "~"};
+constexpr const char* kTextMarkers[] = {"A.\xDE.", "A.\xFE.", " TIC.", " \xDEt",
+                                        "~"};
 
 constexpr KeyForm kLastWords[] = {"stl", "sti", "~"};
 // s with and without its cedilla.
@@ -32,17 +32,17 @@ bool hasTextMarker(const char* lineText) {
 }
 
 bool isLettersAS(const KeyWords& w, int n, int k) {
-  return k + 1 < n && w.is(k, "a") && w.isAny(k + 1, kLetterS);
+  return k + 1 < n && w.is(k, "a") && w.isAny<kLetterS>(k + 1);
 }
 
 bool isLettersTAS(const KeyWords& w, int n, int k) {
   return k + 2 < n && w.is(k, "t") && w.is(k + 1, "a") &&
-         w.isAny(k + 2, kLetterS);
+         w.isAny<kLetterS>(k + 2);
 }
 
 }  // namespace
 
-void EuropeanCompanyKeyFinder::markTurkishForms(const KeyWords& words,
+void EuropeanCompanyKeyFinder::markTurkishForms(const JoinedKeyWords& words,
                                                 LineTokens* tokens,
                                                 int16_t* keywordCount,
                                                 int16_t* keywordIndex,
@@ -58,7 +58,7 @@ void EuropeanCompanyKeyFinder::markTurkishForms(const KeyWords& words,
     if (WordSearchTurkyID(words.word(k), kTurkishList) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
     } else if (k == n - 1 &&
-               (words.isAny(k, kLastWords) ||
+               (words.isAny<kLastWords>(k) ||
                 // foldCompare is 0 only for a token of three bytes.
                 (words.shortLength(k) == 3 &&
                  (foldCompare(words.word(k), "\xFEti") == 0 ||

@@ -7,16 +7,20 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
 #include "company/company_key_words.h"
 #include "gtest/gtest.h"
 
 namespace {
 
+using cardfields::JoinedForm;
+using cardfields::JoinedKeyWords;
 using cardfields::KeyForm;
 using cardfields::KeyWords;
 
@@ -39,6 +43,16 @@ constexpr KeyForm kForms[] = {
     // Edges: seven, eight and nine bytes, bytes above 127, the closing "~"
     // as a word.
     "abcdefg", "abcdefgh", "abcdefghi", "t\xE9l", "\xC9\xE9", "~x", "@", "~"};
+
+// Every literal the rules compare with joined tokens, and the edges.
+constexpr JoinedForm kJoinedForms[] = {
+    "gmbh", "mbh", "ev",  "srl", "sri",  "spa", "snc",      "sas", "ss", "rl",
+    "sau",  "sae", "slu", "src", "sa",   "sl",  "as",       "bv",  "nv", "sc",
+    "z00",  "zoo", "zo0", "z0o", "cokg", "s",   "\xFE\xDE", "~x",  "@",  "~"};
+constexpr const char* kJoinedTexts[] = {
+    "gmbh", "mbh", "ev",  "srl", "sri",  "spa", "snc",      "sas", "ss", "rl",
+    "sau",  "sae", "slu", "src", "sa",   "sl",  "as",       "bv",  "nv", "sc",
+    "z00",  "zoo", "zo0", "z0o", "cokg", "s",   "\xFE\xDE", "~x",  "@"};
 
 std::vector<std::string> formTexts() {
   std::vector<std::string> out;
@@ -151,7 +165,8 @@ TEST(CompanyKeyWordsTest, ComparesAsTheByteWiseComparisons) {
     if (round % 50 == 0) record.tokens.tokenCount = -1;
     if (round % 50 == 1) record.tokens.tokenCount = 31;
     const LineTokens& t = record.tokens;
-    const KeyWords w(t);
+    const JoinedKeyWords j(t);
+    const KeyWords& w = j;
     const int n = cardfields::keyTokenCount(t);
     ASSERT_EQ(w.count(), n);
     for (int k = 0; k < n; ++k) {
@@ -168,20 +183,39 @@ TEST(CompanyKeyWordsTest, ComparesAsTheByteWiseComparisons) {
       for (int m = 2; m <= 3 && k + m <= n; ++m) {
         char joined[256];
         const bool fits = cardfields::joinTokens(t, k, m, joined);
-        for (const KeyForm& f : kForms) {
-          if (f.isEnd()) break;
-          if (f.length() > cardfields::kLongestJoinedForm) continue;
-          ASSERT_EQ(w.joinedIs(k, m, f),
-                    fits && cardfields::isWord(joined, f.text()))
-              << "joined " << m << " " << f.text();
+        for (size_t f = 0; f + 1 < std::size(kJoinedForms); ++f) {
+          ASSERT_EQ(j.joinedIs(k, m, kJoinedForms[f]),
+                    fits && cardfields::isWord(joined, kJoinedTexts[f]))
+              << "joined " << m << " " << kJoinedTexts[f];
         }
       }
     }
   }
 }
 
+// findKeywords asks foldCompare whether token 0 folds to "tel" with an e
+// acute only for the spellings that can: every byte in every place.
+TEST(CompanyKeyWordsTest, OnlyTwoSpellingsFoldToTel) {
+  cardfields::EuropeanCompanyKeyFinder finder;
+  const char kBase[][4] = {"t\xE9l", "T\xC9L", "T\xE9l", "t\xC9L"};
+  for (const char* base : kBase) {
+    for (int place = 0; place < 3; ++place) {
+      for (int b = 1; b < 256; ++b) {
+        std::string word = base;
+        word[place] = static_cast<char>(b);
+        Record record({word}, 0);
+        const KeyWords w(record.tokens);
+        const bool spelling = w.is(0, "t\xE9l") || w.is(0, "t\xC9l");
+        ASSERT_EQ(spelling, finder.foldCompare(word.c_str(), "t\xE9l") == 0)
+            << testing::PrintToString(word);
+      }
+    }
+  }
+}
+
 TEST(CompanyKeyWordsTest, AnyOfATableStopsAtItsClosingEntry) {
-  constexpr KeyForm kTable[] = {"gmbh", "ev", "~", "ag"};
+  static constexpr KeyForm kTable[] = {"gmbh", "ev", "~", "ag"};
+  static constexpr JoinedForm kJoinedTable[] = {"gmbh", "ev", "~", "ag"};
   struct Case {
     std::vector<std::string> words;
     bool single;  // token 0 is one of the table
@@ -191,14 +225,15 @@ TEST(CompanyKeyWordsTest, AnyOfATableStopsAtItsClosingEntry) {
       {{"GmbH", "x"}, true, false}, {{"e", "V"}, false, true},
       {{"ev", ""}, true, true},     {{"g", "mbh"}, false, true},
       {{"ag", "x"}, false, false},  // after the closing entry
-      {{"~", "x"}, false, false},   {{"a", "g"}, false, false},
+      {{"a", "g"}, false, false},   {{"~", "x"}, false, false},
+      {{"", "~"}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
     Record record(c.words, 0);
-    const KeyWords w(record.tokens);
-    EXPECT_EQ(w.isAny(0, kTable), c.single);
-    EXPECT_EQ(w.joinedIsAny(0, 2, kTable), c.pair);
+    const JoinedKeyWords w(record.tokens);
+    EXPECT_EQ(w.isAny<kTable>(0), c.single);
+    EXPECT_EQ(w.joinedIsAny<kJoinedTable>(0, 2), c.pair);
   }
 }
 
