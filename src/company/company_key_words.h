@@ -67,19 +67,20 @@ class KeyForm {
 // Not constexpr: reaching it stops the compilation.
 void tableWithoutClosingEntry();
 
-// A literal that the rules compare with joined tokens: at most
-// kLongestJoinedForm bytes (a longer one does not compile), folded into
-// one integer as KeyForm folds.
+// A literal that the rules compare with joined tokens: one to
+// kLongestJoinedForm bytes (an empty or longer one does not compile),
+// folded into one integer as KeyForm folds.
 class JoinedForm {
  public:
   consteval JoinedForm(const char* text) {  // NOLINT: implicit
     int length = 0;
     uint64_t bytes = 0;
     for (; text[length] != '\0'; ++length) {
-      if (length == kLongestJoinedForm) formLongerThanAnyJoin();
+      if (length == kLongestJoinedForm) formNotJoinable();
       bytes |= static_cast<uint64_t>(static_cast<uint8_t>(text[length]))
                << (8 * length);
     }
+    if (length == 0) formNotJoinable();
     head_ = static_cast<uint32_t>(foldLettersAZ(bytes));
   }
 
@@ -89,7 +90,7 @@ class JoinedForm {
 
  private:
   // Not constexpr: reaching it stops the compilation.
-  static void formLongerThanAnyJoin();
+  static void formNotJoinable();
 
   uint32_t head_ = 0;
 };
