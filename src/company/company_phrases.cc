@@ -32,12 +32,38 @@ constexpr int kTallPhraseLine = 30;     // M4, M5: more than this
 constexpr int kCompanyPrefixLength = 5;  // N2: more than this
 constexpr char kComMarker[] = ".com";
 
+// A text of a line that the gathering found, taken from it, ASCII
+// lower-cased, the first time a rule needs it; most runs never need it.
+// The finder never changes a line's characters, so the text is the one the
+// line held when it was found.
+struct LaterText {
+  const LayoutNode* line;  // null: the text is empty
+  LineBytes which;
+  bool taken;
+  char text[kTextBufferSize];
+};
+
+void laterFrom(const LayoutNode* line, LineBytes which, LaterText& t) {
+  t.line = line;
+  t.which = which;
+  t.taken = false;
+}
+
+const char* textOf(LaterText& t) {
+  if (!t.taken) {
+    t.text[0] = '\0';
+    if (t.line != nullptr) copyLineBytes(t.line, t.which, t.text);
+    lowerAsciiText(t.text);
+    t.taken = true;
+  }
+  return t.text;
+}
+
 // The texts of the labelled lines, gathered before the search.
 struct Evidence {
-  char mail[kTextBufferSize];     // last e-mail line, as it stands
-  char web[kTextBufferSize];      // last web line, ASCII lower-cased
-  char company[kTextBufferSize];  // last company line, characters 33-127,
-                                  // ASCII lower-cased
+  char mail[kTextBufferSize];  // last e-mail line, as it stands
+  LaterText web;               // last web line, every character
+  LaterText company;           // last company line, characters 33-127
   char mailDomain[kTextBufferSize];  // label after the "@" of the last
                                      // e-mail line holding one, lower-cased
   int mailDomainAnswer;  // list 95 on the mail domain; -1 until asked
@@ -88,7 +114,8 @@ void deriveMailDomain(const char* mail, char* out) {
 }
 
 // Each text comes from the last line of its kind, so the walk only finds
-// those lines and each is copied once.
+// those lines. The e-mail line is copied at once (the mail domain is mostly
+// cut from it); the web and company lines when a rule first needs them.
 void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
                     Evidence& ev) {
   const LayoutNode* mail = nullptr;
@@ -106,7 +133,7 @@ void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
       company = line;
     }
   }
-  ev.mail[0] = ev.web[0] = ev.company[0] = ev.mailDomain[0] = '\0';
+  ev.mail[0] = ev.mailDomain[0] = '\0';
   ev.mailDomainAnswer = -1;
   ev.initials[0] = '\0';
   if (mail != nullptr) copyLineBytes(mail, LineBytes::kAll, ev.mail);
@@ -119,13 +146,9 @@ void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
     copyLineBytes(mailWithAt, LineBytes::kAll, bytes);
     deriveMailDomain(bytes, ev.mailDomain);
   }
-  if (web != nullptr) copyLineBytes(web, LineBytes::kAll, ev.web);
-  if (company != nullptr) {
-    copyLineBytes(company, LineBytes::kVisible, ev.company);
-  }
   lowerAsciiText(ev.mailDomain);
-  lowerAsciiText(ev.web);
-  lowerAsciiText(ev.company);
+  laterFrom(web, LineBytes::kAll, ev.web);
+  laterFrom(company, LineBytes::kVisible, ev.company);
 }
 
 void lowerWords(const LineText& words, LoweredWords& lw) {
@@ -134,10 +157,11 @@ void lowerWords(const LineText& words, LoweredWords& lw) {
   for (int i = 0; i < lw.count; ++i) {
     if (i > 0 && n < kMaxLineChars) lw.text[n++] = ' ';
     lw.start[i] = static_cast<uint8_t>(n);
-    for (const char* p = words.token(i); *p != '\0' && n < kMaxLineChars;
-         ++p) {
-      lw.text[n++] = *p;
-    }
+    const int length = words.tokens.tokenLength[i];
+    const int room = kMaxLineChars - n;
+    const int taken = length < room ? length : room;
+    memcpy(lw.text + n, words.token(i), static_cast<size_t>(taken));
+    n += taken;
   }
   lw.text[n] = '\0';
   lowerCase1250(lw.text);
@@ -191,7 +215,8 @@ bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
                     Evidence& ev) {
   if (hit == Hit::kOneWord && !pl.hasCom) {
     if (ev.mail[0] != '\0' && strstr(ev.mail, w.one) != nullptr) return true;
-    if (ev.web[0] != '\0' && strstr(ev.web, w.one) != nullptr) return true;
+    const char* web = textOf(ev.web);
+    if (web[0] != '\0' && strstr(web, w.one) != nullptr) return true;
   }
   if (pl.count == 1) return pl.height > kTallOneWordLine;
   if (end == 1 && pl.height > kTallPhraseLine && hit == Hit::kTwoWord) {
@@ -215,7 +240,7 @@ bool labelsWithoutHit(const Windows& w, const PhraseLine& pl, Evidence& ev) {
     return true;
   }
   if (pl.count != 1) return false;
-  if (strlen(w.one) > kCompanyPrefixLength && beginsWith(ev.company, w.one)) {
+  if (strlen(w.one) > kCompanyPrefixLength && beginsWith(textOf(ev.company), w.one)) {
     return true;
   }
   return equalsIgnoreCase(pl.words->token(0), ev.initials);

@@ -190,6 +190,21 @@ bool isLegalFormLine(const LayoutNode* line, LineReadings& readings) {
          equalsIgnoreCase(words->token(0), "sp");
 }
 
+// The page statistics: the largest average letter height, the sum of the
+// averages and the number of lines that have one. Sums and a largest value
+// do not depend on the order in which the lines are added.
+struct PageHeights {
+  int tallest;
+  int sum;
+  int measuredLines;
+  void add(const LineMeasure& m) {
+    if (!m.hasAverage) return;
+    if (m.average > tallest) tallest = m.average;
+    sum += m.average;
+    ++measuredLines;
+  }
+};
+
 struct Candidate {
   LayoutNode* line;
   int height;
@@ -228,41 +243,45 @@ bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields,
 void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields,
                                       LineReadings& readings) {
   if (endsAtCompanyLine(tree, fields, readings)) return;
-  int tallest = 0;
-  int sum = 0;
-  int measuredLines = 0;
+  // Every company line left is a short legal-form line: it is neither
+  // measured nor a candidate, and is cleared before the labelling.
+  PageHeights page = {0, 0, 0};
   Candidate allCapitals = {nullptr, 0};
   Candidate capitalised = {nullptr, 0};
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
-    FieldEntry& entry = fieldOf(fields, line);
-    if (entry.code == FIELD_COMPANY) {  // a short legal-form line
-      entry.code = FIELD_UNASSIGNED;
-      continue;
-    }
-    const bool candidate = entry.code == FIELD_UNASSIGNED;
+    if (fieldOf(fields, line).code != FIELD_UNASSIGNED) continue;
     LineMeasure m;
-    if (candidate) {
-      measureLine(line, m);
-    } else {
-      measureHeights(line, m);
-    }
-    if (m.hasAverage) {
-      if (m.average > tallest) tallest = m.average;
-      sum += m.average;
-      ++measuredLines;
-    }
-    if (!candidate || m.isFrance) continue;
+    measureLine(line, m);
+    page.add(m);
+    if (m.isFrance) continue;
     if (isAllCapitals(m)) offer(allCapitals, line, m.average);
     if (isCapitalised(m)) offer(capitalised, line, m.average);
   }
-  if (measuredLines == 0) return;
+  // The other lines only add to the page statistics, which the labelling
+  // below reads only for a candidate that can still win: an all-capitals
+  // candidate, or a capitalised one taller than 30.
+  const bool statisticsMatter =
+      allCapitals.line != nullptr ||
+      (capitalised.line != nullptr && capitalised.height > kCapitalisedHeight);
+  for (LayoutNode* line = firstLine(tree); line != nullptr;
+       line = nextLine(line)) {
+    FieldEntry& entry = fieldOf(fields, line);
+    if (entry.code == FIELD_COMPANY) {
+      entry.code = FIELD_UNASSIGNED;
+    } else if (entry.code != FIELD_UNASSIGNED && statisticsMatter) {
+      LineMeasure m;
+      measureHeights(line, m);
+      page.add(m);
+    }
+  }
+  if (!statisticsMatter || page.measuredLines == 0) return;
 
-  const int mean = sum / measuredLines;
+  const int mean = page.sum / page.measuredLines;
   if (allCapitals.line != nullptr && allCapitals.height > mean) {
     fieldOf(fields, allCapitals.line).code = FIELD_COMPANY;
-  } else if (capitalised.line != nullptr && tallest > kCapitalisedHeight &&
-             tallest == capitalised.height) {
+  } else if (capitalised.line != nullptr && page.tallest > kCapitalisedHeight &&
+             page.tallest == capitalised.height) {
     fieldOf(fields, capitalised.line).code = FIELD_COMPANY;
   }
 }
