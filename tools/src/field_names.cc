@@ -44,8 +44,4 @@ std::string fieldNameOf(uint16_t code) {
   return "code-" + std::to_string(code);
 }
 
-bool isPhoneField(uint16_t code) {
-  return code >= FIELD_TEL && code <= FIELD_TEL4;
-}
-
 }  // namespace cfhost

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "cardfields/cardfields.h"
+
 namespace cfhost {
 
 // The code of a field name ("email", "tel", ...), or none.
@@ -17,7 +19,7 @@ std::optional<uint16_t> fieldCodeOf(std::string_view name);
 std::string fieldNameOf(uint16_t code);
 
 // True for FIELD_TEL to FIELD_TEL4.
-bool isPhoneField(uint16_t code);
+inline bool isPhoneField(uint16_t code) { return code >= FIELD_TEL && code <= FIELD_TEL4; }
 
 }  // namespace cfhost
 
