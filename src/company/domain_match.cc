@@ -34,15 +34,6 @@ void copyLabel(const char* from, char* out) {
   out[n] = '\0';
 }
 
-// The label after the first "@" of the line's visible characters, which
-// hold one.
-void takeEMailDomain(const LayoutNode* line, Domain& domain) {
-  char bytes[kTextBufferSize];
-  copyLineBytes(line, LineBytes::kVisible, bytes);
-  copyLabel(strchr(bytes, '@') + 1, domain.text);
-  domain.found = true;
-}
-
 // The label after the first "www." of the line's visible characters, when
 // there are more than 4 of them. Leaves `domain` as it was otherwise.
 void takeWebDomain(const LayoutNode* line, Domain& domain) {
@@ -142,9 +133,17 @@ void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields,
     if (code == FIELD_EMAIL) lastMail = line;
     if (code == FIELD_URL) takeWebDomain(line, web);
   }
-  const LayoutNode* mailLine =
-      lastLineHolding(tree, fields, lastMail, LineBytes::kVisible, '@');
-  if (mailLine != nullptr) takeEMailDomain(mailLine, mail);
+  // The label after the first "@" of the visible characters of the last
+  // e-mail line that holds one: nearly always the last e-mail line itself.
+  mail.found = lastMail != nullptr &&
+               labelAfter(lastMail, LineBytes::kVisible, '@', mail.text,
+                          nullptr);
+  if (!mail.found) {
+    const LayoutNode* other =
+        lastLineHolding(tree, fields, lastMail, LineBytes::kVisible, '@');
+    mail.found = other != nullptr && labelAfter(other, LineBytes::kVisible,
+                                                '@', mail.text, nullptr);
+  }
   if (!longEnoughToStart(mail) && !longEnoughToStart(web)) return;
   // Every comparison ignores ASCII case, so the domains are lowered once.
   lowerAsciiText(mail.text);
