@@ -19,7 +19,7 @@
 // keep the index at most three quarters full, filled by linear probing in
 // group order (see src/word_tables.h), and its prefix filter: the bits of
 // the entries' first three bytes, in the fewest bits that give each distinct
-// key 16 bits (at least 64, at most 2^17; see src/prefix_filter.h).
+// key 32 bits (at least 64, at most 2^17; see src/prefix_filter.h).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -228,12 +228,12 @@ uint32_t entryPrefixKey(const std::string& w) {
   return prefixKey(at(0), at(1), at(2));
 }
 
-// The number of filter bits for a list: 16 bits a distinct key, 2^6 to 2^17.
+// The number of filter bits for a list: 32 bits a distinct key, 2^6 to 2^17.
 uint32_t prefixBitsFor(const std::set<std::string>& words) {
   std::set<uint32_t> keys;
   for (const std::string& w : words) keys.insert(entryPrefixKey(w));
   uint32_t bits = 6;
-  while (bits < 17 && (size_t{1} << bits) < 16 * keys.size()) ++bits;
+  while (bits < 17 && (size_t{1} << bits) < 32 * keys.size()) ++bits;
   return bits;
 }
 

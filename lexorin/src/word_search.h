@@ -18,8 +18,9 @@ int32_t probeWord(const WordList& wordList, const FoldTable& fold, const char* w
 
 // 1 when `word` is in list `list` of `family`, else 0. 0 for a null or empty
 // word, an unknown list and a word longer than the list's longest entry
-// (so always for a word of more than 255 bytes). Reads at most the list's
-// longest length + 1 bytes of `word`, never past its terminating NUL.
+// (so always for a word of more than 255 bytes). Reads at most the larger of
+// 3 and the list's longest length + 1 bytes of `word`, never past its
+// terminating NUL.
 //
 // The word's first three folded bytes are tested against the list's prefix
 // filter first; most words are answered there.
@@ -33,12 +34,10 @@ inline int32_t searchWord(const WordFamily& family, const char* word, int32_t li
   if (wordList == nullptr) return 0;
   const FoldTable& fold = *family.fold;
   // Folding maps only NUL to NUL, so b1 and b2 are 0 exactly past the end.
-  // The third byte is read only where the longest entry allows it.
   const uint32_t b0 = fold[static_cast<unsigned char>(word[0])];
   if (b0 == 0) return 0;
   const uint32_t b1 = fold[static_cast<unsigned char>(word[1])];
-  const uint32_t b2 =
-      (b1 != 0 && wordList->maxLength > 1) ? fold[static_cast<unsigned char>(word[2])] : 0;
+  const uint32_t b2 = b1 != 0 ? fold[static_cast<unsigned char>(word[2])] : 0;
   if (!prefixBitSet(wordList->prefixFilter, wordList->prefixBits, prefixKey(b0, b1, b2))) {
     return 0;
   }

@@ -103,7 +103,7 @@ int32_t EMailFinder::examinePhoneLine(LayoutTree* tree, FieldEntry* fields,
   if (i < 0) return 0;
   const int p = rawOffset(t, t.token(i + 1));
   if (p < 0) return 0;
-  if (strchr(t.copy, '@') == nullptr) return 0;
+  // The raw text holds an at sign: the line was let through for it.
   if (!endingFrom(t, i + 1)) return 0;
   return splitAddressOff(tree, fields, block, line, orientation, p, code);
 }
@@ -126,7 +126,7 @@ int32_t EMailFinder::examineWebLine(LayoutTree* tree, FieldEntry* fields,
   if (start < 0) return 0;
   const int p = rawOffset(t, t.token(start));
   if (p < 0) return 0;
-  if (strchr(t.copy, '@') == nullptr) return 0;
+  // The raw text holds an at sign: the line was let through for it.
   if (!endingFrom(t, start)) return 0;
   return splitAddressOff(tree, fields, block, line, orientation, p,
                          FIELD_URL);

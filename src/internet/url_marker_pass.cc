@@ -1,12 +1,14 @@
 // Pass one of the web-address finder: the walk that examines lines again
-// after they changed, the "http" split, finding the marker token and the
-// marker in the text, and the code of the text split off in front of it.
+// after they changed, the "http" split, the split at the marker, and the
+// code of the text split off in front of it.
 #include <string.h>
 
 #include "frame/document.h"
 #include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
+#include "internet/line_reading.h"
 #include "internet/url_finder.h"
+#include "internet/web_markers.h"
 #include "text/line_text.h"
 #include "text/node_pool.h"
 
@@ -46,56 +48,30 @@ bool isExaminedCode(uint16_t code) {
          code == FIELD_UNASSIGNED || code == FIELD_ADDRESS;
 }
 
-bool isMarkerToken(const char* token) {
-  return equalsIgnoringAsciiCase(token, "website") ||
-         equalsIgnoringAsciiCase(token, "www") ||
-         equalsIgnoringAsciiCase(token, "wnw") ||
-         equalsIgnoringAsciiCase(token, "wwvv") ||
-         strstr(token, "website") != nullptr ||
-         strstr(token, "www") != nullptr;
+// The index of the first occurrence of `word` in `text`, or -1.
+int firstIndex(const char* text, const char* word) {
+  const char* at = strstr(text, word);
+  return at == nullptr ? -1 : static_cast<int>(at - text);
 }
 
-// The first marker token from index `first` on that a later token matching
-// a domain ending follows; -1 when there is none.
-int markerWithEnding(const LineTokens& tokens, int first) {
-  const int n = tokens.tokenCount;
-  for (int i = first; i < n; ++i) {
-    if (!isMarkerToken(tokens.token[i])) continue;
-    for (int j = i + 1; j < n; ++j) {
-      if (findDomainEnding(tokens.token[j]) >= 0) return i;
-    }
-  }
-  return -1;
+// The index in the raw text of the marker word that the lowered search text
+// (the raw text from `skip` on) holds first in the marker order, or -1.
+// Every marker word holds a "w", so a search text with no "w" or "W" is
+// not lowered and searched.
+int markerIndex(const char* raw, int length, int skip) {
+  if (strpbrk(raw + skip, "wW") == nullptr) return -1;
+  char search[kTextBufferSize];
+  memcpy(search, raw + skip, static_cast<size_t>(length - skip + 1));
+  lowerAsciiText(search);
+  const int found = locateMarker(search);
+  return found < 0 ? -1 : found + skip;
 }
 
-// The index in the lowered `search` text of the first "website"; failing
-// that of "www", "wwvv", "wnw", tried in this order whatever their
-// positions. -1 when none occurs.
-int locateMarker(const char* search) {
-  static constexpr const char* kMarkers[] = {"website", "www", "wwvv", "wnw"};
-  for (const char* marker : kMarkers) {
-    const char* at = strstr(search, marker);
-    if (at != nullptr) return static_cast<int>(at - search);
-  }
-  return -1;
-}
-
-// False for a line that cannot give a find: shorter than the examined
-// length, or with neither an "http" (the split) nor a "w" or "W" in its raw
-// text, which every marker token ("www", "website", "wnw", "wwvv" in any
-// case) holds.
-bool mayHoldWebMarker(const LayoutNode* line) {
-  char raw[kTextBufferSize];
-  if (rawLineText(line, raw) < kShortestExaminedLine) return false;
-  return strpbrk(raw, "wW") != nullptr || strstr(raw, "http") != nullptr;
-}
-
-// True when the first `length` bytes of `text` contain `word`.
-bool prefixContains(const char* text, int length, const char* word) {
-  char prefix[kTextBufferSize];
-  memcpy(prefix, text, static_cast<size_t>(length));
-  prefix[length] = '\0';
-  return strstr(prefix, word) != nullptr;
+// True when the first `length` bytes of a text hold a word whose first
+// occurrence in the text is at `first` (-1: none) and which is `size`
+// bytes long: the first occurrence is the one that ends soonest.
+bool prefixHolds(int first, int size, int length) {
+  return first >= 0 && first + size <= length;
 }
 
 }  // namespace
@@ -107,48 +83,46 @@ int32_t URLFinder::hasEMailBefore(const LineTokens& tokens, int n) {
 int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                                      LayoutNode* block, LayoutNode* line,
                                      uint32_t orientation, uint16_t code) {
-  if (!mayHoldWebMarker(line)) return 0;
-  LineText t;
-  if (!t.read(line)) return 0;
-  const int length = static_cast<int>(strlen(t.copy));
+  // The characters are walked once, for the raw text. The "http" and the
+  // marker are found in it; a line that can be split at neither is not
+  // read further, and the full reading is made from the raw text.
+  char raw[kTextBufferSize];
+  const int length = rawLineText(line, raw);
   if (length < kShortestExaminedLine) return 0;
   const bool labelled = code == FIELD_URL;
   const int skip = labelled ? kLabelledSkipChars : 0;
-
+  const int http = firstIndex(raw, "http");
   // An "http" in the later part of the line starts a line of its own.
-  if (!labelled) {
-    const char* http = strstr(t.copy, "http");
-    const int p = http == nullptr ? -1 : static_cast<int>(http - t.copy);
-    if (p > httpThreshold(length)) {
-      if (!splitLine(tree, fields, block, line, static_cast<int16_t>(p),
-                     orientation)) {
-        return 0;
-      }
-      const bool email = hasEMailBefore(t.tokens, t.count() - 1) != 0;
-      fieldOf(fields, line->prev).code =
-          email ? static_cast<uint16_t>(FIELD_EMAIL) : code;
-      return 1;
+  const bool httpSplit = !labelled && http > httpThreshold(length);
+  const int m = httpSplit ? -1 : markerIndex(raw, length, skip);
+  if (!httpSplit && m < 0) return 0;
+  LineText t;
+  if (!readFromRawText(raw, length, t)) return 0;
+
+  if (httpSplit) {
+    if (!splitLine(tree, fields, block, line, static_cast<int16_t>(http),
+                   orientation)) {
+      return 0;
     }
+    const bool email = hasEMailBefore(t.tokens, t.count() - 1) != 0;
+    fieldOf(fields, line->prev).code =
+        email ? static_cast<uint16_t>(FIELD_EMAIL) : code;
+    return 1;
   }
 
   const int i =
       markerWithEnding(t.tokens, labelled ? kLabelledSkipTokens : 0);
   if (i < 0) return 0;
-  char search[kTextBufferSize];
-  memcpy(search, t.copy + skip, static_cast<size_t>(length - skip + 1));
-  lowerAsciiText(search);
-  const int found = locateMarker(search);
-  if (found < 0) return 0;
-  const int m = found + skip;
-
+  // The prefix: the raw text in front of the marker, less the skipped
+  // characters of a web-address line.
   const int prefixLength = m - skip;
-  const bool holdsHttp = prefixContains(t.copy, prefixLength, "http");
+  const bool holdsHttp = prefixHolds(http, 4, prefixLength);
   if (m > 0 && !splitLine(tree, fields, block, line, static_cast<int16_t>(m),
                           orientation)) {
     return 0;
   }
   if (!holdsHttp && m >= kShortestKeptPrefix &&
-      (!labelled || prefixContains(t.copy, prefixLength, "www"))) {
+      (!labelled || prefixHolds(firstIndex(raw, "www"), 3, prefixLength))) {
     fieldOf(fields, line->prev).code =
         hasEMailBefore(t.tokens, i) != 0
             ? static_cast<uint16_t>(FIELD_EMAIL)

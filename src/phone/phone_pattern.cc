@@ -87,6 +87,15 @@ constexpr std::array<CharClass, 257> makeClasses() {
 constexpr std::array<CharClass, 257> kClasses = makeClasses();
 static_assert(kClasses[256].find == 'x' && kClasses[256].flags == 0);
 
+// How many bits each byte has set.
+constexpr std::array<uint8_t, 256> kBitCounts = [] {
+  std::array<uint8_t, 256> counts{};
+  for (int b = 1; b < 256; ++b) {
+    counts[b] = static_cast<uint8_t>(counts[b >> 1] + (b & 1));
+  }
+  return counts;
+}();
+
 const CharClass& classOf(uint16_t code) {
   return kClasses[code < 256 ? code : 256];
 }
@@ -100,38 +109,52 @@ bool leftOutOfPattern(const LayoutNode* ch) {
 
 void findPattern(const LayoutNode* line, FindPattern* pattern) {
   int p = 0;
-  int chars = 0;
-  int leadDigits = 0;
-  bool colonSeen = false;
   int symbols[kPatternSymbols] = {};
-  for (const LayoutNode* ch = line->firstChild;
-       ch != nullptr && chars < kPatternBufferSize; ch = ch->next) {
-    ++chars;
-    if (p == kMaxPattern) continue;
-    const CharClass& c = classOf(ch->code);
-    if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
-    if ((c.flags & kFindDigit) != 0) {
-      if (p < 8) ++leadDigits;
-    } else if ((c.flags & kColon) != 0 && p < 5) {
-      colonSeen = true;
-    }
+  uint64_t rows[kPatternSymbols] = {};
+  uint64_t colons = 0;  // bit p: position p (below 64) is a ':'
+  uint64_t bit = 1;     // bit p; 0 from position 64 on
+  // Appends the pattern character of `ch` unless it takes no position.
+  auto place = [&](const LayoutNode* ch) {
+    const uint16_t code = ch->code;
+    const CharClass& c = classOf(code);
+    if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) return;
+    if (code == ':') colons |= bit;
     ++symbols[c.findSymbol];
+    rows[c.findSymbol] |= bit;
+    bit <<= 1;
     pattern->text[p++] = c.find;
+  };
+  // The first 255 characters always find room; a 256th only when some
+  // earlier one took no position.
+  int chars = 0;
+  const LayoutNode* ch = line->firstChild;
+  for (; ch != nullptr && chars < kMaxPattern; ch = ch->next, ++chars) {
+    place(ch);
+  }
+  if (ch != nullptr) {
+    ++chars;
+    if (p < kMaxPattern) place(ch);
   }
   pattern->text[p] = '\0';
   pattern->length = p;
   pattern->chars = chars;
-  pattern->leadDigits = leadDigits;
-  pattern->colonSeen = colonSeen;
-  for (int k = 0; k < kPatternSymbols; ++k) pattern->symbols[k] = symbols[k];
+  pattern->leadDigits = kBitCounts[rows[patternSymbol('d')] & 0xFF];
+  pattern->colonSeen = (colons & 0x1F) != 0;
+  for (int s = 0; s < kPatternSymbols; ++s) {
+    pattern->symbols[s] = symbols[s];
+    pattern->rows[s] = rows[s];
+  }
 }
 
-void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {
+void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern,
+                       int limit) {
   int p = 0;
+  int chars = 0;
   pattern->colonMode = false;
   pattern->colonPos = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && p < kMaxPattern;
-       ch = ch->next) {
+  for (const LayoutNode* ch = line->firstChild;
+       ch != nullptr && p < kMaxPattern && chars != limit;
+       ch = ch->next, ++chars) {
     const CharClass& c = classOf(ch->code);
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
     char out = c.correction;
@@ -145,6 +168,7 @@ void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern) {
   }
   pattern->text[p] = '\0';
   pattern->length = p;
+  pattern->chars = chars;
 }
 
 }  // namespace cardfields

@@ -30,6 +30,8 @@ struct FindPattern {
   int leadDigits;  // `d` among positions 0 to 7
   bool colonSeen;  // a ':' stood at position 0 to 4
   int symbols[kPatternSymbols];  // how many of each pattern character
+  // Bit p of rows[s]: position p, below 64, holds pattern character s.
+  uint64_t rows[kPatternSymbols];
 };
 
 struct CorrectionPattern {
@@ -37,6 +39,7 @@ struct CorrectionPattern {
   int length;
   bool colonMode;  // a ':' stood at position 0 to 4
   int colonPos;    // the position of the last such colon
+  int chars;       // the characters read
 };
 
 // True for a character that takes no pattern position: a blank, or a full
@@ -50,7 +53,10 @@ void findPattern(const LayoutNode* line, FindPattern* pattern);
 
 // Builds the correction pattern of `line`: `1`, `l`, `I`, `J` and `f` give
 // `1` at positions 0 to 5 and `d` later; other digits, `o` and `O` give `d`.
-void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern);
+// Reads at most `limit` characters (all when it is negative) and counts
+// them.
+void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern,
+                       int limit = -1);
 
 }  // namespace cardfields
 

@@ -15,39 +15,48 @@ constexpr int kMaxChars = 25;
 
 bool isTel4(uint32_t fieldCode) { return (fieldCode & 0xFFFF) == FIELD_TEL4; }
 
-int countChars(const LayoutNode* line, int limit) {
-  int n = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < limit;
-       ch = ch->next) {
-    ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 int32_t TelCorrector::tryEach(LayoutNode* line, const int16_t* codes,
                               int count, uint32_t fieldCode) {
+  // An attempt that returns 0 changes nothing, so the attempts read the
+  // line once.
+  LineReading reading;
   for (int k = 0; k < count; ++k) {
-    if (tryCorrection(line, codes[k], fieldCode) == 1) return 1;
+    if (attempt(line, codes[k], fieldCode, &reading) == 1) return 1;
   }
   return 0;
 }
 
 int TelCorrector::tryCorrection(LayoutNode* line, int16_t code,
                                 uint32_t fieldCode) {
+  LineReading reading;
+  return attempt(line, code, fieldCode, &reading);
+}
+
+int TelCorrector::attempt(LayoutNode* line, int16_t code, uint32_t fieldCode,
+                          LineReading* reading) {
   TemplateList list = nullptr;
   const bool found = isTel4(fieldCode) ? tel4Templates(code, &list)
                                        : correctionTemplates(code, &list);
   if (!found) return 0;
-  if (countChars(line, kMaxChars) >= kMaxChars) return 0;
+  // The pattern of at most 25 characters: a line that has that many is
+  // not examined.
+  CorrectionPattern& pattern = reading->pattern;
+  if (!reading->made) {
+    correctionPattern(line, &pattern, kMaxChars);
+    reading->made = true;
+  }
+  if (pattern.chars >= kMaxChars) return 0;
 
-  CorrectionPattern pattern;
-  correctionPattern(line, &pattern);
   const int required = pattern.colonMode ? pattern.colonPos + 1 : 0;
+  // Templates are never empty: none stands at or beyond the pattern's end.
+  if (required >= pattern.length) return 0;
+  const char lead = pattern.text[required];
   for (int i = 0; !isListEnd(list[i]); ++i) {
-    // Only the first occurrence counts, even if a later one stands right.
-    if (firstOccursAt(pattern, list[i], required)) {
+    // Most templates do not even begin where they must stand. Only the
+    // first occurrence counts, even if a later one stands right.
+    if (list[i][0] == lead && firstOccursAt(pattern, list[i], required)) {
       return applyMask(line, required, code, i, fieldCode);
     }
   }

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "cardfields/cardfields.h"
+#include "phone/phone_pattern.h"
 #include "phone/tel_templates.h"
 
 namespace cardfields {
@@ -45,6 +46,18 @@ class TelCorrector {
   // Tries each of `count` codes until one attempt returns 1.
   int32_t tryEach(LayoutNode* line, const int16_t* codes, int count,
                   uint32_t fieldCode);
+
+ private:
+  // The line's correction pattern, read by the first attempt that has a
+  // list and shared by the later ones.
+  struct LineReading {
+    bool made = false;
+    CorrectionPattern pattern;
+  };
+
+  // tryCorrection with the line's reading, which may already be made.
+  int attempt(LayoutNode* line, int16_t code, uint32_t fieldCode,
+              LineReading* reading);
 };
 
 class TelCorrectorA : public TelCorrector {

@@ -68,11 +68,13 @@ void makePrimed(const char* templ, char* primed) {
 }
 
 // Whether the cut pattern of the split-off text holds a number too: entry
-// index + k of the list, or the part of `primed` from k or from k + 1, for
-// k = 0, 1, ... to the end of the list. The part from the end of `primed`
-// is empty and occurs in every pattern.
-bool frontHoldsNumber(TemplateList list, int index, const char* primed,
-                      const char* cut) {
+// index + k of the list, or the part of `primed` (entry index with its
+// first character made '-') from k or from k + 1, for k = 0, 1, ... to the
+// end of the list. The part from the end of `primed` is empty and occurs
+// in every pattern.
+bool frontHoldsNumber(TemplateList list, int index, const char* cut) {
+  char primed[kPatternBufferSize];
+  makePrimed(list[index], primed);
   const int primedLength = static_cast<int>(strlen(primed));
   for (int k = 0; !isListEnd(list[index + k]); ++k) {
     const int from = k < primedLength ? k : primedLength;
@@ -105,8 +107,8 @@ int32_t TelFinder::findPhoneLines(LayoutTree* tree, FieldEntry* fields,
                              &walk);
     } else {
       LineScan scan;
-      result = matchScanned(tree, fields, block, line, orientation, language,
-                            &scan, &walk);
+      result = matchScanned(tree, fields, block, line, orientation,
+                            findList(language), &scan, &walk);
     }
   }
   return result;
@@ -115,14 +117,14 @@ int32_t TelFinder::findPhoneLines(LayoutTree* tree, FieldEntry* fields,
 int TelFinder::matchSequence(LayoutTree* tree, FieldEntry* fields,
                              LayoutNode* block, LayoutNode* line,
                              uint32_t orientation, int16_t code, Walk* walk) {
-  const int16_t* codes = nullptr;
-  const int count = sequence(code, &codes);
+  const FindList* const* lists = nullptr;
+  const int count = sequence(code, &lists);
   // The runs change at most the line's code until one splits it, which
   // ends the sequence, so they share one scan of the line.
   LineScan scan;
   for (int k = 0; k < count; ++k) {
     const int result = matchScanned(tree, fields, block, line, orientation,
-                                    codes[k], &scan, walk);
+                                    lists[k], &scan, walk);
     if (result != 0) return result;
     // On a line that can match nothing the later runs give 0 and change
     // nothing: the run that made the scan has swept, or (outside 10 to
@@ -137,15 +139,14 @@ int TelFinder::matchTelTemplates(LayoutTree* tree, FieldEntry* fields,
                                  uint32_t orientation, int16_t code) {
   LineScan scan;
   Walk walk;
-  return matchScanned(tree, fields, block, line, orientation, code, &scan,
-                      &walk);
+  return matchScanned(tree, fields, block, line, orientation, findList(code),
+                      &scan, &walk);
 }
 
 int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
                             LayoutNode* block, LayoutNode* line,
-                            uint32_t orientation, int16_t code,
+                            uint32_t orientation, const FindList* list,
                             LineScan* scan, Walk* walk) {
-  const FindList* list = findList(code);
   if (list == nullptr) return 0;
   // One walk over the characters counts them and builds the pattern; a
   // line outside 10 to 255 characters is then not examined.
@@ -157,7 +158,13 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
     fieldOf(fields, line).code = FIELD_TEL;
     result = 1;
   } else if (scan->searched) {
-    result = matchList(tree, fields, block, line, orientation, *list, *scan);
+    // The entries the pattern has enough characters for: the others occur
+    // in neither form.
+    const uint32_t entries = coveredEntries(*list, scan->measures);
+    if (entries != 0) {
+      result = matchList(tree, fields, block, line, orientation, *list,
+                         entries, scan);
+    }
   }
   // Only a split can leave a line empty (a refused one changes nothing),
   // and a split makes the result 1: until then the sweeps after the
@@ -176,7 +183,7 @@ void TelFinder::LineScan::build(const LayoutNode* line) {
   // A pattern with fewer digits than any template holds holds none.
   searched = pattern.symbols[patternSymbol('d')] >= kFewestTemplateDigits;
   if (searched) {
-    rows = PatternRows(pattern);
+    rows = PatternRows::made(pattern);
     measures = measuresOf(pattern);
   }
   built = true;
@@ -193,22 +200,18 @@ bool TelFinder::LineScan::matchesNothing() const {
 int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
                          LayoutNode* block, LayoutNode* line,
                          uint32_t orientation, const FindList& list,
-                         const LineScan& scan) {
+                         uint32_t entries, LineScan* scan) {
   // Nothing writes the line's code while the walk goes on.
   const uint16_t current = fieldOf(fields, line).code;
-  // The entries the pattern has enough characters for, in list order: the
-  // others occur in neither form.
-  for (uint32_t left = coveredEntries(list, scan.measures); left != 0;
-       left &= left - 1) {
+  // In list order.
+  for (uint32_t left = entries; left != 0; left &= left - 1) {
     const int i = __builtin_ctz(left);
-    const int p = templateOccurrence(scan.pattern, scan.rows, list.shapes[i],
+    const int p = templateOccurrence(scan->pattern, scan->rows, list.shapes[i],
                                      list.templates[i]);
     if (p < 0) continue;
     if (p > 0) {
-      char primed[kPatternBufferSize];
-      makePrimed(list.templates[i], primed);
       return decide(tree, fields, block, line, orientation, list.templates, i,
-                    primed, scan.pattern, p, current, scan.pattern.chars);
+                    scan, p, current);
     }
     if (current == FIELD_UNASSIGNED) {
       fieldOf(fields, line).code = FIELD_TEL;
@@ -220,11 +223,16 @@ int TelFinder::matchList(LayoutTree* tree, FieldEntry* fields,
 
 int TelFinder::decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                       LayoutNode* line, uint32_t orientation,
-                      TemplateList list, int index, const char* primed,
-                      const FindPattern& pattern, int p, uint16_t current,
-                      int count) {
+                      TemplateList list, int index, LineScan* scan, int p,
+                      uint16_t current) {
+  const FindPattern& pattern = scan->pattern;
+  const int count = pattern.chars;
   const char* suffix = pattern.text + p;
-  int tail = tailLength(line, suffix);
+  if (scan->tailFrom != p) {
+    scan->tail = tailLength(line, suffix);
+    scan->tailFrom = p;
+  }
+  int tail = scan->tail;
   if (current == FIELD_ADDRESS) tail -= 1;
   const int head = count - tail;
 
@@ -251,15 +259,15 @@ int TelFinder::decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
   }
   LayoutNode* front = line->prev;
   fieldOf(fields, line).code = FIELD_TEL;
-  fieldOf(fields, front).code = frontCode(front, line, list, index, primed,
-                                          pattern, p, current);
+  fieldOf(fields, front).code =
+      frontCode(front, line, list, index, pattern, p, current);
   return 1;
 }
 
 uint16_t TelFinder::frontCode(LayoutNode* front, LayoutNode* line,
                               TemplateList list, int index,
-                              const char* primed, const FindPattern& pattern,
-                              int p, uint16_t current) const {
+                              const FindPattern& pattern, int p,
+                              uint16_t current) const {
   if (current != FIELD_ADDRESS) {
     const int digits = countDigits(front);
     const int left = countChars(line, kMaxChars + 1);
@@ -268,7 +276,7 @@ uint16_t TelFinder::frontCode(LayoutNode* front, LayoutNode* line,
       char cut[kPatternBufferSize];
       memcpy(cut, pattern.text, static_cast<size_t>(p));
       cut[p] = '\0';
-      if (frontHoldsNumber(list, index, primed, cut)) {
+      if (frontHoldsNumber(list, index, cut)) {
         return FIELD_TEL;
       }
     }

@@ -65,9 +65,10 @@ class TelFinder {
   // The find list of a language code with its entries' shapes (the list
   // telTemplates reports), or null.
   virtual const FindList* findList(int16_t code) const = 0;
-  // The codes the composite `code` stands for, in order; their number, 0
-  // for a code without a sequence.
-  virtual int sequence(int16_t code, const int16_t** codes) const = 0;
+  // The find lists of the codes the composite `code` stands for, in order
+  // (null for a code without a list); their number, 0 for a code without a
+  // sequence.
+  virtual int sequence(int16_t code, const FindList* const** lists) const = 0;
 
   // matchBySequence within `walk`.
   int matchSequence(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
@@ -85,6 +86,10 @@ class TelFinder {
     FindPattern pattern;
     PatternRows rows;
     PatternMeasures measures;
+    // tailLength of the pattern from position tailFrom, kept for the later
+    // runs of a sequence that find a number at the same place; -1: none.
+    int tailFrom = -1;
+    int tail = 0;
 
     // Makes the pattern, compares it with the whole-pattern entry and, when
     // it holds enough digits for a template, makes its rows and measures.
@@ -97,27 +102,25 @@ class TelFinder {
     bool matchesNothing() const;
   };
 
-  // matchTelTemplates on a line whose scan may already be made, within
-  // `walk`.
+  // One matcher run with `list` (null: the code has none) on a line whose
+  // scan may already be made, within `walk`.
   int matchScanned(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
-                   LayoutNode* line, uint32_t orientation, int16_t code,
-                   LineScan* scan, Walk* walk);
-  // Walks the list for the line whose pattern did not equal the whole-
-  // pattern entry; the matcher's result.
+                   LayoutNode* line, uint32_t orientation,
+                   const FindList* list, LineScan* scan, Walk* walk);
+  // Walks `entries` of the list (those the pattern has enough characters
+  // for, one bit per entry) for the line whose pattern did not equal the
+  // whole-pattern entry; the matcher's result.
   int matchList(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
                 LayoutNode* line, uint32_t orientation, const FindList& list,
-                const LineScan& scan);
+                uint32_t entries, LineScan* scan);
   // Acts on template `index` found at position `p` above 0 while the line
-  // had code `current`; `primed` is the template with its first character
-  // made '-'.
+  // had code `current`.
   int decide(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
              LayoutNode* line, uint32_t orientation, TemplateList list,
-             int index, const char* primed, const FindPattern& pattern,
-             int p, uint16_t current, int count);
+             int index, LineScan* scan, int p, uint16_t current);
   // The code of the split-off line `front`, the line having had `current`.
   uint16_t frontCode(LayoutNode* front, LayoutNode* line, TemplateList list,
-                     int index, const char* primed,
-                     const FindPattern& pattern, int p,
+                     int index, const FindPattern& pattern, int p,
                      uint16_t current) const;
 };
 
@@ -131,7 +134,7 @@ class TelFinderA : public TelFinder {
 
  protected:
   const FindList* findList(int16_t code) const override;
-  int sequence(int16_t code, const int16_t** codes) const override;
+  int sequence(int16_t code, const FindList* const** lists) const override;
 };
 
 class TelFinderB : public TelFinder {
@@ -144,7 +147,7 @@ class TelFinderB : public TelFinder {
 
  protected:
   const FindList* findList(int16_t code) const override;
-  int sequence(int16_t code, const int16_t** codes) const override;
+  int sequence(int16_t code, const FindList* const** lists) const override;
 };
 
 // The shared implementation of tailMadeTemplates: no list for any code.

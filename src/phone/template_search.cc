@@ -63,6 +63,14 @@ PatternRows::PatternRows(const FindPattern& pattern)
   }
 }
 
+PatternRows PatternRows::made(const FindPattern& pattern) {
+  PatternRows rows;
+  rows.usable = pattern.length <= 64;
+  if (!rows.usable) return rows;
+  for (int s = 0; s < kPatternSymbols; ++s) rows.at[s] = pattern.rows[s];
+  return rows;
+}
+
 int templateOccurrence(const FindPattern& pattern, const PatternRows& rows,
                        const char* templ) {
   // A template outside the find alphabet is searched byte by byte.

@@ -22,7 +22,10 @@ int templateOccurrence(const FindPattern& pattern, const char* templ);
 // then searched with a few word operations per template character.
 struct PatternRows {
   PatternRows() : usable(false), at{} {}
+  // The rows from the pattern's characters.
   explicit PatternRows(const FindPattern& pattern);
+  // The rows findPattern made along with the pattern.
+  static PatternRows made(const FindPattern& pattern);
   bool usable;  // false for a longer pattern
   uint64_t at[kPatternSymbols];  // bit p: position p holds the character
 };

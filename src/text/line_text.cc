@@ -10,17 +10,32 @@
 
 namespace cardfields {
 
+namespace {
+
+// Fills N bytes at p with `value` in pieces of at most 64 bytes, which the
+// compiler writes as a few wide stores (a single large fill would become a
+// string instruction, slower for these small records).
+template <size_t N>
+inline void fillBytes(void* p, int value) {
+  if constexpr (N > 64) {
+    memset(p, value, 64);
+    fillBytes<N - 64>(static_cast<char*>(p) + 64, value);
+  } else {
+    memset(p, value, N);
+  }
+}
+
+}  // namespace
+
 void initTokens(LineTokens& tokens) {
   tokens.length = 0;
   tokens.tokenCount = 0;
-  memset(tokens.reserved0, 0, sizeof tokens.reserved0);
-  for (int i = 0; i < kMaxTokens; ++i) {
-    tokens.marks[i] = 0;
-    tokens.token[i] = nullptr;
-    tokens.tokenLength[i] = 0;
-    tokens.tokenStart[i] = 255;
-  }
-  memset(tokens.reserved2, 0, sizeof tokens.reserved2);
+  fillBytes<sizeof tokens.reserved0>(tokens.reserved0, 0);
+  fillBytes<sizeof tokens.marks>(tokens.marks, 0);
+  fillBytes<sizeof tokens.token>(tokens.token, 0);  // null pointers
+  fillBytes<sizeof tokens.tokenLength>(tokens.tokenLength, 0);
+  fillBytes<sizeof tokens.tokenStart>(tokens.tokenStart, 255);
+  fillBytes<sizeof tokens.reserved2>(tokens.reserved2, 0);
   tokens.reserved3 = 1;
 }
 

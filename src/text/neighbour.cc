@@ -59,11 +59,11 @@ LayoutNode* findRowNeighbour(PageRef page, const LayoutTree* tree,
   const int height = boxHeight(line);
   LayoutNode* best = nullptr;
   // The tests of a line have no effect but its rejection, so the gap, which
-  // rejects most lines, is tested first. The bound is never negative.
+  // rejects most lines, is tested first, and whether q is `line` itself only
+  // after it. The bound is never negative.
   for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
-    if (q == line) continue;
     const int gap = side ? line->left - q->right : q->left - line->right;
-    if (!inRange(gap, 0, bound)) continue;
+    if (!inRange(gap, 0, bound) || q == line) continue;
     const int lo = larger(line->top, q->top);
     const int hi = smaller(line->bottom, q->bottom);
     if (lo >= hi) continue;
@@ -84,9 +84,8 @@ LayoutNode* findColumnNeighbour(PageRef page, const LayoutTree* tree,
   // As in the row search, the gap is tested first. The bound starts at 0 or
   // more (a height is at least 2) and only falls to gaps of -22 or more.
   for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
-    if (q == line) continue;
     const int gap = side ? q->top - line->bottom : line->top - q->bottom;
-    if (!inRange(gap, -kMaxOverlap, bound)) continue;
+    if (!inRange(gap, -kMaxOverlap, bound) || q == line) continue;
     const int lo = larger(line->left, q->left);
     const int hi = smaller(line->right, q->right);
     if (lo >= hi) continue;

@@ -18,6 +18,7 @@
 #include "cardfields/cardfields.h"
 #include "phone/phone_pattern.h"
 #include "phone/tel_templates.h"
+#include "phone/template_search.h"
 #include "support/card.h"
 #include "text/node_pool.h"
 
@@ -666,6 +667,13 @@ TEST(PhoneReference, PatternsGiveThePlainEncodings) {
       ASSERT_EQ(find.symbols[patternSymbol(c)],
                 static_cast<int>(std::count(expected.begin(), expected.end(), c)))
           << text << " / " << c;
+    }
+    // The rows made along with the pattern are those of its text.
+    const PatternRows fromText(find);
+    const PatternRows made = PatternRows::made(find);
+    ASSERT_EQ(made.usable, fromText.usable) << text;
+    for (int k = 0; k < kPatternSymbols && made.usable; ++k) {
+      ASSERT_EQ(made.at[k], fromText.at[k]) << text << " / " << k;
     }
     const Plain plainCorrection = plainCorrectionPattern(line);
     CorrectionPattern correction;

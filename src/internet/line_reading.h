@@ -1,0 +1,21 @@
+// Reading a line once. A finder that has walked a line's characters for its
+// raw text (rawLineText) to decide whether the line can give a find makes
+// the full reading from that raw text, without walking the characters a
+// second time: the record equals the one LineText::read gives.
+#ifndef CARDFIELDS_INTERNET_LINE_READING_H_
+#define CARDFIELDS_INTERNET_LINE_READING_H_
+
+#include "text/line_text.h"
+
+namespace cardfields {
+
+// Fills `t` as t.read(line) does, from `raw` and `length` as
+// rawLineText(line, raw) returned them: the raw text into `copy`, the
+// cleaned text and its positions, the tokens. False, with the tokens
+// initialised and nothing else written, when the text is empty; otherwise
+// true when at least one token was found.
+bool readFromRawText(const char* raw, int length, LineText& t);
+
+}  // namespace cardfields
+
+#endif  // CARDFIELDS_INTERNET_LINE_READING_H_

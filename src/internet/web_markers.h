@@ -1,0 +1,26 @@
+// The web markers of the web-address finder: which words are marker
+// tokens, the first marker token that a domain ending follows, and where a
+// marker word stands in a line's lowered text.
+#ifndef CARDFIELDS_INTERNET_WEB_MARKERS_H_
+#define CARDFIELDS_INTERNET_WEB_MARKERS_H_
+
+#include "cardfields/cardfields.h"
+
+namespace cardfields {
+
+// True when `token` equals "website", "www", "wnw" or "wwvv" ignoring the
+// case of A to Z, or contains "website" or "www" in exact case.
+bool isMarkerToken(const char* token);
+
+// The first marker token from index `first` on that a later token matching
+// a domain ending follows; -1 when there is none.
+int markerWithEnding(const LineTokens& tokens, int first);
+
+// The index in the lowered `search` text of the first "website"; failing
+// that of "www", "wwvv", "wnw", tried in this order whatever their
+// positions. -1 when none occurs.
+int locateMarker(const char* search);
+
+}  // namespace cardfields
+
+#endif  // CARDFIELDS_INTERNET_WEB_MARKERS_H_
