@@ -148,6 +148,7 @@ class ChunkFlow {
   }
   void read(std::unique_ptr<Chunk> c) {
     std::lock_guard<std::mutex> lock(mutex_);
+    ++chunksRead_;
     todo_.push_back(std::move(c));
     changed_.notify_all();
   }
@@ -195,10 +196,6 @@ class ChunkFlow {
     spare_.push_back(std::move(c));
     changed_.notify_all();
   }
-  void countRead() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++chunksRead_;
-  }
 
  private:
   const size_t limit_;
@@ -240,7 +237,6 @@ void readChunks(std::istream& in, ChunkFlow& flow) {
     c->sequence = sequence++;
     c->firstLine = lineNumber;
     lineNumber += c->count;
-    flow.countRead();
     flow.read(std::move(c));
   }
   flow.inputDone();
