@@ -140,7 +140,7 @@ class ChunkFlow {
   // The reader: a chunk to fill, or null when the run is being abandoned.
   std::unique_ptr<Chunk> emptyChunk() {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return !spare_.empty() || abandoned_; });
+    spareReady_.wait(lock, [&] { return !spare_.empty() || abandoned_; });
     if (abandoned_) return nullptr;
     std::unique_ptr<Chunk> c = std::move(spare_.back());
     spare_.pop_back();
@@ -150,18 +150,19 @@ class ChunkFlow {
     std::lock_guard<std::mutex> lock(mutex_);
     ++chunksRead_;
     todo_.push_back(std::move(c));
-    changed_.notify_all();
+    workReady_.notify_one();
   }
   void inputDone() {
     std::lock_guard<std::mutex> lock(mutex_);
     inputDone_ = true;
-    changed_.notify_all();
+    workReady_.notify_all();
+    parsedReady_.notify_all();
   }
 
   // A worker: the next chunk to parse, or null when there is none left.
   std::unique_ptr<Chunk> toParse() {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return !todo_.empty() || inputDone_ || abandoned_; });
+    workReady_.wait(lock, [&] { return !todo_.empty() || inputDone_ || abandoned_; });
     if (todo_.empty() || abandoned_) return nullptr;
     std::unique_ptr<Chunk> c = std::move(todo_.front());
     todo_.pop_front();
@@ -171,13 +172,15 @@ class ChunkFlow {
     std::lock_guard<std::mutex> lock(mutex_);
     const size_t slot = c->sequence % limit_;
     parsed_[slot] = std::move(c);
-    changed_.notify_all();
+    parsedReady_.notify_all();
   }
   // A worker failed: everyone stops.
   void abandon() {
     std::lock_guard<std::mutex> lock(mutex_);
     abandoned_ = true;
-    changed_.notify_all();
+    spareReady_.notify_all();
+    workReady_.notify_all();
+    parsedReady_.notify_all();
   }
 
   // The writer: chunk number `sequence` once it is parsed, or null when
@@ -185,7 +188,7 @@ class ChunkFlow {
   std::unique_ptr<Chunk> toWrite(uint64_t sequence) {
     std::unique_lock<std::mutex> lock(mutex_);
     std::unique_ptr<Chunk>& slot = parsed_[sequence % limit_];
-    changed_.wait(lock, [&] {
+    parsedReady_.wait(lock, [&] {
       return slot != nullptr || abandoned_ || (inputDone_ && sequence >= chunksRead_);
     });
     if (slot == nullptr || abandoned_) return nullptr;
@@ -194,13 +197,15 @@ class ChunkFlow {
   void written(std::unique_ptr<Chunk> c) {
     std::lock_guard<std::mutex> lock(mutex_);
     spare_.push_back(std::move(c));
-    changed_.notify_all();
+    spareReady_.notify_all();
   }
 
  private:
   const size_t limit_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable spareReady_;   // the reader waits for a spare chunk
+  std::condition_variable workReady_;    // workers wait for a chunk to parse
+  std::condition_variable parsedReady_;  // the writer waits for the next chunk
   std::vector<std::unique_ptr<Chunk>> spare_;
   std::deque<std::unique_ptr<Chunk>> todo_;
   std::vector<std::unique_ptr<Chunk>> parsed_;
