@@ -273,9 +273,14 @@ TEST_F(Program, BatchLineNumbersAtChunkEdgesAndLineEnds) {
       if (i < c.cards || c.lastEnded) input += c.end;
     }
     const fs::path file = write("cards.jsonl", input);
-    for (const char* threads : {"1", "2", "7"}) {
-      const Outcome r = run("parse --jsonl " + file.string() + " --threads " + threads);
-      const std::string label = std::string(c.name) + ", " + threads + " threads";
+    // From a file, and from standard input (which is tied to the output).
+    for (const char* threads : {"1", "2", "7", "-7"}) {
+      const bool fromStdin = threads[0] == '-';
+      const std::string n = fromStdin ? threads + 1 : threads;
+      const Outcome r = fromStdin ? run("parse --jsonl - --threads " + n, input)
+                                  : run("parse --jsonl " + file.string() + " --threads " + n);
+      const std::string label =
+          std::string(c.name) + ", " + n + " threads" + (fromStdin ? ", standard input" : "");
       EXPECT_EQ(r.status, c.blank.empty() ? 0 : 1) << label << r.err;
       const std::vector<std::string> out = splitLines(r.out);
       ASSERT_EQ(out.size(), static_cast<size_t>(c.cards)) << label;

@@ -278,6 +278,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
   }
   ChunkFlow flow(4 * static_cast<size_t>(threads) + 2);
   std::vector<std::exception_ptr> errors(threads);
+  // A stream tied to `out` (std::cin is tied to std::cout) would flush it
+  // from the reader's thread while the writer writes: untied for the run.
+  std::ostream* const tied = in.tie(nullptr);
   std::thread reader(readChunks, std::ref(in), std::ref(flow));
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
@@ -305,6 +308,7 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
   }
   reader.join();
   for (std::thread& t : workers) t.join();
+  in.tie(tied);
   for (const std::exception_ptr& e : errors) {
     if (e) std::rethrow_exception(e);
   }
