@@ -1,6 +1,8 @@
 // How the keyword finders read and mark the host's token record: the token
 // count and the tokens read safely (the host fills the record), word
-// equality, joined tokens and the marking of a token.
+// equality, joined tokens and the marking of a token. The rule sets compare
+// words through company_key_words.h, which reads each token once; isWord,
+// isAnyWord and joinTokens here are the byte-wise comparisons it matches.
 #ifndef CARDFIELDS_COMPANY_COMPANY_KEY_TOKENS_H_
 #define CARDFIELDS_COMPANY_COMPANY_KEY_TOKENS_H_
 

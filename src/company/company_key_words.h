@@ -13,6 +13,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <array>
 #include <utility>
 
 #include "cardfields/cardfields.h"
@@ -23,33 +24,42 @@ namespace cardfields {
 // How many leading bytes of a word are held in one integer.
 inline constexpr int kKeyBytes = 8;
 
-// Eight bytes with A to Z lowered and every other byte as it stands, all
-// at once: a byte below 0x80 whose low seven bits lie from 'A' to 'Z' gets
-// 0x20 (which capitals lack). No lane carries into the next.
-constexpr uint64_t foldLettersAZ(uint64_t bytes) {
-  constexpr uint64_t kHigh = 0x8080808080808080u;
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-  const uint64_t low = bytes & kLow7;
-  const uint64_t fromA = low + 0x3F3F3F3F3F3F3F3Fu;  // 0x80 - 'A' per lane
-  const uint64_t pastZ = low + 0x2525252525252525u;  // 0x80 - 'Z' - 1
-  const uint64_t capitals = fromA & ~pastZ & ~bytes & kHigh;
-  return bytes | capitals >> 2;
+// A byte with A to Z lowered and every other byte as it stands.
+constexpr uint8_t foldLetterAZ(uint8_t b) {
+  return static_cast<uint8_t>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
+}
+
+// foldLetterAZ of every byte value, made at compile time.
+inline constexpr std::array<uint8_t, 256> kFoldedLetters = [] {
+  std::array<uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    table[b] = foldLetterAZ(static_cast<uint8_t>(b));
+  }
+  return table;
+}();
+
+// The folded bytes of `text`, at most `count` (8 or less) of them and none
+// past its NUL, as one integer with the first byte lowest; *length
+// receives how many there were.
+constexpr uint64_t foldedBytes(const char* text, int count, int* length) {
+  uint64_t bytes = 0;
+  int i = 0;
+  for (; i < count && text[i] != '\0'; ++i) {
+    bytes |=
+        static_cast<uint64_t>(kFoldedLetters[static_cast<uint8_t>(text[i])])
+        << (8 * i);
+  }
+  *length = i;
+  return bytes;
 }
 
 // A literal of the rules, made at compile time: its text, its length and
 // its first eight bytes folded, the first byte lowest, zero after the end.
-// No form is empty.
 class KeyForm {
  public:
   consteval KeyForm(const char* text) : text_(text) {  // NOLINT: implicit
-    uint64_t bytes = 0;
-    for (; text[length_] != '\0'; ++length_) {
-      if (length_ < kKeyBytes) {
-        bytes |= static_cast<uint64_t>(static_cast<uint8_t>(text[length_]))
-                 << (8 * length_);
-      }
-    }
-    head_ = foldLettersAZ(bytes);
+    head_ = foldedBytes(text, kKeyBytes, &length_);
+    while (text[length_] != '\0') ++length_;
   }
 
   constexpr const char* text() const { return text_; }
@@ -67,20 +77,16 @@ class KeyForm {
 // Not constexpr: reaching it stops the compilation.
 void tableWithoutClosingEntry();
 
-// A literal that the rules compare with joined tokens: at most
-// kLongestJoinedForm bytes (a longer one does not compile), folded into
-// one integer as KeyForm folds.
+// A literal that the rules compare with joined tokens: one to
+// kLongestJoinedForm bytes (an empty or longer one does not compile),
+// folded into one integer as KeyForm folds.
 class JoinedForm {
  public:
   consteval JoinedForm(const char* text) {  // NOLINT: implicit
     int length = 0;
-    uint64_t bytes = 0;
-    for (; text[length] != '\0'; ++length) {
-      if (length == kLongestJoinedForm) formLongerThanAnyJoin();
-      bytes |= static_cast<uint64_t>(static_cast<uint8_t>(text[length]))
-               << (8 * length);
-    }
-    head_ = static_cast<uint32_t>(foldLettersAZ(bytes));
+    head_ =
+        static_cast<uint32_t>(foldedBytes(text, kLongestJoinedForm, &length));
+    if (length == 0 || text[length] != '\0') formNotJoinable();
   }
 
   constexpr uint32_t head() const { return head_; }
@@ -89,7 +95,7 @@ class JoinedForm {
 
  private:
   // Not constexpr: reaching it stops the compilation.
-  static void formLongerThanAnyJoin();
+  static void formNotJoinable();
 
   uint32_t head_ = 0;
 };
@@ -113,14 +119,9 @@ class KeyWords {
     for (int k = 0; k < count_; ++k) {
       const char* word = keyToken(tokens, k);
       words_[k] = word;
-      uint64_t bytes = 0;
       int length = 0;
-      for (; length < kKeyBytes && word[length] != '\0'; ++length) {
-        bytes |= static_cast<uint64_t>(static_cast<uint8_t>(word[length]))
-                 << (8 * length);
-      }
+      heads_[k] = foldedBytes(word, kKeyBytes, &length);
       if (length == kKeyBytes && word[kKeyBytes] != '\0') ++length;
-      heads_[k] = foldLettersAZ(bytes);
       lengths_[k] = static_cast<uint8_t>(length);
     }
   }

@@ -6,6 +6,7 @@
 #include "frame/document.h"
 #include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
+#include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
@@ -13,8 +14,6 @@
 namespace cardfields {
 namespace {
 
-// Lines whose raw text is shorter score 0.
-constexpr int kShortestScoredLine = 10;
 // The first neighbour's code is read this much lower when above kCodeFloor.
 constexpr int kNeighbourCodeOffset = 100;
 constexpr int kCodeFloor = 5100;
@@ -51,19 +50,22 @@ bool besideEMailLine(PageRef page, const LayoutTree* tree,
 
 }  // namespace
 
+bool rawTextCannotScore(const char* raw, int length) {
+  if (length < kShortestScoredLine) return true;
+  for (const char* dot = strchr(raw, '.'); dot != nullptr;
+       dot = strchr(dot + 1, '.')) {
+    if (dot[1] >= 'a' && dot[1] <= 'z') return false;
+  }
+  return true;
+}
+
 int32_t URLFinder::scoreCountryCodes(const LayoutNode* line) {
   // A line scores only when its raw text holds a country ending as written,
   // a full stop and two lower-case letters: without a full stop followed by
   // a lower-case letter it is passed over before it is read in full.
   {
     char raw[kTextBufferSize];
-    if (rawLineText(line, raw) < kShortestScoredLine) return 0;
-    bool dotLetter = false;
-    for (const char* dot = strchr(raw, '.'); dot != nullptr && !dotLetter;
-         dot = strchr(dot + 1, '.')) {
-      dotLetter = dot[1] >= 'a' && dot[1] <= 'z';
-    }
-    if (!dotLetter) return 0;
+    if (rawTextCannotScore(raw, rawLineText(line, raw))) return 0;
   }
   LineText t;
   if (!t.read(line)) return 0;
@@ -85,12 +87,20 @@ int32_t URLFinder::scoreCountryCodes(const LayoutNode* line) {
 int32_t URLFinder::findByCountryCode(PageRef page, LayoutTree* tree,
                                      FieldEntry* fields,
                                      uint32_t orientation) {
+  return findByCountryCode(page, tree, fields, orientation, nullptr);
+}
+
+int32_t URLFinder::findByCountryCode(PageRef page, LayoutTree* tree,
+                                     FieldEntry* fields, uint32_t orientation,
+                                     const UnscoredLines* unscored) {
   int32_t result = 0;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED && entry.code != 0) continue;
-    const int32_t score = scoreCountryCodes(line);
+    const int32_t score = unscored != nullptr && unscored->holds(line)
+                              ? 0
+                              : scoreCountryCodes(line);
     result = score;
     if (score == 2 ||
         (score != 0 &&

@@ -18,6 +18,8 @@
 
 namespace cardfields {
 
+class UnscoredLines;
+
 class URLFinder {
  public:
   virtual ~URLFinder() = default;
@@ -28,10 +30,19 @@ class URLFinder {
   // on a line without a previous sibling.
   int32_t findByWebMarker(LayoutTree* tree, FieldEntry* fields,
                           uint32_t orientation);
+  // The same, noting in `unscored` (when not null) the lines it read and
+  // left unchanged whose raw text cannot score in pass two.
+  int32_t findByWebMarker(LayoutTree* tree, FieldEntry* fields,
+                          uint32_t orientation, UnscoredLines* unscored);
   // Pass two over the document. Returns the score of the last line scored
   // (0 when none was).
   int32_t findByCountryCode(PageRef page, LayoutTree* tree, FieldEntry* fields,
                             uint32_t orientation);
+  // The same, scoring the lines that `unscored` (when not null) holds 0
+  // without reading them: pass one found that they cannot score.
+  int32_t findByCountryCode(PageRef page, LayoutTree* tree, FieldEntry* fields,
+                            uint32_t orientation,
+                            const UnscoredLines* unscored);
 
   // Pass one's examination of one line of `block`; `code` is the line's
   // field code as the walk read it. Returns 1 when it labelled or split
@@ -40,6 +51,13 @@ class URLFinder {
   int32_t examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                             LayoutNode* block, LayoutNode* line,
                             uint32_t orientation, uint16_t code);
+  // The same, noting the line in `unscored` (when not null) when its code
+  // is one pass two looks at and its raw text cannot score; the caller
+  // drops the note when the examination returns 1.
+  int32_t examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
+                            LayoutNode* block, LayoutNode* line,
+                            uint32_t orientation, uint16_t code,
+                            UnscoredLines* unscored);
   // 1 when among the first `n` tokens a token containing "@" is followed by
   // one matching a domain ending; 0 otherwise, always for `n` below 2.
   int32_t hasEMailBefore(const LineTokens& tokens, int n);

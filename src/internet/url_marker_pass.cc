@@ -7,6 +7,7 @@
 #include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
+#include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
 #include "internet/web_markers.h"
 #include "text/line_text.h"
@@ -83,11 +84,23 @@ int32_t URLFinder::hasEMailBefore(const LineTokens& tokens, int n) {
 int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                                      LayoutNode* block, LayoutNode* line,
                                      uint32_t orientation, uint16_t code) {
+  return examineMarkedLine(tree, fields, block, line, orientation, code,
+                           nullptr);
+}
+
+int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
+                                     LayoutNode* block, LayoutNode* line,
+                                     uint32_t orientation, uint16_t code,
+                                     UnscoredLines* unscored) {
   // The characters are walked once, for the raw text. The "http" and the
   // marker are found in it; a line that can be split at neither is not
   // read further, and the full reading is made from the raw text.
   char raw[kTextBufferSize];
   const int length = rawLineText(line, raw);
+  if (unscored != nullptr && (code == 0 || code == FIELD_UNASSIGNED) &&
+      rawTextCannotScore(raw, length)) {
+    unscored->remember(line);
+  }
   if (length < kShortestExaminedLine) return 0;
   const bool labelled = code == FIELD_URL;
   const int skip = labelled ? kLabelledSkipChars : 0;
@@ -135,6 +148,12 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
 
 int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
                                    uint32_t orientation) {
+  return findByWebMarker(tree, fields, orientation, nullptr);
+}
+
+int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
+                                   uint32_t orientation,
+                                   UnscoredLines* unscored) {
   int32_t result = 0;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
@@ -147,7 +166,9 @@ int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
       continue;
     }
     if (!isExaminedCode(code)) continue;
-    result = examineMarkedLine(tree, fields, block, line, orientation, code);
+    result = examineMarkedLine(tree, fields, block, line, orientation, code,
+                               unscored);
+    if (result == 1 && unscored != nullptr) unscored->forget(line);
     if (result == 1 && line->prev != nullptr) {
       // Judge the changed line again, under the code it now has.
       result = 0;

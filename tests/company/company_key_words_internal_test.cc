@@ -137,21 +137,11 @@ struct Record {
   }
 };
 
-TEST(CompanyKeyWordsTest, FoldsEveryByteInEveryLaneAsTheByteFold) {
-  for (int lane = 0; lane < 8; ++lane) {
-    for (int b = 0; b < 256; ++b) {
-      // The other lanes hold bytes that sit at the edges of the range.
-      const uint64_t others = 0x405B417A5A608180u & ~(0xFFull << (8 * lane));
-      const uint64_t bytes = others | static_cast<uint64_t>(b) << (8 * lane);
-      uint64_t expected = 0;
-      for (int i = 0; i < 8; ++i) {
-        unsigned char c = static_cast<unsigned char>(bytes >> (8 * i));
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 0x20);
-        expected |= static_cast<uint64_t>(c) << (8 * i);
-      }
-      ASSERT_EQ(cardfields::foldLettersAZ(bytes), expected)
-          << "lane " << lane << " byte " << b;
-    }
+TEST(CompanyKeyWordsTest, FoldsOnlyTheCapitalsAToZ) {
+  for (int b = 0; b < 256; ++b) {
+    const bool capital = b >= 'A' && b <= 'Z';
+    EXPECT_EQ(cardfields::kFoldedLetters[b], capital ? b + 0x20 : b)
+        << "byte " << b;
   }
 }
 
