@@ -32,20 +32,23 @@ constexpr int kTallPhraseLine = 30;     // M4, M5: more than this
 constexpr int kCompanyPrefixLength = 5;  // N2: more than this
 constexpr char kComMarker[] = ".com";
 
-// A text of a line that the gathering found, taken from it, ASCII
-// lower-cased, the first time a rule needs it; most runs never need it.
+// A text of a line that the gathering found, taken from it the first time
+// a rule needs it; most runs never need it.
 // The finder never changes a line's characters, so the text is the one the
 // line held when it was found.
 struct LaterText {
   const LayoutNode* line;  // null: the text is empty
   LineBytes which;
+  bool lowered;            // ASCII lower-cased
   bool taken;
   char text[kTextBufferSize];
 };
 
-void laterFrom(const LayoutNode* line, LineBytes which, LaterText& t) {
+void laterFrom(const LayoutNode* line, LineBytes which, bool lowered,
+               LaterText& t) {
   t.line = line;
   t.which = which;
+  t.lowered = lowered;
   t.taken = false;
 }
 
@@ -53,7 +56,7 @@ const char* textOf(LaterText& t) {
   if (!t.taken) {
     t.text[0] = '\0';
     if (t.line != nullptr) copyLineBytes(t.line, t.which, t.text);
-    lowerAsciiText(t.text);
+    if (t.lowered) lowerAsciiText(t.text);
     t.taken = true;
   }
   return t.text;
@@ -61,9 +64,9 @@ const char* textOf(LaterText& t) {
 
 // The texts of the labelled lines, gathered before the search.
 struct Evidence {
-  char mail[kTextBufferSize];  // last e-mail line, as it stands
-  LaterText web;               // last web line, every character
-  LaterText company;           // last company line, characters 33-127
+  LaterText mail;     // last e-mail line, every character, as it stands
+  LaterText web;      // last web line, every character, lower-cased
+  LaterText company;  // last company line, characters 33-127, lower-cased
   char mailDomain[kTextBufferSize];  // label after the "@" of the last
                                      // e-mail line holding one, lower-cased
   int mailDomainAnswer;  // list 95 on the mail domain; -1 until asked
@@ -101,21 +104,26 @@ struct PhraseLine {
   bool hasCom;    // ".com" in the raw text vetoes e-mail and web evidence
 };
 
-// The text after the first "@" of `mail`, cut at the first full stop; empty
-// when that text starts with a full stop or holds none.
-void deriveMailDomain(const char* mail, char* out) {
+// The label after the first "@" of the bytes of the last e-mail line that
+// holds one (nearly always the last e-mail line itself), cut at the first
+// full stop; empty when it starts with a full stop or no full stop ends it.
+void takeMailDomain(const LayoutTree* tree, const FieldEntry* fields,
+                    const LayoutNode* mail, char* out) {
   out[0] = '\0';
-  const char* after = strchr(mail, '@') + 1;
-  const char* stop = strchr(after, '.');
-  if (stop == nullptr || stop == after) return;
-  const size_t n = static_cast<size_t>(stop - after);
-  memcpy(out, after, n);
-  out[n] = '\0';
+  if (mail == nullptr) return;
+  bool endsAtStop = false;
+  if (!labelAfter(mail, LineBytes::kAll, '@', out, &endsAtStop)) {
+    const LayoutNode* other =
+        lastLineHolding(tree, fields, mail, LineBytes::kAll, '@');
+    if (other == nullptr) return;
+    labelAfter(other, LineBytes::kAll, '@', out, &endsAtStop);
+  }
+  if (!endsAtStop) out[0] = '\0';
+  lowerAsciiText(out);
 }
 
 // Each text comes from the last line of its kind, so the walk only finds
-// those lines. The e-mail line is copied at once (the mail domain is mostly
-// cut from it); the web and company lines when a rule first needs them.
+// those lines; their texts are taken when a rule first needs them.
 void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
                     Evidence& ev) {
   const LayoutNode* mail = nullptr;
@@ -133,22 +141,12 @@ void gatherEvidence(const LayoutTree* tree, FieldEntry* fields,
       company = line;
     }
   }
-  ev.mail[0] = ev.mailDomain[0] = '\0';
   ev.mailDomainAnswer = -1;
   ev.initials[0] = '\0';
-  if (mail != nullptr) copyLineBytes(mail, LineBytes::kAll, ev.mail);
-  const LayoutNode* mailWithAt =
-      lastLineHolding(tree, fields, mail, LineBytes::kAll, '@');
-  if (mailWithAt == mail && mail != nullptr) {
-    deriveMailDomain(ev.mail, ev.mailDomain);
-  } else if (mailWithAt != nullptr) {
-    char bytes[kTextBufferSize];
-    copyLineBytes(mailWithAt, LineBytes::kAll, bytes);
-    deriveMailDomain(bytes, ev.mailDomain);
-  }
-  lowerAsciiText(ev.mailDomain);
-  laterFrom(web, LineBytes::kAll, ev.web);
-  laterFrom(company, LineBytes::kVisible, ev.company);
+  takeMailDomain(tree, fields, mail, ev.mailDomain);
+  laterFrom(mail, LineBytes::kAll, false, ev.mail);
+  laterFrom(web, LineBytes::kAll, true, ev.web);
+  laterFrom(company, LineBytes::kVisible, true, ev.company);
 }
 
 void lowerWords(const LineText& words, LoweredWords& lw) {
@@ -214,7 +212,8 @@ bool mailDomainListed(Evidence& ev) {
 bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
                     Evidence& ev) {
   if (hit == Hit::kOneWord && !pl.hasCom) {
-    if (ev.mail[0] != '\0' && strstr(ev.mail, w.one) != nullptr) return true;
+    const char* mail = textOf(ev.mail);
+    if (mail[0] != '\0' && strstr(mail, w.one) != nullptr) return true;
     const char* web = textOf(ev.web);
     if (web[0] != '\0' && strstr(web, w.one) != nullptr) return true;
   }
@@ -228,7 +227,7 @@ bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
     }
     ev.initials[3] = '\0';
     if (pl.height > kTallPhraseLine) return true;
-    return strstr(ev.mail, ev.initials) != nullptr;
+    return strstr(textOf(ev.mail), ev.initials) != nullptr;
   }
   return false;
 }

@@ -23,6 +23,15 @@ int copyLineBytes(const LayoutNode* line, LineBytes which, char* out);
 // the first NUL among them, include `byte` (not NUL). Copies nothing.
 bool lineBytesHold(const LayoutNode* line, LineBytes which, char byte);
 
+// Finds the first `marker` (not NUL) among the bytes that copyLineBytes
+// would write for `line`, read up to the first NUL among them, and writes
+// the bytes after it, up to the first full stop or their end, into `out`
+// (256 bytes). False, with `out` untouched, when the marker is not there.
+// `endsAtStop`, when given, tells whether a full stop ended the label.
+// Copies nothing else.
+bool labelAfter(const LayoutNode* line, LineBytes which, char marker,
+                char* out, bool* endsAtStop);
+
 // The last line in document order whose field code is that of `last` and
 // whose bytes hold `byte` (lineBytesHold), where `last` is the last line
 // with that code; null when none holds it. `last` is tried first, so the

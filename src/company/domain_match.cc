@@ -34,15 +34,6 @@ void copyLabel(const char* from, char* out) {
   out[n] = '\0';
 }
 
-// The label after the first "@" of the line's visible characters, which
-// hold one.
-void takeEMailDomain(const LayoutNode* line, Domain& domain) {
-  char bytes[kTextBufferSize];
-  copyLineBytes(line, LineBytes::kVisible, bytes);
-  copyLabel(strchr(bytes, '@') + 1, domain.text);
-  domain.found = true;
-}
-
 // The label after the first "www." of the line's visible characters, when
 // there are more than 4 of them. Leaves `domain` as it was otherwise.
 void takeWebDomain(const LayoutNode* line, Domain& domain) {
@@ -62,20 +53,26 @@ bool longEnoughToStart(const Domain& domain) {
 // Every text a line is compared with (a token, the first tokens joined,
 // the initials) is made of the line's own bytes in their order: reading
 // keeps or blanks characters and cuts at blanks, and a domain holds no
-// blank. So a line can spell a domain only when its first 255 characters
-// hold the domain's letters in order, ASCII case ignored. This test reads
-// no words and passes over most lines. An empty domain is spelled by no
-// line, since no compared text is empty.
-bool maySpell(const LayoutNode* line, const Domain& domain) {
-  if (!domain.found || domain.text[0] == '\0') return false;
-  const char* want = domain.text;
-  int n = 0;
-  for (const LayoutNode* c = line->firstChild;
-       c != nullptr && n < kMaxLineChars; c = c->next, ++n) {
-    if (lowerAscii(static_cast<char>(c->code & 0xFF)) == lowerAscii(*want) &&
-        *++want == '\0') {
-      return true;
-    }
+// blank. So a line can spell a domain only when its characters hold the
+// domain's letters in order, ASCII case ignored. This test reads no words
+// and passes over most lines. (It looks at the whole line, where reading
+// keeps the first 255 characters: it may let a line through that reading
+// then rejects, never the other way round.) An empty domain is spelled by
+// no line, since no compared text is empty. The domain is lower-cased.
+// Both domains are looked for in one walk. A domain that cannot be spelled
+// waits instead on a capital letter, which no lowered byte equals.
+bool maySpell(const LayoutNode* line, const Domain& mail, const Domain& web) {
+  static constexpr char kNever[] = "A";
+  auto start = [](const Domain& d) {
+    return d.found && d.text[0] != '\0' ? d.text : kNever;
+  };
+  const char* m = start(mail);
+  const char* w = start(web);
+  if (m == kNever && w == kNever) return false;
+  for (const LayoutNode* c = line->firstChild; c != nullptr; c = c->next) {
+    const char b = lowerAscii(static_cast<char>(c->code & 0xFF));
+    if (b == *m && *++m == '\0') return true;
+    if (b == *w && *++w == '\0') return true;
   }
   return false;
 }
@@ -142,16 +139,27 @@ void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields,
     if (code == FIELD_EMAIL) lastMail = line;
     if (code == FIELD_URL) takeWebDomain(line, web);
   }
-  const LayoutNode* mailLine =
-      lastLineHolding(tree, fields, lastMail, LineBytes::kVisible, '@');
-  if (mailLine != nullptr) takeEMailDomain(mailLine, mail);
+  // The label after the first "@" of the visible characters of the last
+  // e-mail line that holds one: nearly always the last e-mail line itself.
+  mail.found = lastMail != nullptr &&
+               labelAfter(lastMail, LineBytes::kVisible, '@', mail.text,
+                          nullptr);
+  if (!mail.found) {
+    const LayoutNode* other =
+        lastLineHolding(tree, fields, lastMail, LineBytes::kVisible, '@');
+    mail.found = other != nullptr && labelAfter(other, LineBytes::kVisible,
+                                                '@', mail.text, nullptr);
+  }
   if (!longEnoughToStart(mail) && !longEnoughToStart(web)) return;
+  // Every comparison ignores ASCII case, so the domains are lowered once.
+  lowerAsciiText(mail.text);
+  lowerAsciiText(web.text);
 
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
-    if (!maySpell(line, mail) && !maySpell(line, web)) continue;
+    if (!maySpell(line, mail, web)) continue;
     LineText spare;
     const LineText* words = readings.read(line, spare, true);
     if (words == nullptr) continue;

@@ -20,8 +20,8 @@ constexpr int32_t kDesignatorList = 1;
 constexpr const char kTelWord[] = "t\xE9l";
 
 // The code-page 1250 lower-casing gives t, e acute and l only from t or
-// T, e acute or E acute, l or L: no other token folds to "tel" with an e
-// acute, and foldCompare need not be asked.
+// T, e acute or E acute, l or L, so only a token spelt so can fold to "tel"
+// with an e acute; foldCompare is asked about no other.
 bool mayFoldToTel(const KeyWords& words) {
   return words.is(0, "t\xE9l") || words.is(0, "t\xC9l");
 }

@@ -108,17 +108,19 @@ bool leftOutOfPattern(const LayoutNode* ch) {
 }
 
 void findPattern(const LayoutNode* line, FindPattern* pattern) {
-  int p = 0;
+  unsigned p = 0;
   int symbols[kPatternSymbols] = {};
   uint64_t rows[kPatternSymbols] = {};
-  uint64_t colons = 0;  // bit p: position p (below 64) is a ':'
-  uint64_t bit = 1;     // bit p; 0 from position 64 on
+  uint64_t bit = 1;  // bit p; 0 from position 64 on
+  bool colonSeen = false;
   // Appends the pattern character of `ch` unless it takes no position.
   auto place = [&](const LayoutNode* ch) {
     const uint16_t code = ch->code;
-    const CharClass& c = classOf(code);
+    const CharClass& c = code < 256 ? kClasses[code] : kClasses[256];
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) return;
-    if (code == ':') colons |= bit;
+    if (code == ':') [[unlikely]] {
+      if (p < 5) colonSeen = true;
+    }
     ++symbols[c.findSymbol];
     rows[c.findSymbol] |= bit;
     bit <<= 1;
@@ -126,7 +128,7 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
   };
   // The first 255 characters always find room; a 256th only when some
   // earlier one took no position.
-  int chars = 0;
+  unsigned chars = 0;
   const LayoutNode* ch = line->firstChild;
   for (; ch != nullptr && chars < kMaxPattern; ch = ch->next, ++chars) {
     place(ch);
@@ -136,10 +138,10 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
     if (p < kMaxPattern) place(ch);
   }
   pattern->text[p] = '\0';
-  pattern->length = p;
-  pattern->chars = chars;
+  pattern->length = static_cast<int>(p);
+  pattern->chars = static_cast<int>(chars);
   pattern->leadDigits = kBitCounts[rows[patternSymbol('d')] & 0xFF];
-  pattern->colonSeen = (colons & 0x1F) != 0;
+  pattern->colonSeen = colonSeen;
   for (int s = 0; s < kPatternSymbols; ++s) {
     pattern->symbols[s] = symbols[s];
     pattern->rows[s] = rows[s];

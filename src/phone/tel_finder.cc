@@ -44,8 +44,9 @@ int countChars(const LayoutNode* line, int limit) {
   return n;
 }
 
-// Removes every line without characters, in every block.
-void sweepEmptyLines(LayoutTree* tree) {
+// Removes every line without characters, in every block. Runs about once
+// per walk, so it is kept out of the matcher's run.
+[[gnu::cold, gnu::noinline]] void sweepEmptyLines(LayoutTree* tree) {
   for (LayoutNode* block = tree->firstBlock; block != nullptr;
        block = block->next) {
     LayoutNode* line = block->firstChild;

@@ -39,6 +39,33 @@ TEST(LogoNameLimits, DomainsComeFromTheFirst255QualifyingCharacters) {
   }
 }
 
+TEST(LogoNameLimits, AnAddressOnlyCountsWithinItsFirst255Characters) {
+  struct AddressCase {
+    const char* name;
+    std::vector<std::string> mails;
+    std::string line;
+    uint16_t expected;
+  };
+  const std::string far(250, 'a');
+  const AddressCase cases[] = {
+      {"the last address's @ lies past 255, the one before supplies",
+       {"info@acmex.de", std::string(268, 'a') + "@globex.de"}, "Acmex", C},
+      {"the label stops at the 255th character", {far + "@acmexyz.de"},
+       "Acme", C},
+      {"nothing after the 255th character joins the label",
+       {far + "@acmexyz.de"}, "Acmexyz", U},
+  };
+  for (const AddressCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cftest::ScopedWordLists lists;
+    cftest::Card card;
+    for (const std::string& mail : c.mails) card.line(mail, FIELD_EMAIL);
+    card.line(c.line, U);
+    cftest::findCompany(card);
+    EXPECT_EQ(card.codes().back(), c.expected);
+  }
+}
+
 TEST(LogoNameLimits, LetterCountersSeeEveryCharacter) {
   struct LogoCase {
     const char* name;

@@ -318,7 +318,9 @@ TEST(LogoNameSeeded, PhraseWindowsAreTheLoweredTokensEndingAtEachWord) {
       const int kind = rng.below(10);
       if (kind < 3) {
         spec.code = E;
-        spec.text = word(rng, 5) + (rng.chance(70) ? "@" : "") + words(rng, 2, 6);
+        // Now and then the "@" or the label's end near the 255th character.
+        const std::string far = rng.chance(15) ? std::string(245 + rng.below(12), 'x') : "";
+        spec.text = far + word(rng, 5) + (rng.chance(70) ? "@" : "") + words(rng, 2, 6);
       } else {
         spec.code = U;
         const int r = rng.below(10);

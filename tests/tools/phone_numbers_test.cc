@@ -42,6 +42,16 @@ TEST(PhoneNumbers, WrittenNumbersAsTheMatcherFindsThem) {
       {"+49 30 1234567", "", 1},
       {"\xEF\xBC\x90\xEF\xBC\x93\xEF\xBC\x90 1234567", "DE", 1},  // full-width 030
       {"Fax: (062) 597-7720", "US", 0},
+      {"Vertex Trading Ltd. \xC5\x9Eti.", "TR", 0},
+      // +49 30 1234567 in Arabic-Indic digits.
+      {"+\xD9\xA4\xD9\xA9 \xD9\xA3\xD9\xA0 \xD9\xA1\xD9\xA2\xD9\xA3\xD9\xA4\xD9\xA5"
+       "\xD9\xA6\xD9\xA7",
+       "DE", 1},
+      // The same in extended Arabic-Indic digits.
+      {"+\xDB\xB4\xDB\xB9 \xDB\xB3\xDB\xB0 \xDB\xB1\xDB\xB2\xDB\xB3\xDB\xB4\xDB\xB5"
+       "\xDB\xB6\xDB\xB7",
+       "DE", 1},
+      {"\xD9\x9F\xC3\xA9\xDF\xBF\xC2", "DE", 0},  // below U+0660, beyond, cut off
       // Full-width digits only: +49 30 1234567.
       {"\xEF\xBC\x8B\xEF\xBC\x94\xEF\xBC\x99 \xEF\xBC\x93\xEF\xBC\x90 "
        "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x96"
@@ -60,7 +70,8 @@ TEST(PhoneNumbers, RandomTextsAsTheMatcherFindsThem) {
   const std::vector<std::string> pieces = {
       "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12", "030", "555", "+", "+49",
       "(", ")", "-", ".", "/", " ", "  ", ",", ":", "x", "ext", "Tel", "Fax", "a", "Z",
-      "O", "l", "\xC3\xA9", "\xEF\xBC\x91", "\xD9\xA3", "\xE2\x80\x93", "@", "www"};
+      "O", "l", "\xC3\xA9", "\xEF\xBC\x91", "\xD9\xA3", "\xD9\xA0", "\xD9\x9F", "\xDB\xB5",
+      "\xC5\x9E", "\xE2\x80\x93", "\xE0\xA5\xAC", "\xC2", "\x80", "@", "www"};
   std::mt19937 rng(20261222);
   std::vector<std::string> texts;
   for (int i = 0; i < 2500; ++i) {

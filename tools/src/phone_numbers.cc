@@ -1,8 +1,8 @@
 // The number matcher with validating leniency, behind two shortcuts that
-// give the matcher's own answer without running it: a text of ASCII bytes
-// without a decimal digit holds no number (every candidate the matcher
-// considers holds a digit, and other scripts' digits are not ASCII), and a
-// text asked for again with the same region gets the numbers found before.
+// give the matcher's own answer without running it: a text without a
+// decimal digit holds no number (every candidate the matcher considers
+// holds one), and a text asked for again with the same region gets the
+// numbers found before.
 // The host asks for the same line several times a card (telephone
 // labelling, the language choice, the vCard values), so each thread keeps
 // the numbers of the texts it matched last.
@@ -18,9 +18,21 @@ namespace cfhost {
 
 namespace {
 
+// False when no character of the text is a decimal digit: none of ASCII's
+// but 0 to 9, and none below U+0660 (Arabic-Indic zero, the first decimal
+// digit after ASCII's); other characters count as digits here, and so does
+// anything that is not UTF-8.
 bool mayHoldNumber(std::string_view utf8) {
-  for (const char c : utf8) {
-    if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) return true;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c >= '0' && c <= '9') return true;
+    if (c < 0x80) continue;
+    // Two-byte forms reach U+07FF; below U+0660 they lead with C2 to D8,
+    // or D9 followed by a byte below A0.
+    if (c < 0xC2 || c > 0xD9 || i + 1 == utf8.size()) return true;
+    const unsigned char next = static_cast<unsigned char>(utf8[i + 1]);
+    if (next < 0x80 || next > 0xBF || (c == 0xD9 && next >= 0xA0)) return true;
+    ++i;
   }
   return false;
 }
