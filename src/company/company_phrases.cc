@@ -33,9 +33,8 @@ constexpr int kCompanyPrefixLength = 5;  // N2: more than this
 constexpr char kComMarker[] = ".com";
 
 // A text of a line that the gathering found, taken from it the first time
-// a rule needs it; most runs never need it.
-// The finder never changes a line's characters, so the text is the one the
-// line held when it was found.
+// a rule needs it (most runs never need it). The finder never changes a
+// line's characters, so the text is the one the line held when found.
 struct LaterText {
   const LayoutNode* line;  // null: the text is empty
   LineBytes which;

@@ -59,14 +59,20 @@ bool longEnoughToStart(const Domain& domain) {
 // keeps the first 255 characters: it may let a line through that reading
 // then rejects, never the other way round.) An empty domain is spelled by
 // no line, since no compared text is empty. The domain is lower-cased.
-bool maySpell(const LayoutNode* line, const Domain& domain) {
-  if (!domain.found || domain.text[0] == '\0') return false;
-  const char* want = domain.text;
+// Both domains are looked for in one walk. A domain that cannot be spelled
+// waits instead on a capital letter, which no lowered byte equals.
+bool maySpell(const LayoutNode* line, const Domain& mail, const Domain& web) {
+  static constexpr char kNever[] = "A";
+  auto start = [](const Domain& d) {
+    return d.found && d.text[0] != '\0' ? d.text : kNever;
+  };
+  const char* m = start(mail);
+  const char* w = start(web);
+  if (m == kNever && w == kNever) return false;
   for (const LayoutNode* c = line->firstChild; c != nullptr; c = c->next) {
-    if (lowerAscii(static_cast<char>(c->code & 0xFF)) == *want &&
-        *++want == '\0') {
-      return true;
-    }
+    const char b = lowerAscii(static_cast<char>(c->code & 0xFF));
+    if (b == *m && *++m == '\0') return true;
+    if (b == *w && *++w == '\0') return true;
   }
   return false;
 }
@@ -153,7 +159,7 @@ void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields,
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED || line->active != 1) continue;
-    if (!maySpell(line, mail) && !maySpell(line, web)) continue;
+    if (!maySpell(line, mail, web)) continue;
     LineText spare;
     const LineText* words = readings.read(line, spare, true);
     if (words == nullptr) continue;

@@ -14,8 +14,8 @@ namespace cardfields {
 
 class LineReadings {
  public:
-  // A run keeps at most this many readings. Each slot is one LineText of
-  // about 1.1 KiB, so a full run holds about 8.8 KiB on its stack.
+  // A run keeps at most this many readings. Each slot is one LineText, 1232
+  // bytes in a 64-bit build, so a run holds about 9.6 KiB on its stack.
   static constexpr int kMaxKept = 8;
 
   // Keeps up to `capacity` (at most kMaxKept) readings in `slots`, which

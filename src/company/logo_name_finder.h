@@ -16,7 +16,7 @@
 // Heights are box heights (boxHeight), used as the boxes stand.
 //
 // The steps share the readings of the lines they read (LineReadings): a run
-// keeps up to eight of them, about 8.8 KiB on the entry point's stack. Each
+// keeps up to eight of them, about 9.6 KiB on the entry point's stack. Each
 // step called on its own reads its lines afresh.
 #ifndef CARDFIELDS_COMPANY_LOGO_NAME_FINDER_H_
 #define CARDFIELDS_COMPANY_LOGO_NAME_FINDER_H_

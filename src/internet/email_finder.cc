@@ -8,6 +8,7 @@
 #include "frame/document.h"
 #include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
+#include "internet/line_reading.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "text/node_pool.h"
@@ -49,23 +50,6 @@ int numberBeforeTwoWords(const LineText& t) {
   return -1;
 }
 
-// Whether the raw text of `line` holds an "@". Every address the finder
-// acts on has one: in a token of an unassigned line, in the raw text of a
-// phone or web line.
-bool rawTextHasAtSign(const LayoutNode* line) {
-  // The raw text as the line reader makes it: at most 255 characters, a
-  // blank for a character not recognised, ending at the first NUL byte.
-  int n = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next, ++n) {
-    if (ch->recognised == 0) continue;
-    const char c = static_cast<char>(ch->code & 0xFF);
-    if (c == '\0') return false;
-    if (c == '@') return true;
-  }
-  return false;
-}
-
 // Cuts the first `p` characters of `line` off into a new line before it and
 // gives the remainder FIELD_EMAIL and the new line `frontCode`. Returns 1,
 // or 0 with nothing changed when the split is refused.
@@ -88,7 +72,7 @@ int32_t EMailFinder::examinePhoneLine(LayoutTree* tree, FieldEntry* fields,
                                       uint32_t orientation, uint16_t code) {
   // Both kinds of line need an at sign in the raw text: a line without one
   // is passed over before it is read in full.
-  if (!rawTextHasAtSign(line)) return 0;
+  if (!rawTextHoldsAtSign(line)) return 0;
   LineText t;
   if (!t.read(line)) return 0;
 
@@ -111,7 +95,7 @@ int32_t EMailFinder::examinePhoneLine(LayoutTree* tree, FieldEntry* fields,
 int32_t EMailFinder::examineWebLine(LayoutTree* tree, FieldEntry* fields,
                                     LayoutNode* block, LayoutNode* line,
                                     uint32_t orientation) {
-  if (!rawTextHasAtSign(line)) return 0;
+  if (!rawTextHoldsAtSign(line)) return 0;
   LineText t;
   if (!t.read(line)) return 0;
   if (strlen(t.copy) < 8) return 0;

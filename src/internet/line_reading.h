@@ -1,7 +1,9 @@
 // Reading a line once. A finder that has walked a line's characters for its
 // raw text (rawLineText) to decide whether the line can give a find makes
 // the full reading from that raw text, without walking the characters a
-// second time: the record equals the one LineText::read gives.
+// second time: the record equals the one LineText::read gives. A finder
+// that needs only to know whether the raw text holds an at sign walks the
+// characters up to the first one and writes nothing.
 #ifndef CARDFIELDS_INTERNET_LINE_READING_H_
 #define CARDFIELDS_INTERNET_LINE_READING_H_
 
@@ -15,6 +17,10 @@ namespace cardfields {
 // initialised and nothing else written, when the text is empty; otherwise
 // true when at least one token was found.
 bool readFromRawText(const char* raw, int length, LineText& t);
+
+// Whether the raw text of `line` (as rawLineText reads it) holds an "@",
+// found in a walk that stops at the first one without writing the text.
+bool rawTextHoldsAtSign(const LayoutNode* line);
 
 }  // namespace cardfields
 

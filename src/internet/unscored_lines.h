@@ -4,9 +4,9 @@
 // country ending as written has one). Pass two scores them 0 without
 // walking their characters again.
 //
-// The record lives on FindURLTemplet's stack for the one call: 256 line
-// pointers (2 KiB on a 64-bit build), a line in the slot of its id modulo
-// 256. A line whose slot another line took is simply read again.
+// The record lives on FindURLTemplet's stack for the one call: 64 line
+// pointers (512 bytes on a 64-bit build), a line in the slot of its id
+// modulo 64. A line whose slot another line took is simply read again.
 #ifndef CARDFIELDS_INTERNET_UNSCORED_LINES_H_
 #define CARDFIELDS_INTERNET_UNSCORED_LINES_H_
 
@@ -36,7 +36,7 @@ class UnscoredLines {
   }
 
  private:
-  static constexpr uint32_t kSlots = 256;
+  static constexpr uint32_t kSlots = 64;
   static uint32_t index(const LayoutNode* line) {
     return static_cast<uint32_t>(line->id) % kSlots;
   }

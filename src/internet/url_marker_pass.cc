@@ -104,7 +104,7 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
   if (length < kShortestExaminedLine) return 0;
   const bool labelled = code == FIELD_URL;
   const int skip = labelled ? kLabelledSkipChars : 0;
-  const int http = firstIndex(raw, "http");
+  const int http = firstHttp(raw);
   // An "http" in the later part of the line starts a line of its own.
   const bool httpSplit = !labelled && http > httpThreshold(length);
   const int m = httpSplit ? -1 : markerIndex(raw, length, skip);

@@ -7,17 +7,24 @@
 #include "internet/domain_endings.h"
 
 namespace cardfields {
-namespace {
 
-// True when the word holds a "w" or a "W".
-bool holdsLetterW(const char* word) {
-  for (; *word != '\0'; ++word) {
-    if ((*word | 0x20) == 'w') return true;
+bool holdsLetterW(const char* text) {
+  for (; *text != '\0'; ++text) {
+    if ((*text | 0x20) == 'w') return true;
   }
   return false;
 }
 
-}  // namespace
+int firstHttp(const char* text) {
+  // The first "h" that "ttp" follows.
+  for (const char* h = strchr(text, 'h'); h != nullptr;
+       h = strchr(h + 1, 'h')) {
+    if (h[1] == 't' && h[2] == 't' && h[3] == 'p') {
+      return static_cast<int>(h - text);
+    }
+  }
+  return -1;
+}
 
 bool isMarkerToken(const char* token) {
   // Every marker word, in any case, holds a "w" or a "W".

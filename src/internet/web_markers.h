@@ -1,6 +1,7 @@
 // The web markers of the web-address finder: which words are marker
-// tokens, the first marker token that a domain ending follows, and where a
-// marker word stands in a line's lowered text.
+// tokens, the first marker token that a domain ending follows, where a
+// marker word stands in a line's lowered text, and the searches of the raw
+// text for the letter every marker holds and for "http".
 #ifndef CARDFIELDS_INTERNET_WEB_MARKERS_H_
 #define CARDFIELDS_INTERNET_WEB_MARKERS_H_
 
@@ -15,6 +16,13 @@ bool isMarkerToken(const char* token);
 // The first marker token from index `first` on that a later token matching
 // a domain ending follows; -1 when there is none.
 int markerWithEnding(const LineTokens& tokens, int first);
+
+// True when `text` holds a "w" or a "W", which every marker word holds in
+// any case.
+bool holdsLetterW(const char* text);
+
+// The index of the first "http" in `text` (exact case), or -1.
+int firstHttp(const char* text);
 
 // The index in the lowered `search` text of the first "website"; failing
 // that of "www", "wwvv", "wnw", tried in this order whatever their

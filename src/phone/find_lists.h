@@ -46,7 +46,7 @@ struct TemplateShape {
   // and last the digits: a pattern holds few of the first kinds, so a
   // search that checks them first rules most positions out soonest.
   TemplateStep steps[kMaxTemplateLength];
-  int measures[kMeasures];  // counts after the first character, and length
+  uint8_t measures[kMeasures];  // counts after the first character, length
 };
 
 // One find list: its entries, the shape of entry i at shapes[i], and, for
@@ -103,7 +103,7 @@ constexpr TemplateShape shapeOf(const char* templ) {
   while (templ[length] != '\0' && length < kMaxTemplateLength) ++length;
   shape.length = length;
   shape.lead = static_cast<uint8_t>(patternSymbol(templ[0]));
-  shape.measures[kLengthMeasure] = length;
+  shape.measures[kLengthMeasure] = static_cast<uint8_t>(length);
   constexpr char kOrder[] = {'(', ')', '-', 'x', 'd'};
   int step = 0;
   for (char c : kOrder) {

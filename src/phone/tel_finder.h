@@ -78,7 +78,8 @@ class TelFinder {
  private:
   // The line's find pattern (with its character count), rows and measures,
   // made once for all runs of a sequence (the runs change at most the
-  // line's code until one splits it, which ends the sequence).
+  // line's code until one splits it, which ends the sequence). About 420
+  // bytes on the stack of the run.
   struct LineScan {
     bool built = false;  // the fields below are made
     bool exact = false;  // the pattern is the whole-pattern entry

@@ -180,8 +180,10 @@ struct Cleaning {
 };
 
 // cleanText, returning the length of the cleaned text: the output index,
-// or `length` when nothing was dropped.
-int cleanLine(char* text, int length, uint8_t* positions) {
+// or `length` when nothing was dropped. Inline in the line reader, which
+// calls it for every line it reads.
+[[gnu::always_inline]] inline int cleanLine(char* text, int length,
+                                            uint8_t* positions) {
   Cleaning s{text, positions, length};
   int k = 0;
   char previous = '\0';
@@ -242,7 +244,8 @@ constexpr std::array<TokenByte, 256> kTokenBytes = makeTokenBytes();
 inline TokenByte tokenByte(char c) { return kTokenBytes[static_cast<uint8_t>(c)]; }
 
 // tokenize on a text whose length is known: `length` is strlen(text).
-int cutTokens(char* text, int length, LineTokens& tokens, const uint8_t* positions) {
+[[gnu::always_inline]] inline int cutTokens(char* text, int length, LineTokens& tokens,
+                                            const uint8_t* positions) {
   if (length == 0) return 0;
   tokens.length = static_cast<uint16_t>(length);
   int count = 0;

@@ -2,7 +2,8 @@
 // the same line: the raw text, the tokens with their lengths and their
 // starts in the line, the token record's counters, and the answer, on lines
 // of 0 to 260 characters of punctuation the cleaning acts on, letters,
-// digits, bytes above 127 and NUL bytes, with characters not recognised.
+// digits, bytes above 127 and NUL bytes, with characters not recognised;
+// and the at-sign test against a search of the raw text.
 #include "internet/line_reading.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "support/card.h"
 #include "support/card_generator.h"
@@ -18,7 +20,7 @@ namespace cardfields {
 namespace {
 
 const char kAlphabet[] =
-    "aZ9O' .,-/_:~\"&()[]{}\t\r\n@#w\xB0\xE9\xFF";
+    "aZ9O' .,-/_:~\"&()[]{}\t\r\n@#w\xB0\xE9\xFF\xC0\x80";
 
 std::string randomLine(cftest::Rng& rng) {
   const int lengths[] = {0, 1, 2, 3, 10, 30, 254, 255, 256, 260};
@@ -47,6 +49,7 @@ TEST(LineReadingFromRawText, EqualsTheReadingOfTheLine) {
     const bool expected = read.read(line);
     char raw[kTextBufferSize];
     const int length = rawLineText(line, raw);
+    EXPECT_EQ(rawTextHoldsAtSign(line), strchr(raw, '@') != nullptr);
     LineText made;
     memset(&made, 0x5A, sizeof made);
     SCOPED_TRACE(::testing::PrintToString(spec.text));
@@ -66,6 +69,33 @@ TEST(LineReadingFromRawText, EqualsTheReadingOfTheLine) {
       }
     }
     if (HasFailure()) return;
+  }
+}
+
+TEST(LineReadingFromRawText, AtSignCountsOnlyWithinTheRawText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> unrecognised;
+    bool holds;
+  } cases[] = {
+      {"no characters", "", {}, false},
+      {"one at sign", "@", {}, true},
+      {"the 255th character", std::string(254, 'a') + "@", {}, true},
+      {"the 256th character", std::string(255, 'a') + "@", {}, false},
+      {"after a NUL byte", std::string("ab\0@", 4), {}, false},
+      {"not recognised, a blank", "ab@cd", {2}, false},
+      {"a NUL byte not recognised is a blank", std::string("a\0@", 3), {1},
+       true},
+      {"bytes one bit away", "\xC0`\x01\x80 ", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cftest::Card card;
+    cftest::LineSpec spec;
+    spec.text = c.text;
+    spec.unrecognised = c.unrecognised;
+    EXPECT_EQ(rawTextHoldsAtSign(card.line(spec)), c.holds);
   }
 }
 

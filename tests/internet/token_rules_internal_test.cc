@@ -3,7 +3,8 @@
 // words of an e-mail address among the first n tokens, and the marker-token
 // test itself. The finders stop after the first marker token and the first
 // token with an at sign; the loops below try every one, on token lists
-// made of markers, endings, at signs, near misses and noise.
+// made of markers, endings, at signs, near misses and noise. The raw-text
+// searches for "http" and for a "w" are checked against the library's.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -173,6 +174,30 @@ TEST(InternetTokenRules, MarkerTokenTestAgreesOnEveryShortWord) {
   for (const std::string& w : words) {
     EXPECT_EQ(isMarkerToken(w.c_str()), plainIsMarker(w))
         << ::testing::PrintToString(w);
+  }
+}
+
+TEST(InternetTokenRules, RawTextSearchesAgreeWithTheLibrarySearches) {
+  // Texts of 0 to 255 bytes over the letters of "http" and "www" in both
+  // cases and their neighbours, so that partial and overlapping
+  // occurrences ("htttp", "hhttp", "htt" at the end) come up often.
+  const char alphabet[] = "htpHTPwWvx \xE8\xF7";
+  std::mt19937 rng(20261222);
+  for (int n = 0; n < 60000; ++n) {
+    const int lengths[] = {0, 1, 3, 4, 5, 254, 255};
+    const int length = n % 4 == 0 ? lengths[rng() % 7]
+                                  : static_cast<int>(rng() % 24);
+    std::string text;
+    for (int k = 0; k < length; ++k) {
+      text += alphabet[rng() % (sizeof alphabet - 1)];
+    }
+    const char* http = strstr(text.c_str(), "http");
+    ASSERT_EQ(firstHttp(text.c_str()),
+              http == nullptr ? -1 : static_cast<int>(http - text.c_str()))
+        << ::testing::PrintToString(text);
+    ASSERT_EQ(holdsLetterW(text.c_str()),
+              strpbrk(text.c_str(), "wW") != nullptr)
+        << ::testing::PrintToString(text);
   }
 }
 
