@@ -13,23 +13,51 @@ void lowerAscii(char* text) {
   }
 }
 
+namespace {
+
+// A character as plainLineText writes it: a blank for a line feed code,
+// otherwise its code's low byte.
+char plainByte(const LayoutNode* ch) {
+  return ch->code == 10 ? ' ' : static_cast<char>(ch->code & 0xFF);
+}
+
+char lowered(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+}  // namespace
+
 bool readLocalPart(const LayoutNode* line, LocalPart& part) {
-  plainLineText(line, part.text);
-  char* cut = strchr(part.text, '@');
-  if (cut == nullptr) cut = strchr(part.text, '.');
-  if (cut == nullptr) return false;
-  *cut = '\0';
-  part.length = static_cast<int>(cut - part.text);
-  const char* from = part.length > 4 ? part.text + 1 : part.text;
-  memcpy(part.shortText, from, strlen(from) + 1);
-  lowerAscii(part.text);
-  lowerAscii(part.shortText);
+  // The line's text ends at its first NUL byte or after 255 characters. The
+  // walk ends at the first "@"; on a text without one, the first "." cuts.
+  // Lowering A to Z changes neither mark, so the text is lowered as it is
+  // written.
+  int n = 0;
+  int cut = -1;
+  int firstDot = -1;
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
+       ch = ch->next, ++n) {
+    const char c = plainByte(ch);
+    if (c == '\0') break;
+    if (c == '@') {
+      cut = n;
+      break;
+    }
+    if (c == '.' && firstDot < 0) firstDot = n;
+    part.text[n] = lowered(c);
+  }
+  if (cut < 0) cut = firstDot;
+  if (cut < 0) return false;
+  part.text[cut] = '\0';
+  part.length = cut;
+  part.shortText = cut > 4 ? part.text + 1 : part.text;
   return true;
 }
 
+// Whether `word` holds the local part or its short form: the short form is
+// a tail of the local part, so a word that holds the local part holds it too.
 static bool containsLocalPart(const LocalPart& part, const char* word) {
-  return strstr(word, part.text) != nullptr ||
-         strstr(word, part.shortText) != nullptr;
+  return strstr(word, part.shortText) != nullptr;
 }
 
 bool nameLineMatch(const LocalPart& part, const char* word, int wordLength) {
@@ -40,7 +68,7 @@ bool nameLineMatch(const LocalPart& part, const char* word, int wordLength) {
 
 bool candidateMatch(const LocalPart& part, const char* word, int wordLength) {
   if (part.length < wordLength) return containsLocalPart(part, word);
-  return wordLength > 2 && strcasecmp(word, "and") != 0 &&
+  return wordLength > 2 && !(wordLength == 3 && strcasecmp(word, "and") == 0) &&
          strstr(part.text, word) != nullptr;
 }
 

@@ -20,22 +20,26 @@ void unlinkChild(LayoutNode* node) {
   }
 }
 
-// Encloses the boxes of the line's characters that have one; a line with
-// none gets left and top 9999, right and bottom 0.
-void recomputeBox(LayoutNode* line) {
+// The box enclosing the characters added to it that have a box (left not
+// -1), compared as 16-bit signed numbers; with none it stays at left and top
+// 9999, right and bottom 0.
+struct CharBounds {
   int16_t left = 9999, top = 9999, right = 0, bottom = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
-    if (ch->left == kNoBoxLeft) continue;
-    if (ch->left < left) left = ch->left;
-    if (ch->top < top) top = ch->top;
-    if (ch->right > right) right = ch->right;
-    if (ch->bottom > bottom) bottom = ch->bottom;
+
+  void add(const LayoutNode* ch) {
+    if (ch->left == kNoBoxLeft) return;
+    left = ch->left < left ? ch->left : left;
+    top = ch->top < top ? ch->top : top;
+    right = ch->right > right ? ch->right : right;
+    bottom = ch->bottom > bottom ? ch->bottom : bottom;
   }
-  line->left = left;
-  line->top = top;
-  line->right = right;
-  line->bottom = bottom;
-}
+  void storeIn(LayoutNode* line) const {
+    line->left = left;
+    line->top = top;
+    line->right = right;
+    line->bottom = bottom;
+  }
+};
 
 // The direction class of a split-off line.
 uint8_t splitDirection(const LayoutNode* block, uint32_t orientation) {
@@ -134,23 +138,30 @@ bool splitLine(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
   LayoutNode* part = insertLine(tree, block, line->prev, line, empty);
   if (part == nullptr) return false;
 
-  // Move the first characters over, keeping their order.
+  // Move the first characters over. They keep their order and their links
+  // among themselves; only the ends of the run are relinked. The new line's
+  // box grows with each character moved, the old line's with each one left.
+  CharBounds partBox;
   uint16_t moved = 0;
-  LayoutNode* tail = nullptr;
-  while (moved < count && line->firstChild != nullptr) {
-    LayoutNode* ch = line->firstChild;
-    unlinkChild(ch);
-    ch->parent = part;
-    ch->prev = tail;
-    ch->next = nullptr;
-    if (tail != nullptr) {
-      tail->next = ch;
-    } else {
-      part->firstChild = ch;
-    }
-    tail = ch;
+  LayoutNode* first = line->firstChild;
+  LayoutNode* rest = first;
+  LayoutNode* last = nullptr;
+  while (moved < count && rest != nullptr) {
+    rest->parent = part;
+    partBox.add(rest);
+    last = rest;
+    rest = rest->next;
     ++moved;
   }
+  if (last != nullptr) {
+    first->prev = nullptr;
+    last->next = nullptr;
+    part->firstChild = first;
+    line->firstChild = rest;
+    if (rest != nullptr) rest->prev = nullptr;
+  }
+  CharBounds lineBox;
+  for (const LayoutNode* ch = rest; ch != nullptr; ch = ch->next) lineBox.add(ch);
 
   const uint8_t direction = splitDirection(block, orientation);
   fields[line->id].charCount = static_cast<uint16_t>(fields[line->id].charCount - moved);
@@ -164,8 +175,8 @@ bool splitLine(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
   entry.direction = direction;
   entry.charCount = moved;
   entry.code = FIELD_UNASSIGNED;
-  recomputeBox(part);
-  recomputeBox(line);
+  partBox.storeIn(part);
+  lineBox.storeIn(line);
   return true;
 }
 
