@@ -21,11 +21,13 @@
 #include "company/column_neighbour.h"
 #include "company/logo_name_finder.h"
 #include "company/line_readings.h"
+#include "frame/document.h"
 #include "support/card.h"
 #include "support/fake_wordlists.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
+#include "wordlist/wordlist.h"
 
 namespace {
 
@@ -630,6 +632,72 @@ TEST(LogoNameSeeded, AddressColumnSearchEqualsTheSharedSearch) {
             << "round " << round << " line " << (&line - page.lines.data()) << " side " << side;
       }
     }
+  }
+}
+
+// ---- Address neighbour, plain: each address line in order asks the shared
+// column search, and the first unassigned neighbour of two or more words
+// ending in a list-2 word is labelled.
+
+void plainAddressNeighbour(cftest::Card& card, uint32_t orientation) {
+  for (LayoutNode* line : card.lines()) {
+    if (card.code(line) != FIELD_ADDRESS) continue;
+    const bool side = (cardfields::fieldOf(card.fields(), line).direction & 1) != 0;
+    LayoutNode* n = cardfields::findColumnNeighbour(card.page(), card.tree(), line, orientation, side);
+    if (n == nullptr || card.code(n) != U) continue;
+    const std::vector<std::string> t = tokensOf(n, nullptr);
+    if (t.size() < 2 || WordSearchID(t.back().c_str(), 2) == 0) continue;
+    cardfields::fieldOf(card.fields(), n).code = C;
+    return;
+  }
+}
+
+// Cards of up to forty lines on a few rows and columns, many of them
+// address lines, with the list-2 word at the end of some unassigned lines.
+void addressCard(Rng& rng, cftest::Card& card) {
+  const int lines = rng.below(41);
+  const int addressShare = rng.below(90);
+  for (int i = 0; i < lines; ++i) {
+    cftest::LineSpec spec;
+    spec.code = rng.chance(addressShare) ? FIELD_ADDRESS : rng.chance(80) ? U : E;
+    spec.text = words(rng, 1 + rng.below(3), 6) + (rng.chance(40) ? " Holdings" : "");
+    const int16_t left = static_cast<int16_t>(rng.chance(70) ? 30 * rng.below(8) : rng.below(600));
+    const int16_t top = static_cast<int16_t>(rng.chance(70) ? 25 * rng.below(16) : rng.below(500));
+    const int16_t right = static_cast<int16_t>(left + (rng.chance(5) ? -rng.below(40) : 20 + rng.below(300)));
+    spec.box = cftest::Box{left, top, right, static_cast<int16_t>(top + 5 + rng.below(40))};
+    spec.direction = static_cast<uint8_t>(rng.below(4));
+    spec.active = rng.chance(90) ? 1 : 0;
+    card.line(spec);
+  }
+}
+
+TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
+  Rng rng(5066);
+  for (int round = 0; round < 1500; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t orientation = static_cast<uint32_t>(rng.below(4));
+    const uint32_t seed = static_cast<uint32_t>(rng.below(1 << 30));
+    cftest::Card fast;
+    cftest::Card plain;
+    Rng ra(seed), rb(seed);
+    addressCard(ra, fast);
+    addressCard(rb, plain);
+    std::vector<WordCall> fastCalls, plainCalls;
+    {
+      cftest::ScopedWordLists lists;
+      lists.add(WordOp::General, 2, "Holdings");
+      cardfields::LogoNameFinder().checkAddressNeighbour(fast.page(), fast.tree(), orientation,
+                                                         fast.fields());
+      fastCalls = lists.calls();
+    }
+    {
+      cftest::ScopedWordLists lists;
+      lists.add(WordOp::General, 2, "Holdings");
+      plainAddressNeighbour(plain, orientation);
+      plainCalls = lists.calls();
+    }
+    ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
+    ASSERT_EQ(fastCalls, plainCalls) << plain.dump();
   }
 }
 
