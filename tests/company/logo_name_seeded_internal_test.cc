@@ -3,9 +3,11 @@
 // could spell a domain, the phrase windows cut from one lowered copy of a
 // line's words, the evidence taken from the last line of each kind, the
 // letter-height step that looks at company lines first and measures only
-// what a line can still decide, and the readings one run shares between its
-// steps. Each plain form below is the step written out rule by rule,
-// reading every line it names.
+// what a line can still decide, the readings one run shares between its
+// steps, and the address step's column search that looks along a row only
+// for the nearest candidate and only where that can change the answer. Each
+// plain form below is the step written out rule by rule, reading every line
+// it names.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "company/column_neighbour.h"
 #include "company/logo_name_finder.h"
 #include "company/line_readings.h"
 #include "support/card.h"
@@ -571,6 +574,62 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
     }
     ASSERT_EQ(shared.codes(), afresh.codes()) << afresh.dump();
     ASSERT_EQ(sharedCalls, afreshCalls) << afresh.dump();
+  }
+}
+
+// A page of bare boxed lines in a few blocks. Most lines start on a few
+// shared left edges and rows, so that lines stand above, below and beside
+// each other; some boxes are reversed (left past right, bottom above top),
+// of no width, or inactive.
+struct BoxPage {
+  std::vector<LayoutNode> blocks;
+  std::vector<LayoutNode> lines;
+  LayoutTree tree{};
+  PageInfo info{};
+
+  BoxPage(Rng& rng, int blockCount, int lineCount) : blocks(blockCount), lines(lineCount) {
+    info.width = static_cast<uint16_t>(rng.chance(10) ? rng.below(50) : 300 + rng.below(1700));
+    info.height = static_cast<uint16_t>(rng.chance(10) ? rng.below(50) : 200 + rng.below(1200));
+    const bool reversedBoxes = rng.chance(30);
+    for (LayoutNode& q : lines) {
+      const int left = rng.chance(20) ? rng.below(1250) - 50 : 40 * rng.below(12);
+      const int top = rng.chance(20) ? rng.below(850) - 50 : 30 * rng.below(20);
+      const int width = reversedBoxes && rng.chance(15) ? -rng.below(200) : rng.below(400);
+      q.left = static_cast<int16_t>(left);
+      q.right = static_cast<int16_t>(left + width);
+      q.top = static_cast<int16_t>(top);
+      q.bottom = static_cast<int16_t>(top + rng.below(70) - 10);
+      q.active = static_cast<int16_t>(rng.chance(15) ? rng.below(3) : 1);
+    }
+    std::vector<std::vector<LayoutNode*>> members(blocks.size());
+    for (LayoutNode& q : lines) members[rng.below(static_cast<int>(blocks.size()))].push_back(&q);
+    for (size_t b = 0; b < blocks.size(); ++b) {
+      blocks[b].next = b + 1 < blocks.size() ? &blocks[b + 1] : nullptr;
+      for (size_t i = 0; i < members[b].size(); ++i) {
+        members[b][i]->parent = &blocks[b];
+        members[b][i]->next = i + 1 < members[b].size() ? members[b][i + 1] : nullptr;
+        members[b][i]->prev = i > 0 ? members[b][i - 1] : nullptr;
+      }
+      blocks[b].firstChild = members[b].empty() ? nullptr : members[b][0];
+    }
+    tree.firstBlock = &blocks[0];
+  }
+  PageRef ref() { return PageRef{&info, 0}; }
+};
+
+TEST(LogoNameSeeded, AddressColumnSearchEqualsTheSharedSearch) {
+  Rng rng(5065);
+  const uint32_t orientations[] = {0, 1, 2, 3, 0x100, 0x203};
+  for (int round = 0; round < 3000; ++round) {
+    BoxPage page(rng, 1 + rng.below(4), rng.below(30));
+    const uint32_t orientation = orientations[rng.below(6)];
+    for (LayoutNode& line : page.lines) {
+      for (bool side : {true, false}) {
+        ASSERT_EQ(cardfields::nearestColumnLine(page.ref(), &page.tree, &line, orientation, side),
+                  cardfields::findColumnNeighbour(page.ref(), &page.tree, &line, orientation, side))
+            << "round " << round << " line " << (&line - page.lines.data()) << " side " << side;
+      }
+    }
   }
 }
 
