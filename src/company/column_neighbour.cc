@@ -16,11 +16,6 @@ int smaller(int a, int b) { return a < b ? a : b; }
 int larger(int a, int b) { return a > b ? a : b; }
 int distance(int a, int b) { return a > b ? a - b : b - a; }
 
-// Whether lo <= value < hi, for lo <= hi, in one unsigned comparison.
-bool inRange(int value, int lo, int hi) {
-  return static_cast<unsigned>(value - lo) < static_cast<unsigned>(hi - lo);
-}
-
 int columnExtent(PageRef page, uint32_t orientation) {
   const uint32_t o = orientation & 0xFF;
   return (o == 0 || o == 2) ? page.info->height : page.info->width;
@@ -63,27 +58,45 @@ LayoutNode* closerOnRow(PageRef page, const LayoutTree* tree,
   return q;
 }
 
-}  // namespace
-
-LayoutNode* nearestColumnLine(PageRef page, const LayoutTree* tree,
-                              const LayoutNode* line, uint32_t orientation,
-                              bool side) {
-  int bound = smaller(columnExtent(page, orientation) / 5, 2 * boxHeight(line));
+// The last line that passes for `line` on the side kBelow gives: the one
+// whose row lookup findColumnNeighbour's answer comes from. One walk for
+// each side, so that the gap is taken without a test of the side on every
+// line; the gap is tested first, as it rejects most lines. Gaps pass from
+// -22 up to below the bound, which starts at 0 or more (a height is at
+// least 2) and only falls to gaps of -22 or more, so one unsigned
+// comparison with the width of that range tests it.
+template <bool kBelow>
+LayoutNode* lastCandidate(const LayoutTree* tree, const LayoutNode* line,
+                          int bound) {
+  const int edge = kBelow ? line->bottom : line->top;
   const int width = boxWidth(line);
+  unsigned range = static_cast<unsigned>(bound + kMaxOverlap);
   LayoutNode* nearest = nullptr;
-  // The gap is tested first, as it rejects most lines. The bound starts at 0
-  // or more (a height is at least 2) and only falls to gaps of -22 or more.
   for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
-    const int gap = side ? q->top - line->bottom : line->top - q->bottom;
-    if (!inRange(gap, -kMaxOverlap, bound) || q == line) continue;
+    const int gap = kBelow ? q->top - edge : edge - q->bottom;
+    if (static_cast<unsigned>(gap + kMaxOverlap) >= range || q == line) {
+      continue;
+    }
     const int lo = larger(line->left, q->left);
     const int hi = smaller(line->right, q->right);
     if (lo >= hi) continue;
     const int w = smaller(width, boxWidth(q));
     if (!(2 * (hi - lo) > w)) continue;
     nearest = q;
-    bound = gap;
+    range = static_cast<unsigned>(gap + kMaxOverlap);
   }
+  return nearest;
+}
+
+}  // namespace
+
+LayoutNode* nearestColumnLine(PageRef page, const LayoutTree* tree,
+                              const LayoutNode* line, uint32_t orientation,
+                              bool side) {
+  const int bound =
+      smaller(columnExtent(page, orientation) / 5, 2 * boxHeight(line));
+  LayoutNode* nearest = side ? lastCandidate<true>(tree, line, bound)
+                             : lastCandidate<false>(tree, line, bound);
   if (nearest == nullptr) return nullptr;
   LayoutNode* taken = closerOnRow(page, tree, line, nearest, orientation);
   return taken->active != 1 ? nullptr : taken;
