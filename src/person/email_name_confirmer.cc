@@ -52,25 +52,34 @@ bool takeLocalPart(const LayoutNode* line, LocalPart& part) {
   return part.length >= 3 || WordSearchID(part.text, 12) != 0;
 }
 
-void copyLower(const char* from, char* to) {
-  memcpy(to, from, strlen(from) + 1);
-  lowerAscii(to);
+// Lowers the first `length` bytes of `from` (A to Z only) into `to` and
+// ends `to` there.
+void copyLower(const char* from, int length, char* to) {
+  for (int i = 0; i < length; ++i) {
+    const char c = from[i];
+    to[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  }
+  to[length] = '\0';
 }
 
-// Whether a token of the name line just read supports the address.
-bool tokensSupport(const LocalPart& part, const LineText& reading) {
-  char word[kTextBufferSize];
+// Whether a token of the name line just read supports the address. The
+// tokens are lowered where they stand: nothing reads them afterwards.
+bool tokensSupport(const LocalPart& part, LineText& reading) {
   for (int i = 0; i < reading.count(); ++i) {
-    copyLower(reading.token(i), word);
-    if (nameLineMatch(part, word, reading.tokens.tokenLength[i])) return true;
+    const int length = reading.tokens.tokenLength[i];
+    char* word = reading.tokens.token[i];
+    copyLower(word, length, word);
+    if (nameLineMatch(part, word, length)) return true;
   }
   return false;
 }
 
-// Whether the lower-cased raw text holds the local part or its short form.
-bool lineSupports(const LocalPart& part, const char* lowerCopy) {
-  return strstr(lowerCopy, part.text) != nullptr ||
-         strstr(lowerCopy, part.shortText) != nullptr;
+// Whether the raw text holds the local part or its short form, once lowered
+// (in place). The short form is a tail of the local part, so a text that
+// holds the local part holds it too.
+bool lineSupports(const LocalPart& part, char* copy) {
+  lowerAscii(copy);
+  return strstr(copy, part.shortText) != nullptr;
 }
 
 // An active unassigned or title line of at most three tokens, at least
@@ -137,7 +146,6 @@ int32_t EMailNameConfirmer::checkNameLines(const LocalPart& part,
   const int checked = names.count < 2 ? names.count : 2;
   for (int i = 0; i < checked; ++i) {
     if (!reading.read(names.line[i])) return 0;
-    lowerAscii(reading.copy);
     confirmed[i] = tokensSupport(part, reading);
     // The whole-line test, only while neither line is confirmed.
     if (!confirmed[0] && !confirmed[1]) {
@@ -170,8 +178,9 @@ int32_t EMailNameConfirmer::promoteCandidates(Promotion& p,
     if (!isCandidate(p.fields, line, reading)) continue;
     int context = -1;  // judged at the first matching token
     for (int j = 0; j < reading.count(); ++j) {
-      copyLower(reading.token(j), word);
-      if (!candidateMatch(*p.part, word, reading.tokens.tokenLength[j])) {
+      const int length = reading.tokens.tokenLength[j];
+      copyLower(reading.token(j), length, word);
+      if (!candidateMatch(*p.part, word, length)) {
         continue;
       }
       if (context < 0) context = contextAccepted(p, line) ? 1 : 0;

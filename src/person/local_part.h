@@ -14,8 +14,9 @@ struct LocalPart {
   // when it has no "@"; lower-cased, A to Z only.
   char text[kTextBufferSize];
   // `text` without its first character when `text` is longer than 4
-  // characters, otherwise the whole of `text`.
-  char shortText[kTextBufferSize];
+  // characters, otherwise the whole of `text`: it points into `text`. Being
+  // a tail of `text`, it is found in every word that holds `text`.
+  const char* shortText;
   int length;
 };
 
@@ -23,9 +24,10 @@ struct LocalPart {
 // other byte stays.
 void lowerAscii(char* text);
 
-// Reads `line` as it stands (plainLineText) and cuts it at the first "@",
-// or the first "." when there is none, filling every member of `part`.
-// False when the line holds neither; `part` is then not usable.
+// Reads `line` as it stands (as plainLineText does) and cuts it at the first
+// "@", or the first "." when there is none, filling every member of `part`.
+// False when the line holds neither; `part` is then not usable. The
+// characters after the first "@" are not read.
 bool readLocalPart(const LayoutNode* line, LocalPart& part);
 
 // Whether a token of a name line supports the address. `word` is the

@@ -2,6 +2,9 @@
 // the split of a line in two.
 #include "text/node_pool.h"
 
+#include <stddef.h>
+#include <string.h>
+
 namespace cardfields {
 namespace {
 
@@ -20,22 +23,36 @@ void unlinkChild(LayoutNode* node) {
   }
 }
 
-// Encloses the boxes of the line's characters that have one; a line with
-// none gets left and top 9999, right and bottom 0.
-void recomputeBox(LayoutNode* line) {
-  int16_t left = 9999, top = 9999, right = 0, bottom = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
-    if (ch->left == kNoBoxLeft) continue;
-    if (ch->left < left) left = ch->left;
-    if (ch->top < top) top = ch->top;
-    if (ch->right > right) right = ch->right;
-    if (ch->bottom > bottom) bottom = ch->bottom;
+// The four box edges of a node as they lie in the record (left, bottom,
+// right, top), held as one small vector of 16-bit signed numbers so that one
+// comparison takes the smaller (or the larger) of all four at once.
+typedef int16_t Edges __attribute__((vector_size(8)));
+static_assert(offsetof(LayoutNode, left) == 0 && offsetof(LayoutNode, bottom) == 2 &&
+                  offsetof(LayoutNode, right) == 4 && offsetof(LayoutNode, top) == 6,
+              "the box edges lie side by side in the order left, bottom, right, top");
+
+// The box enclosing the characters added to it that have a box (left not
+// -1), compared as 16-bit signed numbers; with none it stays at left and top
+// 9999, right and bottom 0. `least` keeps the smallest of each edge (left
+// and top are read from it), `most` the largest (bottom and right).
+struct CharBounds {
+  Edges least = {9999, 9999, 9999, 9999};
+  Edges most = {0, 0, 0, 0};
+
+  void add(const LayoutNode* ch) {
+    if (ch->left == kNoBoxLeft) return;
+    Edges edges;
+    memcpy(&edges, &ch->left, sizeof edges);
+    least = edges < least ? edges : least;
+    most = edges > most ? edges : most;
   }
-  line->left = left;
-  line->top = top;
-  line->right = right;
-  line->bottom = bottom;
-}
+  void storeIn(LayoutNode* line) const {
+    line->left = least[0];
+    line->bottom = most[1];
+    line->right = most[2];
+    line->top = least[3];
+  }
+};
 
 // The direction class of a split-off line.
 uint8_t splitDirection(const LayoutNode* block, uint32_t orientation) {
@@ -134,23 +151,30 @@ bool splitLine(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
   LayoutNode* part = insertLine(tree, block, line->prev, line, empty);
   if (part == nullptr) return false;
 
-  // Move the first characters over, keeping their order.
+  // Move the first characters over. They keep their order and their links
+  // among themselves; only the ends of the run are relinked. The new line's
+  // box grows with each character moved, the old line's with each one left.
+  CharBounds partBox;
   uint16_t moved = 0;
-  LayoutNode* tail = nullptr;
-  while (moved < count && line->firstChild != nullptr) {
-    LayoutNode* ch = line->firstChild;
-    unlinkChild(ch);
-    ch->parent = part;
-    ch->prev = tail;
-    ch->next = nullptr;
-    if (tail != nullptr) {
-      tail->next = ch;
-    } else {
-      part->firstChild = ch;
-    }
-    tail = ch;
+  LayoutNode* first = line->firstChild;
+  LayoutNode* rest = first;
+  LayoutNode* last = nullptr;
+  while (moved < count && rest != nullptr) {
+    rest->parent = part;
+    partBox.add(rest);
+    last = rest;
+    rest = rest->next;
     ++moved;
   }
+  if (last != nullptr) {
+    first->prev = nullptr;
+    last->next = nullptr;
+    part->firstChild = first;
+    line->firstChild = rest;
+    if (rest != nullptr) rest->prev = nullptr;
+  }
+  CharBounds lineBox;
+  for (const LayoutNode* ch = rest; ch != nullptr; ch = ch->next) lineBox.add(ch);
 
   const uint8_t direction = splitDirection(block, orientation);
   fields[line->id].charCount = static_cast<uint16_t>(fields[line->id].charCount - moved);
@@ -164,8 +188,8 @@ bool splitLine(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
   entry.direction = direction;
   entry.charCount = moved;
   entry.code = FIELD_UNASSIGNED;
-  recomputeBox(part);
-  recomputeBox(line);
+  partBox.storeIn(part);
+  lineBox.storeIn(line);
   return true;
 }
 

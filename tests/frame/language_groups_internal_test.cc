@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "frame/language_group_lists.h"
+
 namespace {
 
 using cardfields::inCorrectionGroupB;
@@ -27,6 +29,27 @@ TEST(LanguageGroups, MembershipOverEverySixteenBitCode) {
     ASSERT_EQ(inGroupA(c), kGroupA.count(code) == 1) << code;
     ASSERT_EQ(inPhoneFinderGroupB(c), kPhoneFinderGroupB.count(code) == 1) << code;
     ASSERT_EQ(inCorrectionGroupB(c), kCorrectionGroupB.count(code) == 1) << code;
+  }
+}
+
+// The lookup the entry points use against the plain scan over the lists,
+// for every 16-bit code reached through slots with and without high bits.
+TEST(LanguageGroups, LookupEqualsListScanForEverySlot) {
+  namespace lists = cardfields::language_lists;
+  const uint32_t highBits[] = {0u, 0x00010000u, 0x7FFF0000u, 0x80000000u,
+                               0xABCD0000u, 0xFFFF0000u};
+  for (uint32_t high : highBits) {
+    for (uint32_t low = 0; low <= 0xFFFF; ++low) {
+      const auto slot = static_cast<int32_t>(high | low);
+      const int16_t code = languageCode(slot);
+      ASSERT_EQ(inGroupA(code), lists::contains(lists::kGroupA, code)) << slot;
+      ASSERT_EQ(inPhoneFinderGroupB(code),
+                lists::contains(lists::kPhoneFinderGroupB, code))
+          << slot;
+      ASSERT_EQ(inCorrectionGroupB(code),
+                lists::contains(lists::kCorrectionGroupB, code))
+          << slot;
+    }
   }
 }
 
