@@ -20,17 +20,6 @@ int firstHttp(const char* text) {
   return firstHttpFrom(text, h == nullptr ? -1 : static_cast<int>(h - text));
 }
 
-int firstHttpFrom(const char* text, int firstH) {
-  // The first "h" that "ttp" follows.
-  if (firstH < 0) return -1;
-  for (const char* h = text + firstH; h != nullptr; h = strchr(h + 1, 'h')) {
-    if (h[1] == 't' && h[2] == 't' && h[3] == 'p') {
-      return static_cast<int>(h - text);
-    }
-  }
-  return -1;
-}
-
 bool isMarkerToken(const char* token) {
   // Every marker word, in any case, holds a "w" or a "W".
   if (!holdsLetterW(token)) return false;
