@@ -100,8 +100,16 @@ struct PhraseLine {
   const LineText* words;
   int count;      // tokens
   int height;     // box height of the line
-  bool hasCom;    // ".com" in the raw text vetoes e-mail and web evidence
+  int hasCom;     // ".com" in the raw text; -1 until a rule first asks
 };
+
+// Whether ".com" in the line's raw text vetoes the e-mail and web evidence.
+// Only rules M1, M2 and N1 ask, and most lines reach none of them, so the
+// raw text is searched the first time one does.
+bool vetoedByCom(PhraseLine& pl) {
+  if (pl.hasCom < 0) pl.hasCom = strstr(pl.words->copy, kComMarker) != nullptr;
+  return pl.hasCom != 0;
+}
 
 // The label after the first "@" of the bytes of the last e-mail line that
 // holds one (nearly always the last e-mail line itself), cut at the first
@@ -208,9 +216,9 @@ bool mailDomainListed(Evidence& ev) {
 }
 
 // M1 to M5, in order; the first that labels decides.
-bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
+bool labelsAfterHit(Hit hit, int end, const Windows& w, PhraseLine& pl,
                     Evidence& ev) {
-  if (hit == Hit::kOneWord && !pl.hasCom) {
+  if (hit == Hit::kOneWord && !vetoedByCom(pl)) {
     const char* mail = textOf(ev.mail);
     if (mail[0] != '\0' && strstr(mail, w.one) != nullptr) return true;
     const char* web = textOf(ev.web);
@@ -232,9 +240,9 @@ bool labelsAfterHit(Hit hit, int end, const Windows& w, const PhraseLine& pl,
 }
 
 // N1 to N3, in order.
-bool labelsWithoutHit(const Windows& w, const PhraseLine& pl, Evidence& ev) {
+bool labelsWithoutHit(const Windows& w, PhraseLine& pl, Evidence& ev) {
   if (mailDomainListed(ev) && strstr(w.one, ev.mailDomain) != nullptr &&
-      !pl.hasCom) {
+      !vetoedByCom(pl)) {
     return true;
   }
   if (pl.count != 1) return false;
@@ -258,8 +266,7 @@ int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
     LineText spare;  // the last step: nothing it reads is kept
     const LineText* words = readings.read(line, spare, false);
     if (words == nullptr) continue;
-    const PhraseLine pl = {words, words->count(), boxHeight(line),
-                           strstr(words->copy, kComMarker) != nullptr};
+    PhraseLine pl = {words, words->count(), boxHeight(line), -1};
     LoweredWords lowered;
     lowerWords(*words, lowered);
     // Labelling does not end the line: later windows still record initials.

@@ -22,6 +22,8 @@ inline constexpr int kShortestScoredLine = 10;
 // True when a raw text of `length` characters cannot score: too short, or
 // with no full stop followed by a lower-case letter.
 bool rawTextCannotScore(const char* raw, int length);
+// The same, given the index of the first full stop in `raw` (-1: none).
+bool rawTextCannotScore(const char* raw, int length, int firstDot);
 
 class UnscoredLines {
  public:

@@ -6,6 +6,7 @@
 #include "frame/document.h"
 #include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
+#include "internet/line_reading.h"
 #include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
 #include "text/line_text.h"
@@ -51,8 +52,14 @@ bool besideEMailLine(PageRef page, const LayoutTree* tree,
 }  // namespace
 
 bool rawTextCannotScore(const char* raw, int length) {
-  if (length < kShortestScoredLine) return true;
-  for (const char* dot = strchr(raw, '.'); dot != nullptr;
+  const char* dot = strchr(raw, '.');
+  return rawTextCannotScore(raw, length,
+                            dot == nullptr ? -1 : static_cast<int>(dot - raw));
+}
+
+bool rawTextCannotScore(const char* raw, int length, int firstDot) {
+  if (length < kShortestScoredLine || firstDot < 0) return true;
+  for (const char* dot = raw + firstDot; dot != nullptr;
        dot = strchr(dot + 1, '.')) {
     if (dot[1] >= 'a' && dot[1] <= 'z') return false;
   }
@@ -62,14 +69,15 @@ bool rawTextCannotScore(const char* raw, int length) {
 int32_t URLFinder::scoreCountryCodes(const LayoutNode* line) {
   // A line scores only when its raw text holds a country ending as written,
   // a full stop and two lower-case letters: without a full stop followed by
-  // a lower-case letter it is passed over before it is read in full.
-  {
-    char raw[kTextBufferSize];
-    if (rawTextCannotScore(raw, rawLineText(line, raw))) return 0;
-  }
+  // a lower-case letter it is passed over before it is read in full. The
+  // full reading is made from the raw text (whose length this test also
+  // holds to at least kShortestScoredLine).
+  char raw[kTextBufferSize];
+  RawTextSigns signs;
+  const int length = readRawText(line, raw, signs);
+  if (rawTextCannotScore(raw, length, signs.firstDot)) return 0;
   LineText t;
-  if (!t.read(line)) return 0;
-  if (strlen(t.copy) < kShortestScoredLine) return 0;
+  if (!readFromRawText(raw, length, t)) return 0;
   int count = 0;
   for (int i = 0; i < t.count(); ++i) {
     const char* token = t.token(i);

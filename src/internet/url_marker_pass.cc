@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include "frame/document.h"
-#include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
 #include "internet/unscored_lines.h"
@@ -57,15 +56,16 @@ int firstIndex(const char* text, const char* word) {
 
 // The index in the raw text of the marker word that the lowered search text
 // (the raw text from `skip` on) holds first in the marker order, or -1.
-// Every marker word holds a "w", so a search text with no "w" or "W" is
-// not lowered and searched.
-int markerIndex(const char* raw, int length, int skip) {
-  if (strpbrk(raw + skip, "wW") == nullptr) return -1;
-  char search[kTextBufferSize];
-  memcpy(search, raw + skip, static_cast<size_t>(length - skip + 1));
-  lowerAsciiText(search);
-  const int found = locateMarker(search);
-  return found < 0 ? -1 : found + skip;
+// Every marker word begins with a "w", so a search text with no "w" or "W"
+// holds none, and one with a "w" or "W" is searched only from the first of
+// them on.
+int markerIndex(const char* raw, int skip, const RawTextSigns& signs) {
+  int start = signs.firstW;
+  if (start >= 0 && start < skip) {
+    const char* w = strpbrk(raw + skip, "wW");
+    start = w == nullptr ? -1 : static_cast<int>(w - raw);
+  }
+  return start < 0 ? -1 : locateMarkerFrom(raw, start);
 }
 
 // True when the first `length` bytes of a text hold a word whose first
@@ -92,22 +92,24 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                                      LayoutNode* block, LayoutNode* line,
                                      uint32_t orientation, uint16_t code,
                                      UnscoredLines* unscored) {
-  // The characters are walked once, for the raw text. The "http" and the
-  // marker are found in it; a line that can be split at neither is not
-  // read further, and the full reading is made from the raw text.
+  // The characters are walked once, for the raw text; the walk notes where
+  // its first "h", "w" or "W" and full stop stand. The "http" and the
+  // marker are found in it from there; a line that can be split at neither
+  // is not read further, and the full reading is made from the raw text.
   char raw[kTextBufferSize];
-  const int length = rawLineText(line, raw);
+  RawTextSigns signs;
+  const int length = readRawText(line, raw, signs);
   if (unscored != nullptr && (code == 0 || code == FIELD_UNASSIGNED) &&
-      rawTextCannotScore(raw, length)) {
+      rawTextCannotScore(raw, length, signs.firstDot)) {
     unscored->remember(line);
   }
   if (length < kShortestExaminedLine) return 0;
   const bool labelled = code == FIELD_URL;
   const int skip = labelled ? kLabelledSkipChars : 0;
-  const int http = firstHttp(raw);
+  const int http = firstHttpFrom(raw, signs.firstH);
   // An "http" in the later part of the line starts a line of its own.
   const bool httpSplit = !labelled && http > httpThreshold(length);
-  const int m = httpSplit ? -1 : markerIndex(raw, length, skip);
+  const int m = httpSplit ? -1 : markerIndex(raw, skip, signs);
   if (!httpSplit && m < 0) return 0;
   LineText t;
   if (!readFromRawText(raw, length, t)) return 0;

@@ -16,9 +16,14 @@ bool holdsLetterW(const char* text) {
 }
 
 int firstHttp(const char* text) {
+  const char* h = strchr(text, 'h');
+  return firstHttpFrom(text, h == nullptr ? -1 : static_cast<int>(h - text));
+}
+
+int firstHttpFrom(const char* text, int firstH) {
   // The first "h" that "ttp" follows.
-  for (const char* h = strchr(text, 'h'); h != nullptr;
-       h = strchr(h + 1, 'h')) {
+  if (firstH < 0) return -1;
+  for (const char* h = text + firstH; h != nullptr; h = strchr(h + 1, 'h')) {
     if (h[1] == 't' && h[2] == 't' && h[3] == 'p') {
       return static_cast<int>(h - text);
     }
@@ -49,6 +54,36 @@ int markerWithEnding(const LineTokens& tokens, int first) {
     return -1;
   }
   return -1;
+}
+
+namespace {
+
+// True when `text` begins with `word` (lower-case letters) with A to Z read
+// as a to z. For a letter l, (c | 0x20) == l holds exactly when c is l or
+// its capital, and never for NUL.
+bool beginsWithLetters(const char* text, const char* word) {
+  for (; *word != '\0'; ++text, ++word) {
+    if ((*text | 0x20) != *word) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int locateMarkerFrom(const char* text, int from) {
+  // One walk over the places that hold a "w" or "W", where every marker
+  // word begins: the first "website" is the answer wherever it stands;
+  // failing it, the first of the others in the marker order.
+  int www = -1, wwvv = -1, wnw = -1;
+  for (const char* p = text + from; *p != '\0'; ++p) {
+    if ((*p | 0x20) != 'w') continue;
+    const int at = static_cast<int>(p - text);
+    if (beginsWithLetters(p, "website")) return at;
+    if (www < 0 && beginsWithLetters(p, "www")) www = at;
+    if (wwvv < 0 && beginsWithLetters(p, "wwvv")) wwvv = at;
+    if (wnw < 0 && beginsWithLetters(p, "wnw")) wnw = at;
+  }
+  return www >= 0 ? www : wwvv >= 0 ? wwvv : wnw;
 }
 
 int locateMarker(const char* search) {

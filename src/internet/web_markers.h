@@ -23,11 +23,16 @@ bool holdsLetterW(const char* text);
 
 // The index of the first "http" in `text` (exact case), or -1.
 int firstHttp(const char* text);
+// The same, given the index of the first "h" in `text` (-1: none).
+int firstHttpFrom(const char* text, int firstH);
 
 // The index in the lowered `search` text of the first "website"; failing
 // that of "www", "wwvv", "wnw", tried in this order whatever their
 // positions. -1 when none occurs.
 int locateMarker(const char* search);
+// The same search made in `text` from index `from` on without lowering a
+// copy: locateMarker on the lowered text from `from` on, plus `from`.
+int locateMarkerFrom(const char* text, int from);
 
 }  // namespace cardfields
 

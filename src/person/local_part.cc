@@ -15,36 +15,50 @@ void lowerAscii(char* text) {
 
 namespace {
 
-// A character as plainLineText writes it: a blank for a line feed code,
-// otherwise its code's low byte.
-char plainByte(const LayoutNode* ch) {
-  return ch->code == 10 ? ' ' : static_cast<char>(ch->code & 0xFF);
+// The byte of the local part for each low byte of a character code: A to Z
+// lowered, every other byte as it is, and 0 for the bytes the walk looks
+// at more closely (NUL, the line feed, "@" and ".").
+struct LocalBytes {
+  char byte[256];
+};
+
+constexpr LocalBytes makeLocalBytes() {
+  LocalBytes t{};
+  for (int b = 0; b < 256; ++b) {
+    const bool marked = b == 0 || b == '\n' || b == '@' || b == '.';
+    const int lowered = b >= 'A' && b <= 'Z' ? b + 32 : b;
+    t.byte[b] = marked ? '\0' : static_cast<char>(static_cast<uint8_t>(lowered));
+  }
+  return t;
 }
 
-char lowered(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
+constexpr LocalBytes kLocalBytes = makeLocalBytes();
 
 }  // namespace
 
 bool readLocalPart(const LayoutNode* line, LocalPart& part) {
-  // The line's text ends at its first NUL byte or after 255 characters. The
-  // walk ends at the first "@"; on a text without one, the first "." cuts.
-  // Lowering A to Z changes neither mark, so the text is lowered as it is
-  // written.
+  // The characters as plainLineText writes them (a blank for the line feed
+  // code, else the code's low byte): the text ends at its first NUL byte or
+  // after 255 characters. The walk ends at the first "@"; on a text without
+  // one, the first "." cuts. Lowering A to Z changes neither mark, so the
+  // text is lowered as it is written.
   int n = 0;
   int cut = -1;
   int firstDot = -1;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
        ch = ch->next, ++n) {
-    const char c = plainByte(ch);
-    if (c == '\0') break;
-    if (c == '@') {
-      cut = n;
-      break;
+    const uint8_t low = static_cast<uint8_t>(ch->code & 0xFF);
+    char c = kLocalBytes.byte[low];
+    if (c == '\0') {
+      if (low == 0) break;
+      if (low == '@') {
+        cut = n;
+        break;
+      }
+      if (low == '.' && firstDot < 0) firstDot = n;
+      c = ch->code == 10 ? ' ' : static_cast<char>(low);
     }
-    if (c == '.' && firstDot < 0) firstDot = n;
-    part.text[n] = lowered(c);
+    part.text[n] = c;
   }
   if (cut < 0) cut = firstDot;
   if (cut < 0) return false;

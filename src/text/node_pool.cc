@@ -2,6 +2,9 @@
 // the split of a line in two.
 #include "text/node_pool.h"
 
+#include <stddef.h>
+#include <string.h>
+
 namespace cardfields {
 namespace {
 
@@ -20,24 +23,34 @@ void unlinkChild(LayoutNode* node) {
   }
 }
 
+// The four box edges of a node as they lie in the record (left, bottom,
+// right, top), held as one small vector of 16-bit signed numbers so that one
+// comparison takes the smaller (or the larger) of all four at once.
+typedef int16_t Edges __attribute__((vector_size(8)));
+static_assert(offsetof(LayoutNode, left) == 0 && offsetof(LayoutNode, bottom) == 2 &&
+                  offsetof(LayoutNode, right) == 4 && offsetof(LayoutNode, top) == 6,
+              "the box edges lie side by side in the order left, bottom, right, top");
+
 // The box enclosing the characters added to it that have a box (left not
 // -1), compared as 16-bit signed numbers; with none it stays at left and top
-// 9999, right and bottom 0.
+// 9999, right and bottom 0. `least` keeps the smallest of each edge (left
+// and top are read from it), `most` the largest (bottom and right).
 struct CharBounds {
-  int16_t left = 9999, top = 9999, right = 0, bottom = 0;
+  Edges least = {9999, 9999, 9999, 9999};
+  Edges most = {0, 0, 0, 0};
 
   void add(const LayoutNode* ch) {
     if (ch->left == kNoBoxLeft) return;
-    left = ch->left < left ? ch->left : left;
-    top = ch->top < top ? ch->top : top;
-    right = ch->right > right ? ch->right : right;
-    bottom = ch->bottom > bottom ? ch->bottom : bottom;
+    Edges edges;
+    memcpy(&edges, &ch->left, sizeof edges);
+    least = edges < least ? edges : least;
+    most = edges > most ? edges : most;
   }
   void storeIn(LayoutNode* line) const {
-    line->left = left;
-    line->top = top;
-    line->right = right;
-    line->bottom = bottom;
+    line->left = least[0];
+    line->bottom = most[1];
+    line->right = most[2];
+    line->top = least[3];
   }
 };
 

@@ -3,9 +3,11 @@
 // could spell a domain, the phrase windows cut from one lowered copy of a
 // line's words, the evidence taken from the last line of each kind, the
 // letter-height step that looks at company lines first and measures only
-// what a line can still decide, and the readings one run shares between its
-// steps. Each plain form below is the step written out rule by rule,
-// reading every line it names.
+// what a line can still decide, the readings one run shares between its
+// steps, and the address step's column search that looks along a row only
+// for the nearest candidate and only where that can change the answer. Each
+// plain form below is the step written out rule by rule, reading every line
+// it names.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
@@ -16,13 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "company/column_neighbour.h"
 #include "company/logo_name_finder.h"
 #include "company/line_readings.h"
+#include "frame/document.h"
 #include "support/card.h"
 #include "support/fake_wordlists.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
+#include "wordlist/wordlist.h"
 
 namespace {
 
@@ -571,6 +576,128 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
     }
     ASSERT_EQ(shared.codes(), afresh.codes()) << afresh.dump();
     ASSERT_EQ(sharedCalls, afreshCalls) << afresh.dump();
+  }
+}
+
+// A page of bare boxed lines in a few blocks. Most lines start on a few
+// shared left edges and rows, so that lines stand above, below and beside
+// each other; some boxes are reversed (left past right, bottom above top),
+// of no width, or inactive.
+struct BoxPage {
+  std::vector<LayoutNode> blocks;
+  std::vector<LayoutNode> lines;
+  LayoutTree tree{};
+  PageInfo info{};
+
+  BoxPage(Rng& rng, int blockCount, int lineCount) : blocks(blockCount), lines(lineCount) {
+    info.width = static_cast<uint16_t>(rng.chance(10) ? rng.below(50) : 300 + rng.below(1700));
+    info.height = static_cast<uint16_t>(rng.chance(10) ? rng.below(50) : 200 + rng.below(1200));
+    const bool reversedBoxes = rng.chance(30);
+    for (LayoutNode& q : lines) {
+      const int left = rng.chance(20) ? rng.below(1250) - 50 : 40 * rng.below(12);
+      const int top = rng.chance(20) ? rng.below(850) - 50 : 30 * rng.below(20);
+      const int width = reversedBoxes && rng.chance(15) ? -rng.below(200) : rng.below(400);
+      q.left = static_cast<int16_t>(left);
+      q.right = static_cast<int16_t>(left + width);
+      q.top = static_cast<int16_t>(top);
+      q.bottom = static_cast<int16_t>(top + rng.below(70) - 10);
+      q.active = static_cast<int16_t>(rng.chance(15) ? rng.below(3) : 1);
+    }
+    std::vector<std::vector<LayoutNode*>> members(blocks.size());
+    for (LayoutNode& q : lines) members[rng.below(static_cast<int>(blocks.size()))].push_back(&q);
+    for (size_t b = 0; b < blocks.size(); ++b) {
+      blocks[b].next = b + 1 < blocks.size() ? &blocks[b + 1] : nullptr;
+      for (size_t i = 0; i < members[b].size(); ++i) {
+        members[b][i]->parent = &blocks[b];
+        members[b][i]->next = i + 1 < members[b].size() ? members[b][i + 1] : nullptr;
+        members[b][i]->prev = i > 0 ? members[b][i - 1] : nullptr;
+      }
+      blocks[b].firstChild = members[b].empty() ? nullptr : members[b][0];
+    }
+    tree.firstBlock = &blocks[0];
+  }
+  PageRef ref() { return PageRef{&info, 0}; }
+};
+
+TEST(LogoNameSeeded, AddressColumnSearchEqualsTheSharedSearch) {
+  Rng rng(5065);
+  const uint32_t orientations[] = {0, 1, 2, 3, 0x100, 0x203};
+  for (int round = 0; round < 3000; ++round) {
+    BoxPage page(rng, 1 + rng.below(4), rng.below(30));
+    const uint32_t orientation = orientations[rng.below(6)];
+    for (LayoutNode& line : page.lines) {
+      for (bool side : {true, false}) {
+        ASSERT_EQ(cardfields::nearestColumnLine(page.ref(), &page.tree, &line, orientation, side),
+                  cardfields::findColumnNeighbour(page.ref(), &page.tree, &line, orientation, side))
+            << "round " << round << " line " << (&line - page.lines.data()) << " side " << side;
+      }
+    }
+  }
+}
+
+// ---- Address neighbour, plain: each address line in order asks the shared
+// column search, and the first unassigned neighbour of two or more words
+// ending in a list-2 word is labelled.
+
+void plainAddressNeighbour(cftest::Card& card, uint32_t orientation) {
+  for (LayoutNode* line : card.lines()) {
+    if (card.code(line) != FIELD_ADDRESS) continue;
+    const bool side = (cardfields::fieldOf(card.fields(), line).direction & 1) != 0;
+    LayoutNode* n = cardfields::findColumnNeighbour(card.page(), card.tree(), line, orientation, side);
+    if (n == nullptr || card.code(n) != U) continue;
+    const std::vector<std::string> t = tokensOf(n, nullptr);
+    if (t.size() < 2 || WordSearchID(t.back().c_str(), 2) == 0) continue;
+    cardfields::fieldOf(card.fields(), n).code = C;
+    return;
+  }
+}
+
+// Cards of up to forty lines on a few rows and columns, many of them
+// address lines, with the list-2 word at the end of some unassigned lines.
+void addressCard(Rng& rng, cftest::Card& card) {
+  const int lines = rng.below(41);
+  const int addressShare = rng.below(90);
+  for (int i = 0; i < lines; ++i) {
+    cftest::LineSpec spec;
+    spec.code = rng.chance(addressShare) ? FIELD_ADDRESS : rng.chance(80) ? U : E;
+    spec.text = words(rng, 1 + rng.below(3), 6) + (rng.chance(40) ? " Holdings" : "");
+    const int16_t left = static_cast<int16_t>(rng.chance(70) ? 30 * rng.below(8) : rng.below(600));
+    const int16_t top = static_cast<int16_t>(rng.chance(70) ? 25 * rng.below(16) : rng.below(500));
+    const int16_t right = static_cast<int16_t>(left + (rng.chance(5) ? -rng.below(40) : 20 + rng.below(300)));
+    spec.box = cftest::Box{left, top, right, static_cast<int16_t>(top + 5 + rng.below(40))};
+    spec.direction = static_cast<uint8_t>(rng.below(4));
+    spec.active = rng.chance(90) ? 1 : 0;
+    card.line(spec);
+  }
+}
+
+TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
+  Rng rng(5066);
+  for (int round = 0; round < 1500; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t orientation = static_cast<uint32_t>(rng.below(4));
+    const uint32_t seed = static_cast<uint32_t>(rng.below(1 << 30));
+    cftest::Card fast;
+    cftest::Card plain;
+    Rng ra(seed), rb(seed);
+    addressCard(ra, fast);
+    addressCard(rb, plain);
+    std::vector<WordCall> fastCalls, plainCalls;
+    {
+      cftest::ScopedWordLists lists;
+      lists.add(WordOp::General, 2, "Holdings");
+      cardfields::LogoNameFinder().checkAddressNeighbour(fast.page(), fast.tree(), orientation,
+                                                         fast.fields());
+      fastCalls = lists.calls();
+    }
+    {
+      cftest::ScopedWordLists lists;
+      lists.add(WordOp::General, 2, "Holdings");
+      plainAddressNeighbour(plain, orientation);
+      plainCalls = lists.calls();
+    }
+    ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
+    ASSERT_EQ(fastCalls, plainCalls) << plain.dump();
   }
 }
 

@@ -333,7 +333,9 @@ const char* const kPieces[] = {
     "..", "com", "COM", "corn", "net", "telco", "tw", ".tw", ".TW", "no",
     ".no", "uk", ".de", "de", "#", "ww", "w", "W", " ", " ", " ", ",", "-",
     "/", ":", "(", ")", "abc", "Mail", "info", "12", "886-2-2345-6789",
-    "+49 30 1234", "x", "\xE9", "\xC0\xFF", "\t", "'", "O'", "1.5"};
+    "+49 30 1234", "x", "\xE9", "\xC0\xFF", "\t", "'", "O'", "1.5",
+    // Signs the raw-text walk notes, in runs and next to their look-alikes.
+    "h", "hhttp", "Http", "WebSite", "wWw", "wnwww", "W.", ".A", ".a", "\xAE"};
 
 const uint16_t kCodes[] = {0,          FIELD_TEL,     FIELD_TEL2,
                            FIELD_TEL3, FIELD_TEL4,    FIELD_EMAIL,

@@ -3,12 +3,16 @@
 // starts in the line, the token record's counters, and the answer, on lines
 // of 0 to 260 characters of punctuation the cleaning acts on, letters,
 // digits, bytes above 127 and NUL bytes, with characters not recognised;
-// and the at-sign test against a search of the raw text.
+// the at-sign test against a search of the raw text; and the raw-text walk
+// that notes where its signs first stand against rawLineText and plain
+// searches of its text.
 #include "internet/line_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <string.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -96,6 +100,55 @@ TEST(LineReadingFromRawText, AtSignCountsOnlyWithinTheRawText) {
     spec.text = c.text;
     spec.unrecognised = c.unrecognised;
     EXPECT_EQ(rawTextHoldsAtSign(card.line(spec)), c.holds);
+  }
+}
+
+// The index of the first byte of `set` in `text`, or -1.
+int firstOf(const char* text, const char* set) {
+  const char* at = strpbrk(text, set);
+  return at == nullptr ? -1 : static_cast<int>(at - text);
+}
+
+TEST(RawTextWalk, EqualsTheRawTextAndItsFirstSigns) {
+  // Lines of every length around the walk's runs of eight and around the
+  // limit, over the signs it stops at, their neighbours in the code page
+  // (a capital H, "w" less 0x20 is "W", "." plus 0x80), NUL bytes and
+  // characters not recognised (which read as blanks, whatever their code).
+  const char kSigns[] = "hwW.Hx \xAE\xE8\xF7\xC8\xD7";
+  cftest::Rng rng(20261223);
+  cftest::CardStorage storage;
+  std::vector<int> lengths;
+  for (int n = 0; n <= 34; ++n) lengths.push_back(n);
+  for (int n = 240; n <= 264; ++n) lengths.push_back(n);
+  for (int round = 0; round < 40; ++round) {
+    for (const int n : lengths) {
+      cftest::Card card(storage);
+      cftest::LineSpec spec;
+      for (int k = 0; k < n; ++k) {
+        spec.text += kSigns[rng.below(sizeof kSigns - 1)];
+        if (rng.chance(5)) spec.unrecognised.push_back(k);
+      }
+      if (n > 0 && rng.chance(30)) spec.text[rng.below(n)] = '\0';
+      // Now and then the only sign of its kind at the last place the text
+      // holds, or one place past it.
+      if (n > 0 && rng.chance(20)) {
+        std::replace(spec.text.begin(), spec.text.end(), 'h', 'x');
+        spec.text[std::min(n, 255 + static_cast<int>(rng.below(2))) - 1] = 'h';
+      }
+      const LayoutNode* line = card.line(spec);
+      char expected[kTextBufferSize];
+      const int length = rawLineText(line, expected);
+      char raw[kTextBufferSize];
+      memset(raw, 0x5A, sizeof raw);
+      RawTextSigns signs;
+      SCOPED_TRACE(::testing::PrintToString(spec.text));
+      ASSERT_EQ(readRawText(line, raw, signs), length);
+      ASSERT_EQ(memcmp(raw, expected, static_cast<size_t>(length) + 1), 0);
+      EXPECT_EQ(signs.firstH, firstOf(expected, "h"));
+      EXPECT_EQ(signs.firstW, firstOf(expected, "wW"));
+      EXPECT_EQ(signs.firstDot, firstOf(expected, "."));
+      if (HasFailure()) return;
+    }
   }
 }
 

@@ -195,9 +195,47 @@ TEST(InternetTokenRules, RawTextSearchesAgreeWithTheLibrarySearches) {
     ASSERT_EQ(firstHttp(text.c_str()),
               http == nullptr ? -1 : static_cast<int>(http - text.c_str()))
         << ::testing::PrintToString(text);
+    const char* h = strchr(text.c_str(), 'h');
+    ASSERT_EQ(firstHttpFrom(text.c_str(), h == nullptr
+                                              ? -1
+                                              : static_cast<int>(h - text.c_str())),
+              http == nullptr ? -1 : static_cast<int>(http - text.c_str()))
+        << ::testing::PrintToString(text);
     ASSERT_EQ(holdsLetterW(text.c_str()),
               strpbrk(text.c_str(), "wW") != nullptr)
         << ::testing::PrintToString(text);
+  }
+}
+
+TEST(InternetTokenRules, MarkerSearchFromTheFirstLetterAgreesWithTheLoweredSearch) {
+  // Texts over the letters of the markers in both cases, so that runs of
+  // "w", marker words cut short, overlapping and repeated markers come up
+  // often, searched from every place: the search without a lowered copy
+  // against the lowered copy searched.
+  const char alphabet[] = "wWwWeEbBsSiItTnNvVx.\xD7\xF7";
+  std::mt19937 rng(20261223);
+  for (int n = 0; n < 20000; ++n) {
+    const int length = n % 8 == 0 ? 240 + static_cast<int>(rng() % 16)
+                                  : static_cast<int>(rng() % 20);
+    std::string text;
+    for (int k = 0; k < length; ++k) {
+      text += alphabet[rng() % (sizeof alphabet - 1)];
+    }
+    if (n % 3 == 0) {
+      const char* const words[] = {"website", "WebSite", "www", "WWW",
+                                   "wwvv", "WWVV", "wnw", "WnW"};
+      text.insert(rng() % (text.size() + 1), words[rng() % 8]);
+    }
+    for (int from = 0; from <= static_cast<int>(text.size()); ++from) {
+      std::string lowered = text.substr(static_cast<size_t>(from));
+      for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+      }
+      const int found = locateMarker(lowered.c_str());
+      ASSERT_EQ(locateMarkerFrom(text.c_str(), from),
+                found < 0 ? -1 : found + from)
+          << ::testing::PrintToString(text) << " from " << from;
+    }
   }
 }
 
