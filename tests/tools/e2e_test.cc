@@ -494,13 +494,15 @@ TEST_F(Program, BatchReportsAWorkerProcessThatDied) {
   ASSERT_EQ(kill(workers[1], SIGKILL), 0);
   std::string cards;
   for (int i = 1; i <= 400; ++i) cards += oneLineCard("card" + std::to_string(i), 0) + "\n";
-  signal(SIGPIPE, SIG_IGN);  // the program may stop reading before the end
+  // The program may stop reading before the end.
+  void (*const previous)(int) = signal(SIGPIPE, SIG_IGN);
   for (size_t at = 0; at < cards.size();) {
     const ssize_t put = ::write(input[1], cards.data() + at, cards.size() - at);
     if (put <= 0) break;
     at += static_cast<size_t>(put);
   }
   close(input[1]);
+  signal(SIGPIPE, previous);
   int status = 0;
   ASSERT_EQ(waitpid(program, &status, 0), program);
   ASSERT_TRUE(WIFEXITED(status));
