@@ -11,6 +11,7 @@
 #define CARDFIELDS_INTERNET_UNSCORED_LINES_H_
 
 #include <stdint.h>
+#include <string.h>
 
 #include "cardfields/cardfields.h"
 
@@ -22,8 +23,16 @@ inline constexpr int kShortestScoredLine = 10;
 // True when a raw text of `length` characters cannot score: too short, or
 // with no full stop followed by a lower-case letter.
 bool rawTextCannotScore(const char* raw, int length);
-// The same, given the index of the first full stop in `raw` (-1: none).
-bool rawTextCannotScore(const char* raw, int length, int firstDot);
+// The same, given the index of the first full stop in `raw` (-1: none);
+// inline, so that a short text or one without a full stop costs no call.
+inline bool rawTextCannotScore(const char* raw, int length, int firstDot) {
+  if (length < kShortestScoredLine || firstDot < 0) return true;
+  for (const char* dot = raw + firstDot; dot != nullptr;
+       dot = strchr(dot + 1, '.')) {
+    if (dot[1] >= 'a' && dot[1] <= 'z') return false;
+  }
+  return true;
+}
 
 class UnscoredLines {
  public:

@@ -57,15 +57,6 @@ bool rawTextCannotScore(const char* raw, int length) {
                             dot == nullptr ? -1 : static_cast<int>(dot - raw));
 }
 
-bool rawTextCannotScore(const char* raw, int length, int firstDot) {
-  if (length < kShortestScoredLine || firstDot < 0) return true;
-  for (const char* dot = raw + firstDot; dot != nullptr;
-       dot = strchr(dot + 1, '.')) {
-    if (dot[1] >= 'a' && dot[1] <= 'z') return false;
-  }
-  return true;
-}
-
 int32_t URLFinder::scoreCountryCodes(const LayoutNode* line) {
   // A line scores only when its raw text holds a country ending as written,
   // a full stop and two lower-case letters: without a full stop followed by

@@ -20,17 +20,6 @@ int firstHttp(const char* text) {
   return firstHttpFrom(text, h == nullptr ? -1 : static_cast<int>(h - text));
 }
 
-int firstHttpFrom(const char* text, int firstH) {
-  // The first "h" that "ttp" follows.
-  if (firstH < 0) return -1;
-  for (const char* h = text + firstH; h != nullptr; h = strchr(h + 1, 'h')) {
-    if (h[1] == 't' && h[2] == 't' && h[3] == 'p') {
-      return static_cast<int>(h - text);
-    }
-  }
-  return -1;
-}
-
 bool isMarkerToken(const char* token) {
   // Every marker word, in any case, holds a "w" or a "W".
   if (!holdsLetterW(token)) return false;
@@ -72,16 +61,23 @@ bool beginsWithLetters(const char* text, const char* word) {
 
 int locateMarkerFrom(const char* text, int from) {
   // One walk over the places that hold a "w" or "W", where every marker
-  // word begins: the first "website" is the answer wherever it stands;
-  // failing it, the first of the others in the marker order.
+  // word begins, telling the words apart by the letter that follows: the
+  // first "website" is the answer wherever it stands; failing it, the first
+  // of the others in the marker order. (A NUL read with 0x20 set is a
+  // blank, so no letter test passes the end of the text.)
   int www = -1, wwvv = -1, wnw = -1;
   for (const char* p = text + from; *p != '\0'; ++p) {
     if ((*p | 0x20) != 'w') continue;
     const int at = static_cast<int>(p - text);
-    if (beginsWithLetters(p, "website")) return at;
-    if (www < 0 && beginsWithLetters(p, "www")) www = at;
-    if (wwvv < 0 && beginsWithLetters(p, "wwvv")) wwvv = at;
-    if (wnw < 0 && beginsWithLetters(p, "wnw")) wnw = at;
+    const char second = static_cast<char>(p[1] | 0x20);
+    if (second == 'e') {
+      if (beginsWithLetters(p + 2, "bsite")) return at;
+    } else if (second == 'w') {
+      if (www < 0 && (p[2] | 0x20) == 'w') www = at;
+      if (wwvv < 0 && beginsWithLetters(p + 2, "vv")) wwvv = at;
+    } else if (second == 'n') {
+      if (wnw < 0 && (p[2] | 0x20) == 'w') wnw = at;
+    }
   }
   return www >= 0 ? www : wwvv >= 0 ? wwvv : wnw;
 }

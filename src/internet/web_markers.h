@@ -5,6 +5,8 @@
 #ifndef CARDFIELDS_INTERNET_WEB_MARKERS_H_
 #define CARDFIELDS_INTERNET_WEB_MARKERS_H_
 
+#include <string.h>
+
 #include "cardfields/cardfields.h"
 
 namespace cardfields {
@@ -23,8 +25,18 @@ bool holdsLetterW(const char* text);
 
 // The index of the first "http" in `text` (exact case), or -1.
 int firstHttp(const char* text);
-// The same, given the index of the first "h" in `text` (-1: none).
-int firstHttpFrom(const char* text, int firstH);
+// The same, given the index of the first "h" in `text` (-1: none); inline,
+// so that a text without an "h" costs no call.
+inline int firstHttpFrom(const char* text, int firstH) {
+  // The first "h" that "ttp" follows.
+  if (firstH < 0) return -1;
+  for (const char* h = text + firstH; h != nullptr; h = strchr(h + 1, 'h')) {
+    if (h[1] == 't' && h[2] == 't' && h[3] == 'p') {
+      return static_cast<int>(h - text);
+    }
+  }
+  return -1;
+}
 
 // The index in the lowered `search` text of the first "website"; failing
 // that of "www", "wwvv", "wnw", tried in this order whatever their
