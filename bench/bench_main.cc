@@ -3,7 +3,7 @@
 // the pipeline against its per-card goal and against the phone-number
 // matcher, the library's finders against the regular-expression extractor,
 // the word-list lookups, the growth per doubling of the number of lines and
-// the batch throughput per thread.
+// the batch throughput per thread and per worker process.
 #include <benchmark/benchmark.h>
 #include <math.h>
 #include <stdlib.h>
@@ -108,25 +108,33 @@ void printGoals(const RecordingReporter& r) {
              base, row.c_str(), worst, verdict(worst <= 2.0));
     }
   }
-  // Batch throughput per thread count, in order of threads.
-  std::vector<std::pair<double, double>> batch;  // threads, cards per second
-  for (const auto& [name, seconds] : r.all()) {
-    const double* rate = r.counter(name, "cards_per_second");
-    const double* threads = r.counter(name, "threads");
-    if (name.rfind("Batch/", 0) == 0 && rate != nullptr && threads != nullptr) {
-      batch.emplace_back(*threads, *rate);
+  // Batch throughput per thread count and per process count, in order.
+  for (const char* mode : {"threads", "processes"}) {
+    std::vector<std::pair<double, double>> batch;  // threads or processes, cards per second
+    std::map<double, double> user;                 // user CPU per card
+    for (const auto& [name, seconds] : r.all()) {
+      const double* rate = r.counter(name, "cards_per_second");
+      const double* n = r.counter(name, mode);
+      if (name.rfind("Batch/", 0) == 0 && rate != nullptr && n != nullptr) {
+        batch.emplace_back(*n, *rate);
+        if (const double* u = r.counter(name, "user_us_per_card")) user[*n] = *u;
+      }
     }
-  }
-  std::sort(batch.begin(), batch.end());
-  const double one = !batch.empty() && batch[0].first == 1 ? batch[0].second : 0;
-  for (const auto& [threads, rate] : batch) {
-    if (one > 0) {
-      const double speedup = rate / one;
-      printf("batch with %2.0f threads: %8.0f cards/s, %5.2f times 1 thread = %.2f per thread "
-             "(goal >= 0.8: %s)\n",
-             threads, rate, speedup, speedup / threads, verdict(speedup / threads >= 0.8));
-    } else {
-      printf("batch with %2.0f threads: %8.0f cards/s\n", threads, rate);
+    std::sort(batch.begin(), batch.end());
+    const double one = !batch.empty() && batch[0].first == 1 ? batch[0].second : 0;
+    for (const auto& [n, rate] : batch) {
+      char cpu[48] = "";
+      if (user.count(n) > 0) snprintf(cpu, sizeof cpu, ", %.0f us user CPU per card", user[n]);
+      if (one > 0) {
+        const double speedup = rate / one;
+        printf("batch with %2.0f %-9s %8.0f cards/s%s, %5.2f times 1 = %.2f per %s "
+               "(goal >= 0.8: %s)\n",
+               n, (std::string(mode) + ":").c_str(), rate, cpu, speedup, speedup / n,
+               mode[0] == 't' ? "thread" : "process", verdict(speedup / n >= 0.8));
+      } else {
+        printf("batch with %2.0f %-9s %8.0f cards/s%s\n", n, (std::string(mode) + ":").c_str(),
+               rate, cpu);
+      }
     }
   }
 }

@@ -1,7 +1,8 @@
 // cardfields: the command-line host. Reads recognizer output as JSON
 // cards or hOCR, or recognises card images itself, runs the library's
 // finders the way a host does, and writes the labelled fields as JSON, a
-// text table or a vCard; parses JSON Lines batches on many threads; shows
+// text table or a vCard; parses JSON Lines batches on many threads or
+// worker processes; shows
 // which word lists hold a word.
 #include <stdio.h>
 #include <sys/stat.h>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kBadCard = 1;  // a card (or, in a batch, any card) could not be read
 constexpr int kUsage = 2;    // bad arguments, unreadable files
+constexpr int kBatchLost = 3;  // a batch's worker process died: records are missing
 
 bool readAll(const std::string& path, std::string* text) {
   if (path == "-") {
@@ -79,11 +81,13 @@ int parseOne(const std::string& path, const std::string& format,
   return kOk;
 }
 
-int parseBatch(const std::string& path, unsigned threads, cfhost::Options options) {
+int parseBatch(const std::string& path, unsigned threads, unsigned processes,
+               cfhost::Options options) {
   cfhost::BatchOptions batch;
   batch.card = std::move(options);
   batch.card.trace = nullptr;
   batch.threads = threads;
+  batch.processes = processes;
   batch.progress = &std::cerr;
   batch.progressIsTerminal = isatty(STDERR_FILENO) != 0;
   std::ifstream file;
@@ -99,7 +103,14 @@ int parseBatch(const std::string& path, unsigned threads, cfhost::Options option
     in = &file;
   }
   std::ios::sync_with_stdio(false);
-  cfhost::BatchStats stats = cfhost::runBatch(*in, std::cout, batch);
+  cfhost::BatchStats stats;
+  try {
+    stats = cfhost::runBatch(*in, std::cout, batch);
+  } catch (const cfhost::BatchError& e) {
+    std::cout.flush();
+    std::cerr << "cardfields: " << e.what() << "\n";
+    return kBatchLost;
+  }
   if (stats.failed > 0) {
     std::cerr << "cardfields: " << stats.failed << " of " << stats.cards
               << " cards could not be read\n";
@@ -163,6 +174,7 @@ int main(int argc, char** argv) {
   bool trace = false, noPrelabel = false;
   uint32_t orientation = 0;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  unsigned processes = 0;
   CLI::Option* cardOpt = parse->add_option("card", card, "Card file, or - for standard input");
   CLI::Option* jsonlOpt =
       parse->add_option("--jsonl", jsonl, "One card per line from FILE, or - for standard input");
@@ -189,6 +201,11 @@ int main(int argc, char** argv) {
   }
   parse->add_option("--threads", threads, "Threads for --jsonl (default: all cores)")
       ->check(CLI::Range(1u, 1024u));
+  CLI::Option* processesOpt = parse->add_option(
+      "--processes", processes,
+      "Worker processes for --jsonl instead of threads: N processes, each parsing its share "
+      "of the cards on one thread (0, the default: threads)");
+  processesOpt->check(CLI::Range(0u, 1024u));
 
   CLI::App* listsCmd = app.add_subcommand("lists", "Show which word lists hold a word");
   std::string word, language;
@@ -259,7 +276,12 @@ int main(int argc, char** argv) {
                 << (trace ? " and --trace are" : " is") << " for single cards\n";
       return kUsage;
     }
-    return parseBatch(jsonl, threads, options);
+    if (processes > 0 && parse->count("--threads") > 0) {
+      std::cerr << "cardfields: --processes and --threads exclude each other (each worker "
+                   "process parses on one thread)\n";
+      return kUsage;
+    }
+    return parseBatch(jsonl, threads, processes, options);
   }
   if (card.empty()) {
     std::cerr << "cardfields parse: give a card file, - for standard input, or --jsonl\n";

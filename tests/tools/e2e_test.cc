@@ -1,14 +1,18 @@
 // The built program, run as a user runs it: the example cards against their
 // expected output, batches, bad input, formats, steps and word lists.
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -353,6 +357,168 @@ TEST_F(Program, BatchRecordsEqualSingleCardResults) {
       a += c;
     }
     EXPECT_EQ(a, b) << p;
+  }
+}
+
+// A card on one line with `lines` address lines (each about 130 bytes of
+// output), so that a chunk's records can outgrow a socket's buffer.
+std::string oneLineCard(const std::string& id, int lines) {
+  std::string card = "{\"id\": \"" + id + "\", \"blocks\": [{\"lines\": [" +
+                     "{\"text\": \"Jane Doe\", \"box\": [40, 20, 300, 40], \"field\": \"name\"}," +
+                     "{\"text\": \"jane@example.com\", \"box\": [40, 50, 300, 70]}," +
+                     "{\"text\": \"Tel +44 20 7946 0958\", \"box\": [40, 80, 300, 100]}";
+  for (int k = 0; k < lines; ++k) {
+    const int y = 110 + 12 * k;
+    card += ",{\"text\": \"Room " + std::to_string(k) + ", 12 Long Street\", \"box\": [40, " +
+            std::to_string(y) + ", 500, " + std::to_string(y + 10) + "], \"field\": \"address\"}";
+  }
+  return card + "]}]}";
+}
+
+// Standard error of a batch without the times: the count of cards and the
+// count of bad ones.
+std::string counts(const std::string& err) {
+  std::string kept;
+  for (const std::string& line : splitLines(err)) {
+    const size_t time = line.find(" cards in ");
+    kept += (time == std::string::npos ? line : line.substr(0, time)) + "\n";
+  }
+  return kept;
+}
+
+// Worker processes give the thread mode's output byte for byte, and its
+// exit status and count of bad cards, from a file and from standard input.
+TEST_F(Program, BatchInWorkerProcessesWritesWhatThreadsWrite) {
+  const struct {
+    const char* name;
+    int cards;
+    const char* end;
+    bool lastEnded;
+    int addressLines;  // per card
+  } kCases[] = {
+      {"no input", 0, "\n", true, 0},
+      {"one card, no line end", 1, "\n", false, 1},
+      {"bad lines, blank lines and many chunks", 1500, "\n", true, 2},
+      {"CRLF line ends, last line without its end", 300, "\r\n", false, 0},
+      {"chunks larger than a socket's buffer", 80, "\n", true, 240},
+  };
+  for (const auto& c : kCases) {
+    std::string input;
+    for (int i = 1; i <= c.cards; ++i) {
+      if (i % 97 == 5 || i == 33) {
+        // empty (at a chunk edge too)
+      } else if (i % 89 == 7) {
+        input += "{not json";
+      } else if (i % 71 == 3) {
+        input += "{\"id\": \"bad" + std::to_string(i) + "\", \"blocks\": 3}";
+      } else if (i % 53 == 9) {
+        input += " \t";
+      } else {
+        input += oneLineCard("card" + std::to_string(i), c.addressLines + i % 3);
+      }
+      if (i < c.cards || c.lastEnded) input += c.end;
+    }
+    const fs::path file = write("cards.jsonl", input);
+    const Outcome threads = run("parse --jsonl " + file.string() + " --threads 3");
+    ASSERT_EQ(splitLines(threads.out).size(), static_cast<size_t>(c.cards)) << c.name;
+    for (const char* processes : {"1", "2", "7", "-2", "-7"}) {
+      const bool fromStdin = processes[0] == '-';
+      const std::string n = fromStdin ? processes + 1 : processes;
+      const std::string label =
+          std::string(c.name) + ", " + n + " processes" + (fromStdin ? ", standard input" : "");
+      const Outcome r = fromStdin ? run("parse --jsonl - --processes " + n, input)
+                                  : run("parse --jsonl " + file.string() + " --processes " + n);
+      EXPECT_EQ(r.status, threads.status) << label << "\n" << r.err;
+      EXPECT_TRUE(r.out == threads.out) << label << ": the records differ from the threads'";
+      EXPECT_EQ(counts(r.err), counts(threads.err)) << label;
+    }
+  }
+}
+
+TEST_F(Program, BatchProcessOptions) {
+  const std::string file = write("cards.jsonl", oneLineCard("c1", 0) + "\n").string();
+  // 0 processes is the thread mode, which --threads sets.
+  const Outcome zero = run("parse --jsonl " + file + " --processes 0 --threads 2");
+  EXPECT_EQ(zero.status, 0) << zero.err;
+  EXPECT_EQ(splitLines(zero.out).size(), 1u);
+  const Outcome both = run("parse --jsonl " + file + " --processes 2 --threads 2");
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.err.find("--processes and --threads exclude each other"), std::string::npos)
+      << both.err;
+  EXPECT_TRUE(both.out.empty());
+  const Outcome help = run("parse --help");
+  EXPECT_NE(help.out.find("--processes"), std::string::npos) << help.out;
+}
+
+// The program's worker processes, once it has started them all.
+std::vector<pid_t> childrenOf(pid_t parent, size_t expected) {
+  const std::string path = "/proc/" + std::to_string(parent) + "/task/" +
+                           std::to_string(parent) + "/children";
+  std::vector<pid_t> children;
+  for (int attempt = 0; attempt < 500 && children.size() < expected; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    children.clear();
+    std::ifstream in(path);
+    for (pid_t pid; in >> pid;) children.push_back(pid);
+  }
+  return children;
+}
+
+// A worker process killed in the middle of a run: the program names it,
+// stops with status 3 instead of waiting for it, writes only records in
+// input order, and leaves no worker behind.
+TEST_F(Program, BatchReportsAWorkerProcessThatDied) {
+  if (!fs::exists("/proc/self/task/" + std::to_string(getpid()) + "/children")) {
+    GTEST_SKIP() << "this kernel does not list a process's children";
+  }
+  const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+  int input[2];
+  ASSERT_EQ(pipe(input), 0);
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    dup2(input[0], 0);
+    close(input[0]);
+    close(input[1]);
+    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(o, 1);
+    dup2(e, 2);
+    execl(CARDFIELDS_BIN, CARDFIELDS_BIN, "parse", "--jsonl", "-", "--processes", "3",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(input[0]);
+  const std::vector<pid_t> workers = childrenOf(program, 3);
+  ASSERT_EQ(workers.size(), 3u);
+  ASSERT_EQ(kill(workers[1], SIGKILL), 0);
+  std::string cards;
+  for (int i = 1; i <= 400; ++i) cards += oneLineCard("card" + std::to_string(i), 0) + "\n";
+  // The program may stop reading before the end.
+  void (*const previous)(int) = signal(SIGPIPE, SIG_IGN);
+  for (size_t at = 0; at < cards.size();) {
+    const ssize_t put = ::write(input[1], cards.data() + at, cards.size() - at);
+    if (put <= 0) break;
+    at += static_cast<size_t>(put);
+  }
+  close(input[1]);
+  signal(SIGPIPE, previous);
+  int status = 0;
+  ASSERT_EQ(waitpid(program, &status, 0), program);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  const std::string message = slurp(err);
+  EXPECT_NE(message.find("worker process 2 of 3 (pid " + std::to_string(workers[1]) +
+                         ") was killed by signal 9"),
+            std::string::npos)
+      << message;
+  const std::vector<std::string> records = splitLines(slurp(out));
+  for (size_t i = 0; i < records.size(); ++i) {
+    ASSERT_EQ(records[i].rfind("{\"line\":" + std::to_string(i + 1) + ",", 0), 0u);
+  }
+  for (pid_t worker : workers) {
+    EXPECT_NE(access(("/proc/" + std::to_string(worker)).c_str(), F_OK), 0)
+        << "worker " << worker << " is left behind";
   }
 }
 

@@ -17,61 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "batch_progress.h"
+
 namespace cfhost {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-std::string duration(double seconds) {
-  const long s = static_cast<long>(seconds + 0.5);
-  char buf[32];
-  if (s >= 3600) {
-    snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
-  } else {
-    snprintf(buf, sizeof buf, "%ld:%02ld", s / 60, s % 60);
-  }
-  return buf;
-}
-
-class Progress {
- public:
-  explicit Progress(const BatchOptions& o) : o_(o), start_(Clock::now()) {}
-
-  void show(uint64_t cards, uint64_t bytes, bool final) {
-    if (o_.progress == nullptr) return;
-    const double elapsed =
-        std::chrono::duration<double>(Clock::now() - start_).count();
-    const double rate = elapsed > 0 ? cards / elapsed : 0;
-    char buf[160];
-    if (!o_.progressIsTerminal) {
-      if (!final) return;
-      snprintf(buf, sizeof buf, "%llu cards in %.2f s (%.0f cards/s)\n",
-               static_cast<unsigned long long>(cards), elapsed, rate);
-      *o_.progress << buf << std::flush;
-      return;
-    }
-    std::string bar;
-    if (o_.totalBytes > 0) {
-      const double done = std::min(1.0, static_cast<double>(bytes) / o_.totalBytes);
-      const int filled = static_cast<int>(done * 30);
-      bar = "[" + std::string(filled, '#') + std::string(30 - filled, '.') + "] " +
-            std::to_string(static_cast<int>(done * 100)) + "%";
-      if (done > 0 && !final) {
-        bar += "  " + duration(elapsed * (1 - done) / done) + " left";
-      }
-    }
-    snprintf(buf, sizeof buf, "\r%llu cards  %.0f cards/s  ",
-             static_cast<unsigned long long>(cards), rate);
-    *o_.progress << buf << bar << "\x1b[K" << (final ? "\n" : "") << std::flush;
-  }
-
- private:
-  const BatchOptions& o_;
-  Clock::time_point start_;
-};
-
-}  // namespace
 
 void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lineNumber,
                  bool* failed, std::string& out) {
@@ -111,6 +59,20 @@ std::string batchRecord(CardProcessor& processor, const std::string& line,
   std::string out;
   batchRecord(processor, line, lineNumber, failed, out);
   return out;
+}
+
+size_t readBatchLines(std::istream& in, std::vector<std::string>& lines, size_t max,
+                      uint64_t* bytes) {
+  size_t count = 0;
+  *bytes = 0;
+  if (lines.size() < max) lines.resize(max);
+  while (count < max && std::getline(in, lines[count])) {
+    std::string& line = lines[count];
+    *bytes += line.size() + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++count;
+  }
+  return count;
 }
 
 namespace {
@@ -214,11 +176,6 @@ class ChunkFlow {
   bool abandoned_ = false;
 };
 
-// Lines per chunk: small enough that the workers share the input evenly
-// and the writer starts early, large enough that the hand-over costs
-// nothing beside the parsing.
-constexpr size_t kChunkLines = 32;
-
 // Reads the input into chunks until it ends (or the run is abandoned).
 void readChunks(std::istream& in, ChunkFlow& flow) {
   uint64_t sequence = 0;
@@ -226,15 +183,7 @@ void readChunks(std::istream& in, ChunkFlow& flow) {
   while (in) {
     std::unique_ptr<Chunk> c = flow.emptyChunk();
     if (c == nullptr) break;
-    c->count = 0;
-    c->bytes = 0;
-    if (c->lines.size() < kChunkLines) c->lines.resize(kChunkLines);
-    while (c->count < kChunkLines && std::getline(in, c->lines[c->count])) {
-      std::string& line = c->lines[c->count];
-      c->bytes += line.size() + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      ++c->count;
-    }
+    c->count = readBatchLines(in, c->lines, kBatchChunkLines, &c->bytes);
     if (c->count == 0) {
       flow.written(std::move(c));
       break;
@@ -271,6 +220,7 @@ void parseChunks(CardProcessor& processor, ChunkFlow& flow, std::exception_ptr& 
 // the calling thread writing the records in input order as their chunks
 // come back, so that reading, parsing and writing overlap.
 BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
+  if (options.processes > 0) return runBatchInProcesses(in, out, options);
   const unsigned threads = std::max(1u, options.threads);
   std::vector<std::unique_ptr<CardProcessor>> processors;
   for (unsigned t = 0; t < threads; ++t) {
@@ -288,9 +238,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
                          std::ref(errors[t]));
   }
   BatchStats stats;
-  Progress progress(options);
+  BatchProgress progress(options);
   uint64_t bytes = 0;
-  Clock::time_point lastShown = Clock::now();
+  BatchClock::time_point lastShown = BatchClock::now();
   for (uint64_t sequence = 0;; ++sequence) {
     std::unique_ptr<Chunk> c = flow.toWrite(sequence);
     if (c == nullptr) break;
@@ -301,9 +251,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
     stats.cards += c->count;
     bytes += c->bytes;
     flow.written(std::move(c));
-    if (Clock::now() - lastShown > std::chrono::milliseconds(200)) {
+    if (BatchClock::now() - lastShown > std::chrono::milliseconds(200)) {
       progress.show(stats.cards, bytes, false);
-      lastShown = Clock::now();
+      lastShown = BatchClock::now();
     }
   }
   reader.join();
