@@ -2,11 +2,11 @@
 // above or below the address. The neighbour of an address line, on the side
 // its direction class gives, is the company line when it has two or more
 // words and its last word is one that ends company names (word list 2).
-#include "company/column_neighbour.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "frame/document.h"
 #include "text/line_text.h"
+#include "text/neighbour.h"
 #include "wordlist/wordlist.h"
 
 namespace cardfields {
@@ -33,7 +33,7 @@ void LogoNameFinder::checkAddressNeighbour(PageRef page, LayoutTree* tree,
     if (entry.code != FIELD_ADDRESS) continue;
     const bool side = (entry.direction & 1) != 0;
     LayoutNode* neighbour =
-        nearestColumnLine(page, tree, line, orientation, side);
+        findColumnNeighbour(page, tree, line, orientation, side);
     if (neighbour == nullptr) continue;
     FieldEntry& candidate = fieldOf(fields, neighbour);
     if (candidate.code != FIELD_UNASSIGNED) continue;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "company/column_neighbour.h"
+#include "text/neighbour_reference.h"
 #include "company/logo_name_finder.h"
 #include "company/line_readings.h"
 #include "frame/document.h"
@@ -619,7 +619,9 @@ struct BoxPage {
   PageRef ref() { return PageRef{&info, 0}; }
 };
 
-TEST(LogoNameSeeded, AddressColumnSearchEqualsTheSharedSearch) {
+// The column search on pages shaped like the address step's: several
+// blocks, shared left edges and rows, reversed and zero-width boxes.
+TEST(LogoNameSeeded, AddressColumnSearchEqualsTheRuleWrittenOut) {
   Rng rng(5065);
   const uint32_t orientations[] = {0, 1, 2, 3, 0x100, 0x203};
   for (int round = 0; round < 3000; ++round) {
@@ -627,8 +629,8 @@ TEST(LogoNameSeeded, AddressColumnSearchEqualsTheSharedSearch) {
     const uint32_t orientation = orientations[rng.below(6)];
     for (LayoutNode& line : page.lines) {
       for (bool side : {true, false}) {
-        ASSERT_EQ(cardfields::nearestColumnLine(page.ref(), &page.tree, &line, orientation, side),
-                  cardfields::findColumnNeighbour(page.ref(), &page.tree, &line, orientation, side))
+        ASSERT_EQ(cardfields::findColumnNeighbour(page.ref(), &page.tree, &line, orientation, side),
+                  cardfields::reference::refColumn(page.ref(), &page.tree, &line, orientation, side))
             << "round " << round << " line " << (&line - page.lines.data()) << " side " << side;
       }
     }

@@ -11,70 +11,13 @@
 
 #include "frame/document.h"
 #include "text/neighbour.h"
+#include "text/neighbour_reference.h"
 
 namespace cardfields {
 namespace {
 
-// The searches as the rules read.
-int refHeight(const LayoutNode* n) {
-  const int a = n->top - n->bottom + 1;
-  const int b = n->bottom - n->top;
-  return (a > b ? a : b) + 1;
-}
-int refWidth(const LayoutNode* n) { return n->right - n->left + 1; }
-int refMin(int a, int b) { return a < b ? a : b; }
-int refMax(int a, int b) { return a > b ? a : b; }
-int refDistance(int a, int b) { return a > b ? a - b : b - a; }
-bool usesWidth(uint32_t o) { return (o & 0xFF) == 0 || (o & 0xFF) == 2; }
-
-LayoutNode* refRow(PageRef page, const LayoutTree* tree, const LayoutNode* line,
-                   uint32_t orientation, bool side) {
-  int d = (usesWidth(orientation) ? page.info->width : page.info->height) / 5;
-  LayoutNode* best = nullptr;
-  for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
-    if (q == line) continue;
-    const int lo = refMax(line->top, q->top);
-    const int hi = refMin(line->bottom, q->bottom);
-    if (lo >= hi) continue;
-    const int h = refMin(refHeight(line), refHeight(q));
-    if (!(5 * (hi - lo + 2) > 3 * h)) continue;
-    const int gap = side ? line->left - q->right : q->left - line->right;
-    if (gap < 0 || gap >= d) continue;
-    best = q;
-    d = gap;
-  }
-  return best != nullptr && best->active != 1 ? nullptr : best;
-}
-
-LayoutNode* refColumn(PageRef page, const LayoutTree* tree, const LayoutNode* line,
-                      uint32_t orientation, bool side) {
-  int d = refMin((usesWidth(orientation) ? page.info->height : page.info->width) / 5,
-                 2 * refHeight(line));
-  LayoutNode* best = nullptr;
-  for (LayoutNode* q = firstLine(tree); q != nullptr; q = nextLine(q)) {
-    if (q == line) continue;
-    const int lo = refMax(line->left, q->left);
-    const int hi = refMin(line->right, q->right);
-    if (lo >= hi) continue;
-    if (!(2 * (hi - lo) > refMin(refWidth(line), refWidth(q)))) continue;
-    const int gap = side ? q->top - line->bottom : line->top - q->bottom;
-    if (gap < -22 || gap >= d) continue;
-    const int e = refDistance(line->left, q->left);
-    LayoutNode* taken = q;
-    LayoutNode* r = q;
-    for (int step = 0; step < 4; ++step) {
-      r = refRow(page, tree, r, orientation, true);
-      if (r == nullptr) break;
-      if (refDistance(r->left, line->left) < e) {
-        taken = r;
-        break;
-      }
-    }
-    best = taken;
-    d = gap;
-  }
-  return best != nullptr && best->active != 1 ? nullptr : best;
-}
+using reference::refColumn;
+using reference::refRow;
 
 struct Rng {
   uint64_t state;
