@@ -100,6 +100,19 @@ void roughen(Rng& rng, LayoutNode* line) {
   }
 }
 
+// Builds the same lines on both cards, each line roughened alike on both.
+void buildTwins(Rng& rng, const std::vector<cftest::LineSpec>& specs, cftest::Card& a,
+                cftest::Card& b) {
+  for (const cftest::LineSpec& spec : specs) {
+    LayoutNode* x = a.line(spec);
+    LayoutNode* y = b.line(spec);
+    const uint32_t seed = static_cast<uint32_t>(rng.engine());
+    Rng rx(seed), ry(seed);
+    roughen(rx, x);
+    roughen(ry, y);
+  }
+}
+
 std::vector<std::string> tokensOf(const LayoutNode* line, bool* hasCom) {
   cardfields::LineText read;
   std::vector<std::string> t;
@@ -234,14 +247,7 @@ TEST(LogoNameSeeded, DomainMatchEqualsReadingEveryLine) {
       specs.push_back(spec);
     }
     cftest::Card fast, plain;
-    for (const cftest::LineSpec& spec : specs) {
-      LayoutNode* a = fast.line(spec);
-      LayoutNode* b = plain.line(spec);
-      const uint32_t seed = static_cast<uint32_t>(rng.engine());
-      Rng ra(seed), rb(seed);
-      roughen(ra, a);
-      roughen(rb, b);
-    }
+    buildTwins(rng, specs, fast, plain);
     cardfields::LogoNameFinder().matchDomainName(fast.tree(), fast.fields());
     plainDomainMatch(plain);
     ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
@@ -498,14 +504,7 @@ TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
       specs.push_back(spec);
     }
     cftest::Card fast, plain;
-    for (const cftest::LineSpec& spec : specs) {
-      LayoutNode* a = fast.line(spec);
-      LayoutNode* b = plain.line(spec);
-      const uint32_t seed = static_cast<uint32_t>(rng.engine());
-      Rng ra(seed), rb(seed);
-      roughen(ra, a);
-      roughen(rb, b);
-    }
+    buildTwins(rng, specs, fast, plain);
     cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields());
     plainLogoByHeight(plain);
     ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
@@ -549,14 +548,7 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
       specs.push_back(spec);
     }
     cftest::Card shared, afresh;
-    for (const cftest::LineSpec& spec : specs) {
-      LayoutNode* a = shared.line(spec);
-      LayoutNode* b = afresh.line(spec);
-      const uint32_t seed = static_cast<uint32_t>(rng.engine());
-      Rng ra(seed), rb(seed);
-      roughen(ra, a);
-      roughen(rb, b);
-    }
+    buildTwins(rng, specs, shared, afresh);
     std::vector<WordCall> sharedCalls, afreshCalls;
     {
       cftest::ScopedWordLists lists;
