@@ -4,10 +4,10 @@
 // words and its last word is one that ends company names (word list 2).
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 namespace {

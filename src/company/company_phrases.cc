@@ -11,11 +11,11 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
 #include "text/char_class.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 namespace {

@@ -1,7 +1,7 @@
 // Line bytes and ASCII-only comparisons for the company name finder.
 #include "company/company_text.h"
 
-#include "frame/document.h"
+#include "text/document.h"
 #include "text/line_text.h"
 
 namespace cardfields {

@@ -8,7 +8,7 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
+#include "text/document.h"
 #include "text/line_text.h"
 
 namespace cardfields {

@@ -3,12 +3,12 @@
 // code of the text split off in front of it.
 #include <string.h>
 
-#include "frame/document.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
 #include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
 #include "internet/web_markers.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/node_pool.h"
 

@@ -5,11 +5,11 @@
 
 #include <string.h>
 
-#include "frame/document.h"
 #include "person/local_part.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 

@@ -6,8 +6,8 @@
 #include <string.h>
 #include <strings.h>
 
-#include "frame/document.h"
 #include "phone/template_search.h"
+#include "text/document.h"
 #include "text/node_pool.h"
 
 namespace cardfields {

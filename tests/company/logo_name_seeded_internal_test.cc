@@ -21,13 +21,13 @@
 #include "text/neighbour_reference.h"
 #include "company/logo_name_finder.h"
 #include "company/line_readings.h"
-#include "frame/document.h"
+#include "text/document.h"
 #include "support/card.h"
 #include "support/fake_wordlists.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace {
 
