@@ -11,6 +11,7 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
+#include "text/ascii.h"
 #include "text/char_class.h"
 #include "text/document.h"
 #include "text/line_text.h"
@@ -249,7 +250,7 @@ bool labelsWithoutHit(const Windows& w, PhraseLine& pl, Evidence& ev) {
   if (strlen(w.one) > kCompanyPrefixLength && beginsWith(textOf(ev.company), w.one)) {
     return true;
   }
-  return equalsIgnoreCase(pl.words->token(0), ev.initials);
+  return equalsIgnoringAsciiCase(pl.words->token(0), ev.initials);
 }
 
 }  // namespace

@@ -86,17 +86,6 @@ const LayoutNode* lastLineHolding(const LayoutTree* tree,
   return holding;
 }
 
-void lowerAsciiText(char* text) {
-  for (; *text != '\0'; ++text) *text = lowerAscii(*text);
-}
-
-bool equalsIgnoreCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (lowerAscii(*a) != lowerAscii(*b)) return false;
-  }
-  return *a == *b;
-}
-
 bool beginsWith(const char* text, const char* prefix) {
   for (; *prefix != '\0'; ++text, ++prefix) {
     if (*text != *prefix) return false;

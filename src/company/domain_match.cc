@@ -8,6 +8,7 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
+#include "text/ascii.h"
 #include "text/document.h"
 #include "text/line_text.h"
 
@@ -78,7 +79,7 @@ bool maySpell(const LayoutNode* line, const Domain& mail, const Domain& web) {
 }
 
 bool spells(const Domain& domain, const char* word) {
-  return domain.found && equalsIgnoreCase(domain.text, word);
+  return domain.found && equalsIgnoringAsciiCase(domain.text, word);
 }
 
 // The first `count` tokens written together without blanks.

@@ -5,9 +5,9 @@
 
 #include <string.h>
 
-#include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
+#include "text/ascii.h"
 #include "text/char_class.h"
 #include "text/document.h"
 #include "text/line_text.h"

@@ -14,6 +14,7 @@
 #include <string.h>
 
 #include "cardfields/cardfields.h"
+#include "text/ascii.h"
 
 namespace cardfields {
 
@@ -29,7 +30,7 @@ inline bool rawTextCannotScore(const char* raw, int length, int firstDot) {
   if (length < kShortestScoredLine || firstDot < 0) return true;
   for (const char* dot = raw + firstDot; dot != nullptr;
        dot = strchr(dot + 1, '.')) {
-    if (dot[1] >= 'a' && dot[1] <= 'z') return false;
+    if (isAsciiSmall(dot[1])) return false;
   }
   return true;
 }

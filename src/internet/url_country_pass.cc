@@ -3,11 +3,11 @@
 // score alone or because a neighbouring line is an e-mail line.
 #include <string.h>
 
-#include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
 #include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
+#include "text/ascii.h"
 #include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
