@@ -26,7 +26,8 @@ bool endsLikeCompanyName(const LayoutNode* line, LineReadings& readings) {
 void LogoNameFinder::checkAddressNeighbour(PageRef page, LayoutTree* tree,
                                            uint32_t orientation,
                                            FieldEntry* fields,
-                                           LineReadings& readings) {
+                                           LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     const FieldEntry& entry = fieldOf(fields, line);

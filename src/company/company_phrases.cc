@@ -257,7 +257,8 @@ bool labelsWithoutHit(const Windows& w, PhraseLine& pl, Evidence& ev) {
 
 int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
                                         int16_t language,
-                                        LineReadings& readings) {
+                                        LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   Evidence ev;
   gatherEvidence(tree, fields, ev);
   for (LayoutNode* line = firstLine(tree); line != nullptr;

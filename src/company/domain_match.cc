@@ -125,7 +125,8 @@ bool lineSpellsDomain(const LineText& words, const Domain& mail,
 }  // namespace
 
 void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields,
-                                     LineReadings& readings) {
+                                     LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   // When several lines carry an address, the last one that holds the
   // address's marker supplies the domain: the same address that the phrase
   // step takes its mail domain from.

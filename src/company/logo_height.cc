@@ -239,7 +239,8 @@ bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields,
 }  // namespace
 
 void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields,
-                                      LineReadings& readings) {
+                                      LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   if (endsAtCompanyLine(tree, fields, readings)) return;
   // Every company line left is a short legal-form line: it is neither
   // measured nor a candidate, and is cleared before the labelling.
