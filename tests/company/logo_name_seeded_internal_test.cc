@@ -301,15 +301,15 @@ std::vector<WordCall> plainPhraseCalls(cftest::Card& card, int16_t language, int
         hit = answer == 1;
       };
       if (language == 62) {
-        ask(WordOp::Turky, 12, one);
-        ask(WordOp::Turky, 13, two);
+        ask(WordOp::Turky, LEXORIN_TURKISH_ONE_WORD_PHRASES, one);
+        ask(WordOp::Turky, LEXORIN_TURKISH_TWO_WORD_PHRASES, two);
       } else {
-        ask(WordOp::General, 97, three);
-        ask(WordOp::General, 96, two);
-        ask(WordOp::General, 95, one);
+        ask(WordOp::General, LEXORIN_GENERAL_THREE_WORD_PHRASES, three);
+        ask(WordOp::General, LEXORIN_GENERAL_TWO_WORD_PHRASES, two);
+        ask(WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, one);
       }
       if (!hit && !domainAsked && !mailDomain.empty()) {
-        calls.push_back({WordOp::General, 95, mailDomain});
+        calls.push_back({WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, mailDomain});
         domainAsked = true;
       }
     }
@@ -645,7 +645,7 @@ void plainAddressNeighbour(cftest::Card& card, uint32_t orientation) {
     LayoutNode* n = cardfields::findColumnNeighbour(card.page(), card.tree(), line, orientation, side);
     if (n == nullptr || card.code(n) != U) continue;
     const std::vector<std::string> t = tokensOf(n, nullptr);
-    if (t.size() < 2 || WordSearchID(t.back().c_str(), 2) == 0) continue;
+    if (t.size() < 2 || WordSearchID(t.back().c_str(), LEXORIN_GENERAL_COMPANY_NAME_ENDINGS) == 0) continue;
     cardfields::fieldOf(card.fields(), n).code = C;
     return;
   }
@@ -684,7 +684,7 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     std::vector<WordCall> fastCalls, plainCalls;
     {
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 2, "Holdings");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings");
       cardfields::LogoNameRun run;
       cardfields::LogoNameFinder().checkAddressNeighbour(fast.page(), fast.tree(), orientation,
                                                          fast.fields(), run);
@@ -692,7 +692,7 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     }
     {
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 2, "Holdings");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings");
       plainAddressNeighbour(plain, orientation);
       plainCalls = lists.calls();
     }
