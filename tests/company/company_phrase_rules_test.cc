@@ -141,7 +141,7 @@ TEST(CompanyPhraseRules, InactiveAndLabelledLinesAreNotSearched) {
   cftest::ScopedWordLists lists;
   lists.answerAll(1);
   cftest::Card card;
-  cftest::LineSpec inactive = cftest::lineAt("acme", U, 10, 51);
+  cftest::LineDraft inactive = cftest::lineAt("acme", U, 10, 51);
   inactive.active = 0;
   card.line(inactive);
   card.line(cftest::lineAt("globex", FIELD_TITLE, 110, 51));

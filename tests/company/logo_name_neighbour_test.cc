@@ -28,13 +28,13 @@ struct Row {
 // neighbours (the bound is twice the height).
 void build(cftest::Card& card, const std::vector<Row>& rows) {
   for (const Row& r : rows) {
-    cftest::LineSpec spec;
-    spec.text = r.text;
-    spec.code = r.code;
-    spec.direction = r.direction;
-    spec.box = cftest::Box{100, static_cast<int16_t>(r.top), 500,
+    cftest::LineDraft draft;
+    draft.text = r.text;
+    draft.code = r.code;
+    draft.direction = r.direction;
+    draft.box = cftest::Box{100, static_cast<int16_t>(r.top), 500,
                            static_cast<int16_t>(r.top + 19)};
-    card.line(spec);
+    card.line(draft);
   }
 }
 

@@ -29,17 +29,17 @@ class NameConfirmation : public ::testing::Test {
  protected:
   LayoutNode* place(const std::string& text, uint16_t code, int16_t column,
                     int row, uint8_t direction = 1, int16_t active = 1) {
-    cftest::LineSpec spec;
-    spec.text = text;
-    spec.code = code;
+    cftest::LineDraft draft;
+    draft.text = text;
+    draft.code = code;
     const int16_t top = static_cast<int16_t>(10 + 40 * row);
     const int chars = text.empty() ? 1 : static_cast<int>(text.size());
-    spec.box = cftest::Box{column, top,
+    draft.box = cftest::Box{column, top,
                            static_cast<int16_t>(column + 10 * chars - 1),
                            static_cast<int16_t>(top + 19)};
-    spec.direction = direction;
-    spec.active = active;
-    return card().line(spec);
+    draft.direction = direction;
+    draft.active = active;
+    return card().line(draft);
   }
   LayoutNode* left(const std::string& text, uint16_t code, int row) {
     return place(text, code, kLeftColumn, row);
