@@ -5,7 +5,8 @@
 // it, when the line is tall, or when a three-word phrase's initials occur in
 // the e-mail text. Without a phrase, the line is labelled when it contains
 // the mail domain, begins the company text, or reads as the initials of an
-// earlier three-word phrase line. Labels are only ever added.
+// earlier three-word phrase line. Labels are only ever added. The lists are
+// asked only where their answer can change a label (see "One window").
 #include <string.h>
 
 #include "company/company_text.h"
@@ -307,7 +308,7 @@ bool labelsGeneral(int end, const Windows& w, PhraseLine& pl, Evidence& ev) {
            !(two &&
              isHit(WordSearchID, w.two, LEXORIN_GENERAL_TWO_WORD_PHRASES));
   }
-  // Some window can label without a one-word hit: the lists in their order.
+  // The window can label without a one-word hit: the lists in their order.
   const bool byOneWord = labelsByOneWord(w, pl, ev);
   if (laterThree &&
       isHit(WordSearchID, w.three, LEXORIN_GENERAL_THREE_WORD_PHRASES)) {
