@@ -315,6 +315,7 @@ void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
     }
     out.codePage = static_cast<int>(j.get<int64_t>());
   }
+  if (overrides.codePage) out.codePage = *overrides.codePage;
 }
 
 json parseJson(std::string_view text) {
