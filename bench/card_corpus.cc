@@ -9,8 +9,8 @@
 #include <mutex>
 
 #include "card_json.h"
-#include "src/card_reader.h"
-#include "src/prelabel.h"
+#include "reader/card/card_reader.h"
+#include "reader/rules/prelabel.h"
 
 namespace cfbench {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "cardfields/cardfields.h"
-#include "src/card_model.h"
-#include "src/host_document.h"
+#include "reader/card/card_model.h"
+#include "reader/host/host_document.h"
 #include "support/card_generator.h"
 
 namespace cfbench {

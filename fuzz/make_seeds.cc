@@ -20,7 +20,7 @@
 #include "text/line_text.h"
 
 #ifdef CARDFIELDS_FUZZ_HAVE_HOST
-#include "src/card_reader.h"
+#include "reader/card/card_reader.h"
 #endif
 
 namespace fs = std::filesystem;

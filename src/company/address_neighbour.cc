@@ -4,10 +4,10 @@
 // words and its last word is one that ends company names (word list 2).
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 namespace {
@@ -26,7 +26,8 @@ bool endsLikeCompanyName(const LayoutNode* line, LineReadings& readings) {
 void LogoNameFinder::checkAddressNeighbour(PageRef page, LayoutTree* tree,
                                            uint32_t orientation,
                                            FieldEntry* fields,
-                                           LineReadings& readings) {
+                                           LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     const FieldEntry& entry = fieldOf(fields, line);

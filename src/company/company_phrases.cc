@@ -11,11 +11,12 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
+#include "text/ascii.h"
 #include "text/char_class.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 namespace {
@@ -249,14 +250,15 @@ bool labelsWithoutHit(const Windows& w, PhraseLine& pl, Evidence& ev) {
   if (strlen(w.one) > kCompanyPrefixLength && beginsWith(textOf(ev.company), w.one)) {
     return true;
   }
-  return equalsIgnoreCase(pl.words->token(0), ev.initials);
+  return equalsIgnoringAsciiCase(pl.words->token(0), ev.initials);
 }
 
 }  // namespace
 
 int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
                                         int16_t language,
-                                        LineReadings& readings) {
+                                        LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   Evidence ev;
   gatherEvidence(tree, fields, ev);
   for (LayoutNode* line = firstLine(tree); line != nullptr;

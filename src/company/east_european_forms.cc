@@ -5,7 +5,7 @@
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
 #include "company/company_key_words.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 

@@ -8,7 +8,7 @@
 #include "company/company_key_tokens.h"
 #include "company/company_key_words.h"
 #include "text/char_class.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 

@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 

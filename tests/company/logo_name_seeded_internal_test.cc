@@ -21,13 +21,13 @@
 #include "text/neighbour_reference.h"
 #include "company/logo_name_finder.h"
 #include "company/line_readings.h"
-#include "frame/document.h"
+#include "text/document.h"
 #include "support/card.h"
 #include "support/fake_wordlists.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace {
 
@@ -248,7 +248,8 @@ TEST(LogoNameSeeded, DomainMatchEqualsReadingEveryLine) {
     }
     cftest::Card fast, plain;
     buildTwins(rng, specs, fast, plain);
-    cardfields::LogoNameFinder().matchDomainName(fast.tree(), fast.fields());
+    cardfields::LogoNameRun run;
+    cardfields::LogoNameFinder().matchDomainName(fast.tree(), fast.fields(), run);
     plainDomainMatch(plain);
     ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
   }
@@ -346,7 +347,8 @@ TEST(LogoNameSeeded, PhraseWindowsAreTheLoweredTokensEndingAtEachWord) {
     const std::vector<WordCall> expected = plainPhraseCalls(card, language, answer);
     cftest::ScopedWordLists lists;
     lists.answerAll(answer);
-    cardfields::LogoNameFinder().matchCompanyPhrases(card.tree(), card.fields(), language);
+    cardfields::LogoNameRun run;
+    cardfields::LogoNameFinder().matchCompanyPhrases(card.tree(), card.fields(), language, run);
     ASSERT_EQ(lists.calls(), expected) << card.dump();
   }
 }
@@ -505,7 +507,8 @@ TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
     }
     cftest::Card fast, plain;
     buildTwins(rng, specs, fast, plain);
-    cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields());
+    cardfields::LogoNameRun run;
+    cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields(), run);
     plainLogoByHeight(plain);
     ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
   }
@@ -559,11 +562,13 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
     {
       cftest::ScopedWordLists lists;
       lists.answerAll(answer);
+      // Every step in a run of its own: nothing read is kept for the next.
       cardfields::LogoNameFinder finder;
-      finder.matchDomainName(afresh.tree(), afresh.fields());
-      finder.checkAddressNeighbour(afresh.page(), afresh.tree(), 0, afresh.fields());
-      finder.findLogoByHeight(afresh.tree(), afresh.fields());
-      finder.matchCompanyPhrases(afresh.tree(), afresh.fields(), language);
+      cardfields::LogoNameRun first, second, third, fourth;
+      finder.matchDomainName(afresh.tree(), afresh.fields(), first);
+      finder.checkAddressNeighbour(afresh.page(), afresh.tree(), 0, afresh.fields(), second);
+      finder.findLogoByHeight(afresh.tree(), afresh.fields(), third);
+      finder.matchCompanyPhrases(afresh.tree(), afresh.fields(), language, fourth);
       afreshCalls = lists.calls();
     }
     ASSERT_EQ(shared.codes(), afresh.codes()) << afresh.dump();
@@ -680,8 +685,9 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     {
       cftest::ScopedWordLists lists;
       lists.add(WordOp::General, 2, "Holdings");
+      cardfields::LogoNameRun run;
       cardfields::LogoNameFinder().checkAddressNeighbour(fast.page(), fast.tree(), orientation,
-                                                         fast.fields());
+                                                         fast.fields(), run);
       fastCalls = lists.calls();
     }
     {

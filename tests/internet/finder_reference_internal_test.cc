@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/document.h"
 #include "support/card.h"
 #include "support/card_generator.h"
 #include "text/char_class.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
 #include "text/node_pool.h"

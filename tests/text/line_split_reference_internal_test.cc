@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/document.h"
 #include "support/card.h"
+#include "text/document.h"
 #include "text/node_pool.h"
 
 namespace cardfields {

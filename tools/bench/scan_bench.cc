@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "src/page_to_card.h"
-#include "src/phone_numbers.h"
-#include "src/processor.h"
-#include "src/recognizer_command.h"
-#include "src/scanner.h"
+#include "cli/recognizer_command.h"
+#include "reader/host/processor.h"
+#include "reader/rules/phone_numbers.h"
+#include "reader/recognizer/page_to_card.h"
+#include "reader/recognizer/scanner.h"
 
 namespace {
 

@@ -1,0 +1,8 @@
+// The word-list service: the four Lexorin operations, imported by name
+// through the dynamic linker so that a host may supply its own library.
+#ifndef CARDFIELDS_TEXT_WORDLIST_H_
+#define CARDFIELDS_TEXT_WORDLIST_H_
+
+#include "cardfields/lexorin.h"
+
+#endif  // CARDFIELDS_TEXT_WORDLIST_H_
