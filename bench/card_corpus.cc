@@ -33,7 +33,7 @@ CorpusCard::CorpusCard(const cftest::GeneratedCard& generated, uint64_t seed)
   savedNodes_.assign(nodes, nodes + savedTree_.carved);
   const FieldEntry* fields = doc_->fields();
   savedFields_.assign(fields, fields + fields[0].lastId + 1);
-  for (const cftest::LineSpec& line : generated_.lines) {
+  for (const cftest::LineDraft& line : generated_.lines) {
     std::string shown = line.text;
     for (int i : line.unrecognised) shown[i] = ' ';
     utf8Text_ += toUtf8(shown, generated_.codePage);
