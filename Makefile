@@ -5,7 +5,8 @@
 #   make test           the whole suite with ctest in build/, the 32-bit layout
 #                       check, the whole suite again under AddressSanitizer and
 #                       UndefinedBehaviorSanitizer in build-asan/, an install
-#                       check (CMake package and pkg-config consumers), every
+#                       check (CMake package and pkg-config consumers, the
+#                       licence and notices installed), every
 #                       fuzz target briefly and the suite under Valgrind's
 #                       memcheck (mk/fuzz.mk)
 #   make build          configure and build build/ only
@@ -124,6 +125,11 @@ install-check: build
 	    || { echo "install-check: $$consumer did not read $$hocr"; exit 1; }; \
 	done
 	@echo "install-check: the reader's consumers and the program run from the prefix"
+	@# The licence and the notices beside the libraries, the same as the sources'.
+	for f in LICENSE THIRD_PARTY_NOTICES; do \
+	  cmp $$f $(INSTALL_CHECK_DIR)/prefix/share/doc/cardfields/$$f || \
+	    { echo "install-check: share/doc/cardfields/$$f missing or not the sources' $$f" >&2; exit 1; }; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(M32_DIR) $(INSTALL_CHECK_DIR) build-fuzz build-fuzz-cov

@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "baseline_rules.h"
+
 namespace {
 
 using i18n::phonenumbers::PhoneNumberMatch;
@@ -33,17 +35,6 @@ const std::regex kEmail(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)");
 const std::regex kWeb(R"((https?://[^\s|]+|www\.[A-Za-z0-9.-]+[A-Za-z]))", std::regex::icase);
 const std::regex kBareDomain(R"((^|\s)([A-Za-z0-9-]+\.)+(com|net|org|de|fr|it|es|nl|pl|tr|tw|hk|us|eu)(\s|$))",
                              std::regex::icase);
-// Legal forms, as whole words.
-const std::regex kLegalForm(
-    R"((^|[\s,(])(Inc\.?|LLC|Ltd\.?|Limited|Corp\.?|Corporation|Co\.|GmbH|AG|KG|SARL|SAS|S\.A\.|SA|EURL|S\.r\.l\.|Srl|S\.p\.A\.|SpA|S\.n\.c\.|S\.L\.U?\.|SL|B\.V\.|BV|N\.V\.|A\.Ş\.|Şti\.|Sp\. z o\.o\.|sp\. z o\.o\.|Sp\.j\.)($|[\s,)]))");
-const std::regex kTitle(
-    R"(\b(Manager|Director|President|Officer|Engineer|Executive|Analyst|Representative|Consultant|Specialist|Controller|Merchandiser|Geschäftsführer|Leiter|Leiterin|Berater|Prokurist|Ingenieur|Directeur|Directrice|Chef|Responsable|Ingénieur|Gérant|Chargée?|Consultant|Assistante?|Direttore|Responsabile|Amministratore|Ingegnere|Consulente|Titolare|Director|Directora|Gerente|Jefe|Jefa|Ingeniero|Consultora|Técnico|Directeur|Adviseur|Projectleider|Accountmanager|Inkoper|Bedrijfsleider|Müdür|Müdürü|Yöneticisi|Temsilcisi|Sorumlusu|Mühendisi|Uzmanı|Başkanı|Dyrektor|Kierownik|Prezes|Specjalista|Przedstawiciel|Inżynier|Księgowy|Menedżer|Członek)\b)",
-    std::regex::icase);
-const std::regex kPostcode(
-    R"((^|[\s,])(\d{5}|\d{4} [A-Z]{2}|\d{2}-\d{3}|[A-Z]{2} \d{5})($|[\s,]))");
-const std::regex kStreet(
-    R"(\b(Street|Avenue|Road|Rd\.|Blvd\.|Drive|Suite|Floor|Sec\.|Building|Centre|Tower|Plaza|rue|avenue|boulevard|place|quai|allée|Via|Viale|Corso|Piazza|Calle|C/|Avda\.|Paseo|Plaza|Cad\.|Bulvarı|Sok\.|Mah\.|ul\.|al\.|pl\.)\b|(straße|str\.|gracht|straat|plein|weg|laan|allee|ring)\b)");
-
 std::vector<std::string> all(const std::string& line, const std::regex& re, int group) {
   std::vector<std::string> out;
   for (auto it = std::sregex_iterator(line.begin(), line.end(), re);
@@ -84,16 +75,16 @@ json fields(const json& card) {
     }
     for (const std::string& w : webs) out["URL"].push_back(w);
     const bool internet = !mails.empty() || !webs.empty();
-    if (out["ORG"] == "" && !internet && std::regex_search(line, kLegalForm)) {
+    if (out["ORG"] == "" && !internet && baseline::hasLegalForm(line)) {
       out["ORG"] = line;
     }
-    if (title < 0 && !internet && !phone && std::regex_search(line, kTitle)) {
+    if (title < 0 && !internet && !phone && baseline::hasTitleWord(line)) {
       title = static_cast<int>(i);
       out["TITLE"] = line;
       if (i > 0) out["FN"] = lines[i - 1];
     }
     if (!internet && !phone &&
-        (std::regex_search(line, kPostcode) || std::regex_search(line, kStreet))) {
+        (baseline::hasPostcode(line) || baseline::hasStreetWord(line))) {
       out["ADR"].push_back(line);
     }
   }

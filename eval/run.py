@@ -193,7 +193,7 @@ class Bench:
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--bin", default="build/bin/cardfields")
-    ap.add_argument("--baseline", default="build/eval/baseline")
+    ap.add_argument("--baseline", default="build/bin/eval_baseline")
     ap.add_argument("--out", default="build/eval")
     ap.add_argument("--cards", type=int, default=10, help="cards per country")
     ap.add_argument("--seed", type=int, default=1)

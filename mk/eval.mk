@@ -14,7 +14,8 @@
 # missed or wrong), and the cards with their images and hOCR in
 # build/eval/cards/.
 
-# The host finds telephone numbers with libphonenumber.
+# The host and the baseline (built with the tree, eval/CMakeLists.txt) find
+# telephone numbers with libphonenumber.
 PACKAGES += libphonenumber-dev
 
 EVAL_PACKAGES := python3 imagemagick fonts-dejavu-core tesseract-ocr \
@@ -33,6 +34,5 @@ eval-deps:
 
 eval: eval-deps build
 	mkdir -p $(EVAL_DIR)
-	g++ -std=c++17 -O2 -Wall -Wextra eval/baseline.cc -o $(EVAL_DIR)/baseline -lphonenumber
-	python3 eval/run.py --bin $(BUILD_DIR)/bin/cardfields --baseline $(EVAL_DIR)/baseline \
+	python3 eval/run.py --bin $(BUILD_DIR)/bin/cardfields --baseline $(BUILD_DIR)/bin/eval_baseline \
 	  --out $(EVAL_DIR) --cards $(EVAL_CARDS) --seed $(EVAL_SEED) --jobs $(EVAL_JOBS) $(EVAL_ARGS)

@@ -53,10 +53,17 @@ class NumberMemo {
     return found_.emplace(key_, matchNumbers(utf8, region)).first->second;
   }
 
+  void clear() { found_.clear(); }
+
  private:
   std::string key_;
   std::unordered_map<std::string, std::vector<FoundNumber>> found_;
 };
+
+NumberMemo& threadMemo() {
+  thread_local NumberMemo memo;
+  return memo;
+}
 
 }  // namespace
 
@@ -80,8 +87,9 @@ std::vector<FoundNumber> matchNumbers(std::string_view utf8, std::string_view re
 
 std::vector<FoundNumber> findNumbers(std::string_view utf8, std::string_view region) {
   if (!mayHoldNumber(utf8)) return {};
-  thread_local NumberMemo memo;
-  return memo.get(utf8, region);
+  return threadMemo().get(utf8, region);
 }
+
+void forgetNumbers() { threadMemo().clear(); }
 
 }  // namespace cfhost

@@ -26,6 +26,11 @@ std::vector<FoundNumber> findNumbers(std::string_view utf8, std::string_view reg
 // answer is known); for tests that compare the two.
 std::vector<FoundNumber> matchNumbers(std::string_view utf8, std::string_view region);
 
+// Empties the calling thread's memo of the numbers found before, so that
+// every text goes to the matcher again; for benchmarks that repeat a card
+// and would otherwise time the memo's answers.
+void forgetNumbers();
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_RULES_PHONE_NUMBERS_H_

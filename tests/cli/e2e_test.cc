@@ -483,27 +483,43 @@ TEST_F(Program, BatchProcessOptions) {
   EXPECT_NE(help.out.find("--processes"), std::string::npos) << help.out;
 }
 
-// The program's worker processes, once it has started them all.
+// The program's worker processes, once it has started them all: every
+// process whose /proc/<pid>/stat names `parent` as its parent, in the order
+// they were started.
 std::vector<pid_t> childrenOf(pid_t parent, size_t expected) {
-  const std::string path = "/proc/" + std::to_string(parent) + "/task/" +
-                           std::to_string(parent) + "/children";
-  std::vector<pid_t> children;
+  std::vector<std::pair<unsigned long long, pid_t>> children;  // start time, pid
   for (int attempt = 0; attempt < 500 && children.size() < expected; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     children.clear();
-    std::ifstream in(path);
-    for (pid_t pid; in >> pid;) children.push_back(pid);
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      // The fields after the command name, which is in brackets: state,
+      // parent, then 17 more up to the start time.
+      const std::string stat = slurp(entry.path() / "stat");
+      const size_t close = stat.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream fields(stat.substr(close + 1));
+      std::string state;
+      pid_t ppid = 0;
+      if (!(fields >> state >> ppid) || ppid != parent) continue;
+      std::string skipped;
+      for (int i = 0; i < 17; ++i) fields >> skipped;
+      unsigned long long started = 0;
+      fields >> started;
+      children.emplace_back(started, static_cast<pid_t>(std::stol(name)));
+    }
   }
-  return children;
+  std::sort(children.begin(), children.end());
+  std::vector<pid_t> pids;
+  for (const auto& child : children) pids.push_back(child.second);
+  return pids;
 }
 
 // A worker process killed in the middle of a run: the program names it,
 // stops with status 3 instead of waiting for it, writes only records in
 // input order, and leaves no worker behind.
 TEST_F(Program, BatchReportsAWorkerProcessThatDied) {
-  if (!fs::exists("/proc/self/task/" + std::to_string(getpid()) + "/children")) {
-    GTEST_SKIP() << "this kernel does not list a process's children";
-  }
   const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
   int input[2];
   ASSERT_EQ(pipe(input), 0);

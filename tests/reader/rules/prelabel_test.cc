@@ -71,18 +71,11 @@ TEST(Prelabel, LabelsAddressesByStreetWordsAndPostcodes) {
                       {"Václavské náměstí 12", FIELD_ADDRESS}});
 }
 
-bool nameListsKnow(const char* word) {
-  for (int list : {14, 12, 60, 83, 33, 84, 13, 32}) {
-    if (WordSearchID(word, list) != 0) return true;
-  }
-  for (int list : {14, 48, 74, 33}) {
-    if (WordSearchEupID(word, list) != 0) return true;
-  }
-  return false;
-}
-
 TEST(Prelabel, LabelsTwoOrThreeCapitalisedWordsWithANameWord) {
-  if (!nameListsKnow("John")) GTEST_SKIP() << "the word lists hold no names yet";
+  // The cases rest on "John" being a name word of the installed lists.
+  ASSERT_NE(WordSearchID("John", 14), 0)
+      << "list 14 of liblexorin.so.1 (lexorin/lists/general/014-english-given-names.txt) "
+         "does not hold \"John\": the name lists are missing or broken";
   expectFields(1252, {
       {"John Smith", FIELD_NAME},
       {"JOHN SMITH", FIELD_NAME},

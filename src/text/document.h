@@ -1,8 +1,8 @@
 // Document order: blocks from the tree's first block along next, and each
 // block's lines from its first child along next. Every finder walks lines
 // this way.
-#ifndef CARDFIELDS_FRAME_DOCUMENT_H_
-#define CARDFIELDS_FRAME_DOCUMENT_H_
+#ifndef CARDFIELDS_TEXT_DOCUMENT_H_
+#define CARDFIELDS_TEXT_DOCUMENT_H_
 
 #include "cardfields/cardfields.h"
 
@@ -35,4 +35,4 @@ inline FieldEntry& fieldOf(FieldEntry* fields, const LayoutNode* line) {
 
 }  // namespace cardfields
 
-#endif  // CARDFIELDS_FRAME_DOCUMENT_H_
+#endif  // CARDFIELDS_TEXT_DOCUMENT_H_
