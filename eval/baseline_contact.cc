@@ -266,6 +266,13 @@ Contact readCard(const std::vector<std::string>& lines, const std::string& regio
       a.country = country;
     } else if (!pc.text.empty() && a.postcode.empty()) {
       placeParts(line, pc, a);
+    } else if (hasSuiteWord(line) && street && line.find(", ") != std::string::npos) {
+      // "Level 3, 10 Fleet Street": the suite and the street.
+      const size_t comma = line.find(", ");
+      const std::string head = line.substr(0, comma), tail = line.substr(comma + 2);
+      const bool suiteFirst = hasSuiteWord(head);
+      if (a.extended.empty()) a.extended = suiteFirst ? head : tail;
+      if (a.street.empty()) a.street = suiteFirst ? tail : head;
     } else if (a.street.empty() && !hasSuiteWord(line)) {
       a.street = line;
     } else if (a.extended.empty()) {

@@ -43,19 +43,19 @@ constexpr std::string_view kTitleWords[] = {
     "Coordinator", "Associate", "Partner", "Architect", "Solicitor", "Researcher",
     "Accountant", "Founder", "CEO", "CTO", "CFO", "COO", "VP", "Geschäftsführer",
     "Geschäftsführerin", "Leiter", "Leiterin", "Berater", "Beraterin", "Prokurist",
-    "Ingenieur", "Mitglied", "Steuerberater", "Treuhänderin", "Außendienst", "Directeur",
+    "Ingenieur", "Steuerberater", "Directeur",
     "Directrice", "Chef", "Responsable", "Ingénieur", "Gérant", "Chargé", "Chargée",
     "Assistant", "Assistante", "Direttore", "Responsabile", "Amministratore", "Ingegnere",
     "Consulente", "Titolare", "Directora", "Gerente", "Jefe", "Jefa", "Ingeniero",
     "Consultora", "Consultor", "Técnico", "Coordinador", "Ejecutivo", "Subdirector",
     "Diretor", "Diretora", "Analista", "Coordenador", "Coordenadora", "Engenheiro",
-    "Engenheira", "Sócio-Diretor", "Executivo", "Gestor", "Gestora", "Administrador",
+    "Engenheira", "Executivo", "Gestor", "Gestora", "Administrador",
     "Responsável", "Adviseur", "Projectleider", "Accountmanager", "Inkoper",
     "Bedrijfsleider", "Zaakvoerder", "Afdelingshoofd", "Boekhouder", "Hoofd", "Müdür",
     "Müdürü", "Yöneticisi", "Temsilcisi", "Sorumlusu", "Mühendisi", "Uzmanı", "Başkanı",
     "Dyrektor", "Kierownik", "Prezes", "Specjalista", "Przedstawiciel", "Inżynier",
     "Księgowy", "Menedżer", "Członek", "VD", "Inköpare", "Konsult", "Direktør", "Konsulent",
-    "Indkøber", "Rådgiver", "Innkjøper", "Asiantuntija", "Adm. direktør", "Daglig leder"};
+    "Indkøber", "Rådgiver", "Innkjøper", "Asiantuntija"};
 // Endings of titles written as one word ("Vertriebsleiter", "Myyntipäällikkö").
 constexpr std::string_view kTitleEndings[] = {
     "leiter", "leiterin", "berater", "beraterin", "ingenieur", "manager", "managerin",
@@ -68,9 +68,7 @@ constexpr std::string_view kStreetWords[] = {
     "Centre", "Tower", "Plaza", "Business Park", "Plot No.", "Sector", "rue", "avenue",
     "boulevard", "place", "quai", "allée", "Via", "Viale", "Corso", "Piazza", "Calle", "C/",
     "Avda.", "Av.", "Avenida", "Paseo", "Rua", "Praça", "Col.", "Cad.", "Bulvarı", "Sok.",
-    "Mah.", "ul.", "al.", "pl.", "Meir", "Grote Markt", "Korenmarkt", "Strøget", "Bryggen",
-    "Esplanadi", "Limmatquai", "Marunouchi", "Umeda", "Shibuya", "Sakae", "Nishi-Shinjuku",
-    "Nariman Point", "MG Road", "Anna Salai", "Damrak", "Coolsingel", "Am Markt"};
+    "Mah.", "ul.", "al.", "pl.", "Markt", "Salai", "Marg", "Nagar"};
 // Endings of a street name written as one word ("Friedrichstraße").
 constexpr std::string_view kStreetEndings[] = {
     "straße", "strasse", "str.", "gasse", "gracht", "straat", "plein", "weg", "laan",
@@ -95,9 +93,11 @@ constexpr std::string_view kDepartmentWords[] = {
     "Abteilung", "Personalabteilung", "Einkauf", "Vertrieb", "Geschäftsleitung",
     "Rechnungswesen", "Departamento", "Dpto.", "Dirección", "Área", "Diretoria", "Direção",
     "Recursos Humanos", "Service", "Direction", "Ufficio", "Amministrazione", "Afdeling",
-    "Dienst", "Binnendienst", "Administratie", "Dział", "Departmanı", "Bölümü", "Kaynakları",
-    "avdelningen", "Salgsafdelingen", "Indkøbsafdelingen", "Salgsavdelingen", "Inköp",
-    "Innkjøp", "Økonomi", "Taloushallinto", "Hankinnat", "Center"};
+    "Dienst", "Administratie", "Dział", "Departmanı", "Bölümü", "Kaynakları", "Center"};
+// Endings of department words written as one word ("Salgsafdelingen").
+constexpr std::string_view kDepartmentEndings[] = {
+    "abteilung", "afdeling", "afdelingen", "avdeling", "avdelingen", "avdelningen",
+    "osasto", "hallinto"};
 
 const std::regex kTitle = wholeWords(kTitleWords, false, std::regex::icase);
 const std::regex kTitleEnding = wholeWords(kTitleEndings, true, std::regex::icase);
@@ -106,11 +106,13 @@ const std::regex kStreetEnding = wholeWords(kStreetEndings, true);
 const std::regex kSuite = wholeWords(kSuiteWords);
 const std::regex kLegalForm = wholeWords(kLegalForms);
 const std::regex kDepartment = wholeWords(kDepartmentWords, false, std::regex::icase);
+const std::regex kDepartmentEnding = wholeWords(kDepartmentEndings, true, std::regex::icase);
 
 // Postcode forms: the general ones, and those of each country.
 const std::map<std::string, std::string, std::less<>> kPostcodes = {
     {"", R"(\d{5}|\d{4} [A-Z]{2}|\d{2}-\d{3}|[A-Z]{2} \d{5})"},
     {"US", R"(\d{5}(?:-\d{4})?)"}, {"TW", R"(\d{3}(?:\d{2})?)"},
+    {"GB", R"([A-Z]{1,2}\d[A-Z\d]? \d[A-Z]{2})"},
     {"DE", R"((?:D-)?\d{5})"}, {"FR", R"((?:F-)?\d{5})"}, {"IT", R"((?:I-)?\d{5})"},
     {"ES", R"(\d{5})"}, {"TR", R"(\d{5})"}, {"MX", R"(\d{5})"}, {"FI", R"((?:FI-)?\d{5})"},
     {"NL", R"(\d{4} ?[A-Z]{2})"}, {"PL", R"(\d{2}-\d{3})"}, {"BR", R"(\d{5}-?\d{3})"},
@@ -139,6 +141,7 @@ struct Country {
 };
 const Country kCountries[] = {
     {"US", "United States", {"USA", "United States", "U.S.A."}},
+    {"GB", "United Kingdom", {"United Kingdom", "UK"}},
     {"TW", "Taiwan", {"Taiwan", "Taiwan (R.O.C.)"}}, {"HK", "Hong Kong", {"Hong Kong"}},
     {"DE", "Germany", {"Deutschland", "Germany"}}, {"FR", "France", {"France"}},
     {"IT", "Italy", {"Italia", "Italy"}}, {"ES", "Spain", {"España", "Spain"}},
@@ -209,7 +212,9 @@ bool hasStreetWord(const std::string& line) {
 }
 bool hasSuiteWord(const std::string& line) { return std::regex_search(line, kSuite); }
 bool hasLegalForm(const std::string& line) { return std::regex_search(line, kLegalForm); }
-bool hasDepartmentWord(const std::string& line) { return std::regex_search(line, kDepartment); }
+bool hasDepartmentWord(const std::string& line) {
+  return std::regex_search(line, kDepartment) || std::regex_search(line, kDepartmentEnding);
+}
 
 Match findPostcode(const std::string& line, const std::string& region) {
   auto it = kPostcodes.find(region);

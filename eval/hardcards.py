@@ -230,7 +230,7 @@ class Layout:
             align="left", light=False, kerning=0, icon=None):
         width = self.width(text, size, face, kerning)
         room = right - x
-        while width > room and size > 15:
+        while width > room and size > 17:
             size -= 1
             width = self.width(text, size, face, kerning)
         left = right - width if align == "right" else x
@@ -265,8 +265,8 @@ class Layout:
         name = person.printed.upper() if caps else person.printed
         kerning = rng.randint(3, 7) if caps else 0
         title_face = "italic" if rng.random() < 0.4 else "regular"
-        body_face = "light" if rng.random() < 0.3 else "regular"
-        small = rng.randint(19, 24)
+        body_face = "light" if rng.random() < 0.2 else "regular"
+        small = rng.randint(20, 25)
         merged = dept and rng.random() < 0.3
         person_lines = [(name, [("FN", person.printed)], "name", rng.randint(30, 38), "bold", kerning)]
         if merged:

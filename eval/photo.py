@@ -81,7 +81,7 @@ def photo_commands(rng):
                 "-colorize", "%d%%" % rng.randint(70, 88), ")",
                 "-compose", "Overlay", "-composite"]
     # Uneven light: a gradient at an angle, or a spot.
-    dark = rng.randint(52, 80)
+    dark = rng.randint(66, 88)
     if rng.random() < 0.5:
         cmd += ["(", "-size", "%dx%d" % (PAGE_W, PAGE_H), "-define",
                 "gradient:angle=%d" % rng.randint(0, 359), "gradient:white-gray%d" % dark, ")"]
@@ -97,7 +97,7 @@ def photo_commands(rng):
         pts = [(x, y), (x + rng.randint(300, 700), y + rng.randint(-200, 200)),
                (PAGE_W + 200, PAGE_H + 200), (x - rng.randint(0, 300), PAGE_H + 200)]
         cmd += ["(", "-size", "%dx%d" % (PAGE_W, PAGE_H), "xc:white", "-fill",
-                "gray%d" % rng.randint(45, 70), "-draw",
+                "gray%d" % rng.randint(62, 82), "-draw",
                 "polygon " + " ".join("%d,%d" % p for p in pts),
                 "-blur", "0x%d" % rng.randint(15, 35), ")", "-compose", "Multiply", "-composite"]
     # Perspective on a table.
@@ -112,9 +112,9 @@ def photo_commands(rng):
             " ".join("%d,%d %.1f,%.1f" % (m + cx, m + cy, mx, my)
                      for (cx, cy), (mx, my) in zip(corners, moved))]
     # The camera: resolution, focus, sensor noise, compression.
-    scale = rng.uniform(0.55, 0.95)
-    cmd += ["-resize", "%d%%" % int(scale * 100), "-blur", "0x%.2f" % rng.uniform(0.3, 0.9),
-            "-attenuate", "%.2f" % rng.uniform(0.2, 0.6), "+noise", "Gaussian",
+    scale = rng.uniform(0.55, 1.0)
+    cmd += ["-resize", "%d%%" % int(scale * 100), "-blur", "0x%.2f" % rng.uniform(0.2, 0.7),
+            "-attenuate", "%.2f" % rng.uniform(0.05, 0.3), "+noise", "Gaussian",
             "-quality", str(rng.randint(60, 88))]
     return cmd
 
