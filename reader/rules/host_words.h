@@ -22,6 +22,9 @@ extern const WordList kNameParticles;     // name-particles.txt
 extern const WordList kNamePrefixWords;   // name-prefix-words.txt
 extern const WordList kCountryNames;      // country-names.txt
 extern const WordList kWebEndings;        // web-endings.txt
+extern const WordList kNamePrefixTails;   // name-prefix-tails.txt
+extern const WordList kNameSuffixes;      // name-suffixes.txt
+extern const WordList kEastAsianFamilyNames;  // east-asian-family-names.txt
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {
