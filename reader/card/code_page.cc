@@ -138,4 +138,10 @@ std::string codePointName(std::string_view text) {
   return name;
 }
 
+CodePage& CodePages::get(int codePage) {
+  std::unique_ptr<CodePage>& page = pages_[codePage];
+  if (!page) page = std::make_unique<CodePage>(codePage);
+  return *page;
+}
+
 }  // namespace cfhost

@@ -7,6 +7,8 @@
 
 #include <iconv.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,15 @@ class CodePage {
   iconv_t in_;   // UTF-8 to the code page
   iconv_t out_;  // the code page to UTF-8
   std::string utf8Of_[256];  // each byte's UTF-8 form
+};
+
+// Converters by code page, made on first use; one per thread.
+class CodePages {
+ public:
+  CodePage& get(int codePage);
+
+ private:
+  std::map<int, std::unique_ptr<CodePage>> pages_;
 };
 
 // Number of UTF-8 characters (code points) in valid UTF-8 `text`.
