@@ -18,6 +18,7 @@ using nlohmann::json;
   throw CardError(path.empty() ? what : path + ": " + what);
 }
 
+
 std::string jsonTypeName(const json& j) {
   if (j.is_number_integer()) return "an integer";
   if (j.is_number_float()) return "a fractional number";
@@ -209,6 +210,9 @@ std::string unmappableWarning(const std::string& textPath, const std::string& ch
 }
 
 void readCardHeader(const json& j, const CardOverrides& overrides, Card& card) {
+  for (const char* note : {"$schema", "comment"}) {
+    if (j.contains(note)) readString(j[note], note);
+  }
   if (j.contains("id")) card.id = readString(j["id"], "id");
   if (j.contains("page")) {
     checkMembers(j["page"], "page", {"width", "height"});
