@@ -203,12 +203,6 @@ std::optional<Box> enclosingBox(const std::vector<CardChar>& chars) {
   return box;
 }
 
-std::string unmappableWarning(const std::string& textPath, const std::string& character,
-                              int codePage) {
-  return textPath + ": \"" + character + "\" (" + codePointName(character) +
-         ") is not in code page " + std::to_string(codePage) + "; read as \"?\"";
-}
-
 void readCardHeader(const json& j, const CardOverrides& overrides, Card& card) {
   for (const char* note : {"$schema", "comment"}) {
     if (j.contains(note)) readString(j[note], note);

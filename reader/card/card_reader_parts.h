@@ -49,11 +49,6 @@ std::vector<CardChar> evenChars(const Box& box, size_t n);
 // The box around the characters' boxes; none when no character has one.
 std::optional<Box> enclosingBox(const std::vector<CardChar>& chars);
 
-// The warning for a character of the text at `textPath` that the code page
-// lacks.
-std::string unmappableWarning(const std::string& textPath, const std::string& character,
-                              int codePage);
-
 // Reads a card that is well-formed JSON and a valid card of plain form into
 // `card`, without building a JSON document: the same card the full reading
 // gives. False, with `card` unspecified, for anything else (any fault, and

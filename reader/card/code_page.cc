@@ -144,4 +144,10 @@ CodePage& CodePages::get(int codePage) {
   return *page;
 }
 
+std::string unmappableWarning(const std::string& textPath, const std::string& character,
+                              int codePage) {
+  return textPath + ": \"" + character + "\" (" + codePointName(character) +
+         ") is not in code page " + std::to_string(codePage) + "; read as \"?\"";
+}
+
 }  // namespace cfhost

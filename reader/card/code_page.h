@@ -68,6 +68,13 @@ size_t utf8Length(std::string_view text);
 // U+XXXX notation of the first code point of valid UTF-8 `text`.
 std::string codePointName(std::string_view text);
 
+// The warning for a character of the text at `textPath` that code page
+// `codePage` lacks: `blocks[0].lines[3].text: "陳" (U+9673) is not in code
+// page 1252; read as "?"`. Every reader of texts and the language choice
+// give this one.
+std::string unmappableWarning(const std::string& textPath, const std::string& character,
+                              int codePage);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_CARD_CODE_PAGE_H_

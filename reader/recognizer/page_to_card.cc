@@ -74,9 +74,7 @@ class LineBuilder {
     std::vector<std::string> lost;
     const std::string bytes = page_.fromUtf8(symbol.text, &lost);
     for (const std::string& c : lost) {
-      warnings_.push_back(path_ + ".text: \"" + c + "\" (" + codePointName(c) +
-                          ") is not in code page " + std::to_string(page_.number()) +
-                          "; read as \"?\"");
+      warnings_.push_back(unmappableWarning(path_ + ".text", c, page_.number()));
     }
     line_.text += symbol.text;
     line_.bytes += bytes;
