@@ -125,6 +125,11 @@ install-check: build
 	    || { echo "install-check: $$consumer did not read $$hocr"; exit 1; }; \
 	done
 	@echo "install-check: the reader's consumers and the program run from the prefix"
+	@# The Python module from the prefix, with PYTHONPATH alone.
+	env -u LD_LIBRARY_PATH PYTHONPATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib/python3/dist-packages \
+	  /usr/bin/python3 examples/reader/read_card.py examples/images/us-northwind-analytics.hocr \
+	  | grep -q "Daniel Carter" \
+	  || { echo "install-check: the installed Python module did not read the hOCR page" >&2; exit 1; }
 	@# The licence and the notices beside the libraries, the same as the sources'.
 	for f in LICENSE THIRD_PARTY_NOTICES; do \
 	  cmp $$f $(INSTALL_CHECK_DIR)/prefix/share/doc/cardfields/$$f || \
