@@ -9,7 +9,7 @@
 #include "card_corpus.h"
 #include "host_steps.h"
 #include "measure.h"
-#include "src/line_tokens.h"
+#include "reader/host/line_tokens.h"
 
 namespace cfbench {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "card_corpus.h"
-#include "src/pipeline.h"
+#include "reader/host/pipeline.h"
 
 namespace cfbench {
 

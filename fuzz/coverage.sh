@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Source coverage of the library (src/) and of the host's reader code
-# (tools/src/) reached by the fuzz corpora.
+# (reader/) reached by the fuzz corpora.
 #
 #   fuzz/coverage.sh <build-fuzz> <build-fuzz-cov>
 #
@@ -31,6 +31,6 @@ report() { llvm-cov report "${objects[@]:1}" -instr-profile="$cov/fuzz.profdata"
   echo "== the library (src/)"
   report "$root/src"
   echo
-  echo "== the host's reader and run (tools/src/)"
-  report "$root/tools/src"
+  echo "== the host's reader and run (reader/)"
+  report "$root/reader"
 } | tee "$cov/coverage.txt"

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "cardfields/cardfields.h"
-#include "src/card_reader.h"
-#include "src/host_document.h"
-#include "src/pipeline.h"
+#include "reader/card/card_reader.h"
+#include "reader/host/host_document.h"
+#include "reader/host/pipeline.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "cardfields/cardfields.h"
+#include "text/ascii.h"
 
 namespace cardfields {
 
@@ -28,14 +29,7 @@ inline const char* keyToken(const LineTokens& tokens, int k) {
 // True when `word` equals `literal`, ignoring the case of A to Z only;
 // bytes above 127 must match exactly.
 inline bool isWord(const char* word, const char* literal) {
-  for (;; ++word, ++literal) {
-    unsigned char a = static_cast<unsigned char>(*word);
-    unsigned char b = static_cast<unsigned char>(*literal);
-    if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 0x20);
-    if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 0x20);
-    if (a != b) return false;
-    if (a == 0) return true;
-  }
+  return equalsIgnoringAsciiCase(word, literal);
 }
 
 // True when `word` is one of `words`, a list closed by "~".

@@ -18,22 +18,18 @@
 
 #include "cardfields/cardfields.h"
 #include "company/company_key_tokens.h"
+#include "text/ascii.h"
 
 namespace cardfields {
 
 // How many leading bytes of a word are held in one integer.
 inline constexpr int kKeyBytes = 8;
 
-// A byte with A to Z lowered and every other byte as it stands.
-constexpr uint8_t foldLetterAZ(uint8_t b) {
-  return static_cast<uint8_t>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
-}
-
-// foldLetterAZ of every byte value, made at compile time.
+// lowerAsciiByte of every byte value, made at compile time.
 inline constexpr std::array<uint8_t, 256> kFoldedLetters = [] {
   std::array<uint8_t, 256> table{};
   for (int b = 0; b < 256; ++b) {
-    table[b] = foldLetterAZ(static_cast<uint8_t>(b));
+    table[b] = lowerAsciiByte(static_cast<uint8_t>(b));
   }
   return table;
 }();

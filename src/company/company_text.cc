@@ -1,7 +1,7 @@
 // Line bytes and ASCII-only comparisons for the company name finder.
 #include "company/company_text.h"
 
-#include "frame/document.h"
+#include "text/document.h"
 #include "text/line_text.h"
 
 namespace cardfields {
@@ -84,17 +84,6 @@ const LayoutNode* lastLineHolding(const LayoutTree* tree,
     }
   }
   return holding;
-}
-
-void lowerAsciiText(char* text) {
-  for (; *text != '\0'; ++text) *text = lowerAscii(*text);
-}
-
-bool equalsIgnoreCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (lowerAscii(*a) != lowerAscii(*b)) return false;
-  }
-  return *a == *b;
 }
 
 bool beginsWith(const char* text, const char* prefix) {

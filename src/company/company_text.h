@@ -1,6 +1,6 @@
 // Small text tools of the company name finder: a line's characters as bytes,
-// and comparisons that fold the case of the ASCII letters A to Z only (bytes
-// above 127 must match exactly).
+// the labels after a marker, and a byte-wise prefix test. Case-blind
+// comparisons follow text/ascii.h.
 #ifndef CARDFIELDS_COMPANY_COMPANY_TEXT_H_
 #define CARDFIELDS_COMPANY_COMPANY_TEXT_H_
 
@@ -40,17 +40,6 @@ const LayoutNode* lastLineHolding(const LayoutTree* tree,
                                   const FieldEntry* fields,
                                   const LayoutNode* last, LineBytes which,
                                   char byte);
-
-// The ASCII lower case of `c`; every other byte unchanged.
-inline char lowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
-// Lowers the ASCII letters of a NUL-terminated text in place.
-void lowerAsciiText(char* text);
-
-// True when the two NUL-terminated texts are equal, ASCII case ignored.
-bool equalsIgnoreCase(const char* a, const char* b);
 
 // True when `text` begins with `prefix`, byte for byte.
 bool beginsWith(const char* text, const char* prefix);

@@ -8,7 +8,8 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
+#include "text/ascii.h"
+#include "text/document.h"
 #include "text/line_text.h"
 
 namespace cardfields {
@@ -78,7 +79,7 @@ bool maySpell(const LayoutNode* line, const Domain& mail, const Domain& web) {
 }
 
 bool spells(const Domain& domain, const char* word) {
-  return domain.found && equalsIgnoreCase(domain.text, word);
+  return domain.found && equalsIgnoringAsciiCase(domain.text, word);
 }
 
 // The first `count` tokens written together without blanks.
@@ -124,7 +125,8 @@ bool lineSpellsDomain(const LineText& words, const Domain& mail,
 }  // namespace
 
 void LogoNameFinder::matchDomainName(LayoutTree* tree, FieldEntry* fields,
-                                     LineReadings& readings) {
+                                     LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   // When several lines carry an address, the last one that holds the
   // address's marker supplies the domain: the same address that the phrase
   // step takes its mail domain from.

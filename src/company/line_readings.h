@@ -22,6 +22,8 @@ class LineReadings {
   // the caller holds; with a capacity of 0 every line is read afresh.
   LineReadings(LineText* slots, int capacity)
       : slots_(slots), capacity_(capacity < kMaxKept ? capacity : kMaxKept) {}
+  // Keeps none.
+  LineReadings() : LineReadings(nullptr, 0) {}
 
   // The reading of `line`, or null when the line yields no tokens. A kept
   // reading is returned as it is; otherwise the line is read, into a free

@@ -7,8 +7,9 @@
 #include "company/company_text.h"
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
-#include "frame/document.h"
+#include "text/ascii.h"
 #include "text/char_class.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
 
@@ -38,9 +39,6 @@ struct LineMeasure {
   bool isFrance;      // the text is "france", ASCII case ignored
 };
 
-constexpr bool isCapital(int c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool isSmall(int c) { return c >= 'a' && c <= 'z'; }
-
 constexpr bool countsNowhere(int c) {
   return c == '-' || c == ',' || c == '.' || c == '&' || c == '\'' ||
          c == ' ';
@@ -54,8 +52,8 @@ enum class Kind : uint8_t {
 };
 
 constexpr Kind kindOf(int c) {
-  if (isCapital(c)) return Kind::kCapital;
-  if (isSmall(c)) return Kind::kSmall;
+  if (isAsciiCapital(c)) return Kind::kCapital;
+  if (isAsciiSmall(c)) return Kind::kSmall;
   if (!countsNowhere(c)) return isDigitCode(c) ? Kind::kDigit : Kind::kOther;
   if (c == '-') return Kind::kHyphen;
   if (c == '.') return Kind::kFullStop;
@@ -129,7 +127,7 @@ void measureLine(const LayoutNode* line, LineMeasure& m) {
       case Kind::kCapital:
         ++m.capitals;
         if (previous == ' ' || previous == 0) ++m.wordStarts;
-        if (isCapital(previous)) m.doubleCapitals = true;
+        if (isAsciiCapital(previous)) m.doubleCapitals = true;
         break;
       case Kind::kSmall:
         ++m.small;
@@ -187,7 +185,7 @@ bool isLegalFormLine(const LayoutNode* line, LineReadings& readings) {
   const LineText* words = readings.read(line, spare, true);
   if (words == nullptr) return false;
   return words->count() >= 2 && words->tokens.length < kLegalFormLength &&
-         equalsIgnoreCase(words->token(0), "sp");
+         equalsIgnoringAsciiCase(words->token(0), "sp");
 }
 
 // The page statistics: the largest average letter height, the sum of the
@@ -241,7 +239,8 @@ bool endsAtCompanyLine(LayoutTree* tree, FieldEntry* fields,
 }  // namespace
 
 void LogoNameFinder::findLogoByHeight(LayoutTree* tree, FieldEntry* fields,
-                                      LineReadings& readings) {
+                                      LogoNameRun& run) {
+  LineReadings& readings = run.readings;
   if (endsAtCompanyLine(tree, fields, readings)) return;
   // Every company line left is a short legal-form line: it is neither
   // measured nor a candidate, and is cleared before the labelling.

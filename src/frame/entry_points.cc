@@ -6,7 +6,6 @@
 #include "company/logo_name_finder.h"
 #include "frame/language_groups.h"
 #include "internet/email_finder.h"
-#include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
 #include "person/email_name_confirmer.h"
 #include "phone/tel_corrector.h"
@@ -27,12 +26,9 @@ int32_t FindEMailTemplet(LayoutTree* tree, FieldEntry* fields,
 int32_t FindURLTemplet(PageRef page, LayoutTree* tree, FieldEntry* fields,
                        uint32_t orientation) {
   URLFinder finder;
-  UnscoredLines unscored;
-  if (finder.findByWebMarker(tree, fields, orientation, &unscored) != 0) {
-    return 1;
-  }
-  return finder.findByCountryCode(page, tree, fields, orientation,
-                                  &unscored) != 0
+  URLRun run;
+  if (finder.findByWebMarker(tree, fields, orientation, run) != 0) return 1;
+  return finder.findByCountryCode(page, tree, fields, orientation, run) != 0
              ? 1
              : 0;
 }

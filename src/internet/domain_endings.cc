@@ -7,7 +7,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "internet/ascii_words.h"
+#include "text/ascii.h"
 
 namespace cardfields {
 namespace {
@@ -46,7 +46,7 @@ constexpr int textLength(const char* s) {
 constexpr bool formsAreLowerCase() {
   for (int k = 0; k < kDomainEndingCount; ++k) {
     for (const char* c = kDomainEndings[k].form; *c != '\0'; ++c) {
-      if (*c >= 'A' && *c <= 'Z') return false;
+      if (isAsciiCapital(*c)) return false;
     }
   }
   return true;
@@ -54,7 +54,7 @@ constexpr bool formsAreLowerCase() {
 
 // Comparison forms are made of the letters a to z only, so a word of other
 // bytes (once A to Z are lowered) matches none.
-constexpr bool isFormLetter(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isFormLetter(char c) { return isAsciiSmall(c); }
 
 constexpr bool formsAreLetters() {
   for (int k = 0; k < kDomainEndingCount; ++k) {

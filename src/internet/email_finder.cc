@@ -5,11 +5,11 @@
 
 #include <string.h>
 
-#include "frame/document.h"
-#include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
+#include "text/ascii.h"
 #include "text/char_class.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/node_pool.h"
 

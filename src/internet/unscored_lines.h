@@ -4,9 +4,10 @@
 // country ending as written has one). Pass two scores them 0 without
 // walking their characters again.
 //
-// The record lives on FindURLTemplet's stack for the one call: 64 line
-// pointers (512 bytes on a 64-bit build), a line in the slot of its id
-// modulo 64. A line whose slot another line took is simply read again.
+// The record lives in the finder's run (URLRun), on FindURLTemplet's stack
+// for the one call: 64 line pointers (512 bytes on a 64-bit build), a line
+// in the slot of its id modulo 64. A line whose slot another line took is
+// simply read again.
 #ifndef CARDFIELDS_INTERNET_UNSCORED_LINES_H_
 #define CARDFIELDS_INTERNET_UNSCORED_LINES_H_
 
@@ -14,6 +15,7 @@
 #include <string.h>
 
 #include "cardfields/cardfields.h"
+#include "text/ascii.h"
 
 namespace cardfields {
 
@@ -29,7 +31,7 @@ inline bool rawTextCannotScore(const char* raw, int length, int firstDot) {
   if (length < kShortestScoredLine || firstDot < 0) return true;
   for (const char* dot = raw + firstDot; dot != nullptr;
        dot = strchr(dot + 1, '.')) {
-    if (dot[1] >= 'a' && dot[1] <= 'z') return false;
+    if (isAsciiSmall(dot[1])) return false;
   }
   return true;
 }

@@ -3,12 +3,11 @@
 // score alone or because a neighbouring line is an e-mail line.
 #include <string.h>
 
-#include "frame/document.h"
-#include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
-#include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
+#include "text/ascii.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
 
@@ -84,22 +83,15 @@ int32_t URLFinder::scoreCountryCodes(const LayoutNode* line) {
 }
 
 int32_t URLFinder::findByCountryCode(PageRef page, LayoutTree* tree,
-                                     FieldEntry* fields,
-                                     uint32_t orientation) {
-  return findByCountryCode(page, tree, fields, orientation, nullptr);
-}
-
-int32_t URLFinder::findByCountryCode(PageRef page, LayoutTree* tree,
                                      FieldEntry* fields, uint32_t orientation,
-                                     const UnscoredLines* unscored) {
+                                     const URLRun& run) {
   int32_t result = 0;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
     FieldEntry& entry = fieldOf(fields, line);
     if (entry.code != FIELD_UNASSIGNED && entry.code != 0) continue;
-    const int32_t score = unscored != nullptr && unscored->holds(line)
-                              ? 0
-                              : scoreCountryCodes(line);
+    const int32_t score =
+        run.unscored.holds(line) ? 0 : scoreCountryCodes(line);
     result = score;
     if (score == 2 ||
         (score != 0 &&

@@ -15,10 +15,17 @@
 #include <stdint.h>
 
 #include "cardfields/cardfields.h"
+#include "internet/unscored_lines.h"
 
 namespace cardfields {
 
-class UnscoredLines;
+// What one run of the finder (pass one, then pass two, as FindURLTemplet
+// calls them) carries from pass to pass, on the caller's stack.
+struct URLRun {
+  // Lines pass one read and left unchanged whose raw text cannot score:
+  // pass two scores them 0 without reading them again.
+  UnscoredLines unscored;
+};
 
 class URLFinder {
  public:
@@ -27,37 +34,24 @@ class URLFinder {
   // Pass one over the document. A line that an examination changed and
   // that has a previous sibling is examined again at once under the code
   // it now has. Returns non-zero only when the last examination returned 1
-  // on a line without a previous sibling.
+  // on a line without a previous sibling. Notes in `run` the lines it read
+  // and left unchanged whose raw text cannot score in pass two.
   int32_t findByWebMarker(LayoutTree* tree, FieldEntry* fields,
-                          uint32_t orientation);
-  // The same, noting in `unscored` (when not null) the lines it read and
-  // left unchanged whose raw text cannot score in pass two.
-  int32_t findByWebMarker(LayoutTree* tree, FieldEntry* fields,
-                          uint32_t orientation, UnscoredLines* unscored);
-  // Pass two over the document. Returns the score of the last line scored
-  // (0 when none was).
+                          uint32_t orientation, URLRun& run);
+  // Pass two over the document, after pass one of the same `run`. Returns
+  // the score of the last line scored (0 when none was).
   int32_t findByCountryCode(PageRef page, LayoutTree* tree, FieldEntry* fields,
-                            uint32_t orientation);
-  // The same, scoring the lines that `unscored` (when not null) holds 0
-  // without reading them: pass one found that they cannot score.
-  int32_t findByCountryCode(PageRef page, LayoutTree* tree, FieldEntry* fields,
-                            uint32_t orientation,
-                            const UnscoredLines* unscored);
+                            uint32_t orientation, const URLRun& run);
 
   // Pass one's examination of one line of `block`; `code` is the line's
   // field code as the walk read it. Returns 1 when it labelled or split
   // the line, 0 when it changed nothing (also when the pool refused a
-  // split).
+  // split). Notes the line in `run` when its code is one pass two looks at
+  // and its raw text cannot score; the caller drops the note when the
+  // examination returns 1.
   int32_t examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                             LayoutNode* block, LayoutNode* line,
-                            uint32_t orientation, uint16_t code);
-  // The same, noting the line in `unscored` (when not null) when its code
-  // is one pass two looks at and its raw text cannot score; the caller
-  // drops the note when the examination returns 1.
-  int32_t examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
-                            LayoutNode* block, LayoutNode* line,
-                            uint32_t orientation, uint16_t code,
-                            UnscoredLines* unscored);
+                            uint32_t orientation, uint16_t code, URLRun& run);
   // 1 when among the first `n` tokens a token containing "@" is followed by
   // one matching a domain ending; 0 otherwise, always for `n` below 2.
   int32_t hasEMailBefore(const LineTokens& tokens, int n);

@@ -3,12 +3,11 @@
 // code of the text split off in front of it.
 #include <string.h>
 
-#include "frame/document.h"
 #include "internet/domain_endings.h"
 #include "internet/line_reading.h"
-#include "internet/unscored_lines.h"
 #include "internet/url_finder.h"
 #include "internet/web_markers.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/node_pool.h"
 
@@ -83,15 +82,8 @@ int32_t URLFinder::hasEMailBefore(const LineTokens& tokens, int n) {
 
 int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
                                      LayoutNode* block, LayoutNode* line,
-                                     uint32_t orientation, uint16_t code) {
-  return examineMarkedLine(tree, fields, block, line, orientation, code,
-                           nullptr);
-}
-
-int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
-                                     LayoutNode* block, LayoutNode* line,
                                      uint32_t orientation, uint16_t code,
-                                     UnscoredLines* unscored) {
+                                     URLRun& run) {
   // The characters are walked once, for the raw text; the walk notes where
   // its first "h", "w" or "W" and full stop stand. The "http" and the
   // marker are found in it from there; a line that can be split at neither
@@ -99,9 +91,9 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
   char raw[kTextBufferSize];
   RawTextSigns signs;
   const int length = readRawText(line, raw, signs);
-  if (unscored != nullptr && (code == 0 || code == FIELD_UNASSIGNED) &&
+  if ((code == 0 || code == FIELD_UNASSIGNED) &&
       rawTextCannotScore(raw, length, signs.firstDot)) {
-    unscored->remember(line);
+    run.unscored.remember(line);
   }
   if (length < kShortestExaminedLine) return 0;
   const bool labelled = code == FIELD_URL;
@@ -149,13 +141,7 @@ int32_t URLFinder::examineMarkedLine(LayoutTree* tree, FieldEntry* fields,
 }
 
 int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
-                                   uint32_t orientation) {
-  return findByWebMarker(tree, fields, orientation, nullptr);
-}
-
-int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
-                                   uint32_t orientation,
-                                   UnscoredLines* unscored) {
+                                   uint32_t orientation, URLRun& run) {
   int32_t result = 0;
   for (LayoutNode* line = firstLine(tree); line != nullptr;
        line = nextLine(line)) {
@@ -169,8 +155,8 @@ int32_t URLFinder::findByWebMarker(LayoutTree* tree, FieldEntry* fields,
     }
     if (!isExaminedCode(code)) continue;
     result = examineMarkedLine(tree, fields, block, line, orientation, code,
-                               unscored);
-    if (result == 1 && unscored != nullptr) unscored->forget(line);
+                               run);
+    if (result == 1) run.unscored.forget(line);
     if (result == 1 && line->prev != nullptr) {
       // Judge the changed line again, under the code it now has.
       result = 0;

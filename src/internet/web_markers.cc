@@ -3,14 +3,14 @@
 
 #include <string.h>
 
-#include "internet/ascii_words.h"
 #include "internet/domain_endings.h"
+#include "text/ascii.h"
 
 namespace cardfields {
 
 bool holdsLetterW(const char* text) {
   for (; *text != '\0'; ++text) {
-    if ((*text | 0x20) == 'w') return true;
+    if (lowerAscii(*text) == 'w') return true;
   }
   return false;
 }
@@ -45,38 +45,24 @@ int markerWithEnding(const LineTokens& tokens, int first) {
   return -1;
 }
 
-namespace {
-
-// True when `text` begins with `word` (lower-case letters) with A to Z read
-// as a to z. For a letter l, (c | 0x20) == l holds exactly when c is l or
-// its capital, and never for NUL.
-bool beginsWithLetters(const char* text, const char* word) {
-  for (; *word != '\0'; ++text, ++word) {
-    if ((*text | 0x20) != *word) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int locateMarkerFrom(const char* text, int from) {
   // One walk over the places that hold a "w" or "W", where every marker
   // word begins, telling the words apart by the letter that follows: the
   // first "website" is the answer wherever it stands; failing it, the first
-  // of the others in the marker order. (A NUL read with 0x20 set is a
-  // blank, so no letter test passes the end of the text.)
+  // of the others in the marker order. (A NUL lowered stays a NUL, so no
+  // letter test passes the end of the text.)
   int www = -1, wwvv = -1, wnw = -1;
   for (const char* p = text + from; *p != '\0'; ++p) {
-    if ((*p | 0x20) != 'w') continue;
+    if (lowerAscii(*p) != 'w') continue;
     const int at = static_cast<int>(p - text);
-    const char second = static_cast<char>(p[1] | 0x20);
+    const char second = lowerAscii(p[1]);
     if (second == 'e') {
-      if (beginsWithLetters(p + 2, "bsite")) return at;
+      if (beginsWithIgnoringAsciiCase(p + 2, "bsite")) return at;
     } else if (second == 'w') {
-      if (www < 0 && (p[2] | 0x20) == 'w') www = at;
-      if (wwvv < 0 && beginsWithLetters(p + 2, "vv")) wwvv = at;
+      if (www < 0 && lowerAscii(p[2]) == 'w') www = at;
+      if (wwvv < 0 && beginsWithIgnoringAsciiCase(p + 2, "vv")) wwvv = at;
     } else if (second == 'n') {
-      if (wnw < 0 && (p[2] | 0x20) == 'w') wnw = at;
+      if (wnw < 0 && lowerAscii(p[2]) == 'w') wnw = at;
     }
   }
   return www >= 0 ? www : wwvv >= 0 ? wwvv : wnw;

@@ -5,11 +5,12 @@
 
 #include <string.h>
 
-#include "frame/document.h"
 #include "person/local_part.h"
+#include "text/ascii.h"
+#include "text/document.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
-#include "wordlist/wordlist.h"
+#include "text/wordlist.h"
 
 namespace cardfields {
 
@@ -46,20 +47,11 @@ uint16_t codeOf(FieldEntry* fields, const LayoutNode* line) {
 }
 
 // A local part of one or two characters, or an empty one, is kept only
-// when general list 12 knows it.
+// when the East-Asian name list knows it.
 bool takeLocalPart(const LayoutNode* line, LocalPart& part) {
   if (!readLocalPart(line, part)) return false;
-  return part.length >= 3 || WordSearchID(part.text, 12) != 0;
-}
-
-// Lowers the first `length` bytes of `from` (A to Z only) into `to` and
-// ends `to` there.
-void copyLower(const char* from, int length, char* to) {
-  for (int i = 0; i < length; ++i) {
-    const char c = from[i];
-    to[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  }
-  to[length] = '\0';
+  return part.length >= 3 ||
+         WordSearchID(part.text, LEXORIN_GENERAL_EAST_ASIAN_NAMES) != 0;
 }
 
 // Whether a token of the name line just read supports the address. The
@@ -68,7 +60,7 @@ bool tokensSupport(const LocalPart& part, LineText& reading) {
   for (int i = 0; i < reading.count(); ++i) {
     const int length = reading.tokens.tokenLength[i];
     char* word = reading.tokens.token[i];
-    copyLower(word, length, word);
+    lowerAsciiCopy(word, length, word);
     if (nameLineMatch(part, word, length)) return true;
   }
   return false;
@@ -78,7 +70,7 @@ bool tokensSupport(const LocalPart& part, LineText& reading) {
 // (in place). The short form is a tail of the local part, so a text that
 // holds the local part holds it too.
 bool lineSupports(const LocalPart& part, char* copy) {
-  lowerAscii(copy);
+  lowerAsciiText(copy);
   return strstr(copy, part.shortText) != nullptr;
 }
 
@@ -179,7 +171,7 @@ int32_t EMailNameConfirmer::promoteCandidates(Promotion& p,
     int context = -1;  // judged at the first matching token
     for (int j = 0; j < reading.count(); ++j) {
       const int length = reading.tokens.tokenLength[j];
-      copyLower(reading.token(j), length, word);
+      lowerAsciiCopy(reading.token(j), length, word);
       if (!candidateMatch(*p.part, word, length)) {
         continue;
       }

@@ -3,15 +3,10 @@
 #include "person/local_part.h"
 
 #include <string.h>
-#include <strings.h>
+
+#include "text/ascii.h"
 
 namespace cardfields {
-
-void lowerAscii(char* text) {
-  for (; *text != '\0'; ++text) {
-    if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text + 32);
-  }
-}
 
 namespace {
 
@@ -26,8 +21,8 @@ constexpr LocalBytes makeLocalBytes() {
   LocalBytes t{};
   for (int b = 0; b < 256; ++b) {
     const bool marked = b == 0 || b == '\n' || b == '@' || b == '.';
-    const int lowered = b >= 'A' && b <= 'Z' ? b + 32 : b;
-    t.byte[b] = marked ? '\0' : static_cast<char>(static_cast<uint8_t>(lowered));
+    const uint8_t lowered = lowerAsciiByte(static_cast<uint8_t>(b));
+    t.byte[b] = marked ? '\0' : static_cast<char>(lowered);
   }
   return t;
 }
@@ -82,7 +77,8 @@ bool nameLineMatch(const LocalPart& part, const char* word, int wordLength) {
 
 bool candidateMatch(const LocalPart& part, const char* word, int wordLength) {
   if (part.length < wordLength) return containsLocalPart(part, word);
-  return wordLength > 2 && !(wordLength == 3 && strcasecmp(word, "and") == 0) &&
+  return wordLength > 2 &&
+         !(wordLength == 3 && equalsIgnoringAsciiCase(word, "and")) &&
          strstr(part.text, word) != nullptr;
 }
 

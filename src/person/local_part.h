@@ -20,10 +20,6 @@ struct LocalPart {
   int length;
 };
 
-// Lowers the ASCII capitals A to Z of a NUL-terminated text in place; every
-// other byte stays.
-void lowerAscii(char* text);
-
 // Reads `line` as it stands (as plainLineText does) and cuts it at the first
 // "@", or the first "." when there is none, filling every member of `part`.
 // False when the line holds neither; `part` is then not usable. The

@@ -4,10 +4,10 @@
 #include "phone/tel_finder.h"
 
 #include <string.h>
-#include <strings.h>
 
-#include "frame/document.h"
 #include "phone/template_search.h"
+#include "text/ascii.h"
+#include "text/document.h"
 #include "text/node_pool.h"
 
 namespace cardfields {
@@ -180,7 +180,7 @@ int TelFinder::matchScanned(LayoutTree* tree, FieldEntry* fields,
 void TelFinder::LineScan::build(const LayoutNode* line) {
   findPattern(line, &pattern);
   exact = pattern.length == kExactLength &&
-          strcasecmp(pattern.text, TEL_EXACT[0]) == 0;
+          equalsIgnoringAsciiCase(pattern.text, TEL_EXACT[0]);
   // A pattern with fewer digits than any template holds holds none.
   searched = pattern.symbols[patternSymbol('d')] >= kFewestTemplateDigits;
   if (searched) {

@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include "text/ascii.h"
+
 namespace cardfields {
 
 // True for the ASCII digits 48 to 57. `ch` is a node's 16-bit code or a
@@ -21,7 +23,7 @@ constexpr bool isDigitCode(int ch) {
 // 0xA3, 0xA5, 0xAA, 0xAF, 0xB3, 0xB9, 0xBA, 0xBF.
 constexpr bool isLetterCode(int ch) {
   const uint16_t c = static_cast<uint16_t>(ch);
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  if (isAsciiLetter(c)) return true;
   const uint8_t b = static_cast<uint8_t>(c & 0xFF);
   if (b >= 0x80 && b <= 0x9F) return true;
   if (b >= 0xC0 && b <= 0xDE) return true;

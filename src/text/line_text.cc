@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "text/ascii.h"
 #include "text/char_class.h"
 
 namespace cardfields {
@@ -69,7 +70,7 @@ constexpr std::array<ByteClass, 256> makeByteClasses() {
     ByteClass& k = classes[b];
     const int widened = static_cast<signed char>(static_cast<uint8_t>(b));
     k.letterOrDigit = isLetterCode(widened) || isDigitCode(widened);
-    k.asciiLetter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    k.asciiLetter = isAsciiLetter(b);
     k.asciiDigit = b >= '0' && b <= '9';
     switch (b) {
       case '"': case '&': case '(': case ')': case '[': case ']':

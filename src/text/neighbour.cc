@@ -2,7 +2,7 @@
 // the nearest line above or below, bounded by a fifth of the page.
 #include "text/neighbour.h"
 
-#include "frame/document.h"
+#include "text/document.h"
 
 namespace cardfields {
 namespace {

@@ -41,7 +41,11 @@ uint32_t decodeWithIconv(const char* name, unsigned char b) {
 
 TEST(LexorinCodePages, UpperHalvesMatchTheCLibrary) {
   for (const Page& p : kPages) {
-    if (decodeWithIconv(p.iconvName, 'A') == 0xFFFFFFFF) GTEST_SKIP() << "no " << p.iconvName;
+    if (decodeWithIconv(p.iconvName, 'A') == 0xFFFFFFFF) {
+      ADD_FAILURE() << "the C library has no converter for " << p.iconvName
+                    << " (iconv_open failed: its gconv modules are missing)";
+      continue;
+    }
     const lexorin::UpperHalf& upper = lexorin::upperHalfOf(p.page);
     for (int b = 0x80; b < 0x100; ++b) {
       EXPECT_EQ(upper[b - 0x80], decodeWithIconv(p.iconvName, static_cast<unsigned char>(b)))
@@ -71,7 +75,8 @@ TEST(LexorinCodePages, EncodingInvertsTheMaps) {
 // the one deliberate exception is the Turkish dotless ı, which folds to i
 // like İ and I so that lowered and capital Turkish words meet.
 TEST(LexorinCodePages, FoldTablesFollowUnicodeLowerCase) {
-  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr)
+      << "the C library has no C.UTF-8 locale, whose lower-case mapping this test compares with";
   for (const Page& p : kPages) {
     const lexorin::FoldTable& fold = lexorin::foldTableOf(p.page);
     const lexorin::UpperHalf& upper = lexorin::upperHalfOf(p.page);

@@ -5,7 +5,7 @@
 #define CARDFIELDS_TESTS_TEXT_NEIGHBOUR_REFERENCE_H_
 
 #include "cardfields/cardfields.h"
-#include "frame/document.h"
+#include "text/document.h"
 
 namespace cardfields {
 namespace reference {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/document.h"
+#include "text/document.h"
 #include "text/neighbour.h"
 #include "text/neighbour_reference.h"
 

@@ -11,10 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "src/page_to_card.h"
-#include "src/processor.h"
-#include "src/recognizer_command.h"
-#include "src/scanner.h"
+#include "cli/recognizer_command.h"
+#include "reader/host/processor.h"
+#include "reader/rules/phone_numbers.h"
+#include "reader/recognizer/page_to_card.h"
+#include "reader/recognizer/scanner.h"
 
 namespace {
 
@@ -79,10 +80,14 @@ void HostAndLibrary(benchmark::State& state) {
   cfhost::CardProcessor processor{cfhost::Options{}};
   const cfhost::Card card = cfhost::cardFromPage(
       p.page, p.settings, processor.codePages().get(p.settings.codePage));
-  for (auto _ : state) benchmark::DoNotOptimize(processor.process(card));
+  for (auto _ : state) {
+    cfhost::forgetNumbers();
+    benchmark::DoNotOptimize(processor.process(card));
+  }
 }
 
-// Manual time: only the library's calls of each run are counted.
+// Manual time: only the library's calls of each run are counted (the library
+// keeps nothing from one run to the next).
 void Library(benchmark::State& state) {
   Prepared& p = prepared(static_cast<int>(state.range(0)));
   state.SetLabel(kExamples[state.range(0)].file);

@@ -1,0 +1,151 @@
+// The scan, hOCR and text commands.
+#include "cli/recognizer_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace cfhost {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kBadCard = 1;
+constexpr int kUsage = 2;
+
+// Reads a file, or standard input for "-".
+bool readFile(const std::string& path, std::string* bytes, std::string* error) {
+  if (path == "-") {
+    std::ostringstream s;
+    s << std::cin.rdbuf();
+    *bytes = s.str();
+    return true;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    *error = "is a folder, not a file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot be opened";
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) {
+    *error = "cannot be read";
+    return false;
+  }
+  *bytes = s.str();
+  return true;
+}
+
+std::string stem(const std::string& path) {
+  return path == "-" ? "" : std::filesystem::path(path).stem().string();
+}
+
+// `record`'s members, then those of the JSON object `json` (one line).
+std::string joinedRecord(const nlohmann::ordered_json& record, const std::string& json) {
+  const std::string head = record.dump();
+  return head.substr(0, head.size() - 1) + "," + json.substr(1);
+}
+
+// Writes one card's result in the chosen format.
+class Writer {
+ public:
+  Writer(const RecognizerRequest& request, std::ostream& out, std::ostream& err)
+      : request_(request), out_(out), err_(err), several_(request.files.size() > 1) {}
+
+  void card(const std::string& file, const cardfields::Result& result) {
+    for (const std::string& w : result.warnings()) err_ << file << ": warning: " << w << "\n";
+    const std::string& format = request_.format;
+    if (format == "card") {
+      out_ << (several_ ? result.toCardJsonLine() + "\n" : result.toCardJson());
+    } else if (format == "text") {
+      out_ << (several_ ? "==> " + file + " <==\n" : "") << result.toText()
+           << (several_ ? "\n" : "");
+    } else if (format == "vcard") {
+      out_ << result.toVCard();
+    } else if (several_) {
+      nlohmann::ordered_json record;
+      record["image"] = file;
+      out_ << joinedRecord(record, result.toJsonLine()) << "\n";
+    } else {
+      out_ << result.toJson();
+    }
+  }
+
+  void error(const std::string& file, const std::string& message) {
+    err_ << file << ": " << message << "\n";
+    if (several_ && request_.format == "json") {
+      nlohmann::ordered_json record;
+      record["image"] = file;
+      record["error"] = message;
+      out_ << record.dump() << "\n";
+    }
+  }
+
+ private:
+  const RecognizerRequest& request_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool several_;
+};
+
+}  // namespace
+
+int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& err) {
+  const cardfields::Reader reader(request.reader);
+  const std::string missing = reader.prepare(cardfields::Input::kImage);
+  if (!missing.empty()) {
+    err << "cardfields scan: " << missing << "\n";
+    return kUsage;
+  }
+  Writer writer(request, out, err);
+  int status = kOk;
+  for (const std::string& file : request.files) {
+    std::string bytes, error;
+    if (!readFile(file, &bytes, &error)) {
+      writer.error(file, error);
+      status = kBadCard;
+      continue;
+    }
+    const cardfields::Result result = reader.read(bytes, cardfields::Input::kImage, stem(file));
+    if (result.ok()) {
+      writer.card(file, result);
+    } else {
+      writer.error(file, result.error());
+      status = kBadCard;
+    }
+  }
+  return status;
+}
+
+int runPage(const RecognizerRequest& request, cardfields::Input input, std::ostream& out,
+            std::ostream& err) {
+  const cardfields::Reader reader(request.reader);
+  if (!reader.ok()) {
+    err << "cardfields parse: " << reader.error() << "\n";
+    return kUsage;
+  }
+  const std::string& file = request.files.at(0);
+  std::string text, error;
+  if (!readFile(file, &text, &error)) {
+    err << "cardfields: " << file << " " << error << "\n";
+    return kUsage;
+  }
+  Writer writer(request, out, err);
+  const cardfields::Result result = reader.read(text, input, stem(file));
+  if (!result.ok()) {
+    writer.error(file, result.error());
+    return kBadCard;
+  }
+  writer.card(file, result);
+  return kOk;
+}
+
+}  // namespace cfhost

@@ -1,0 +1,73 @@
+// The card as the command-line host reads it from JSON: page, orientation,
+// language codes, code page and blocks of lines, with every text already
+// converted to the card's 8-bit code page. The reader (card_reader.h)
+// fills it; the host document (host_document.h) turns it into the
+// library's records.
+#ifndef CARDFIELDS_READER_CARD_CARD_MODEL_H_
+#define CARDFIELDS_READER_CARD_CARD_MODEL_H_
+
+#include <stdint.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cfhost {
+
+// A box in reading order of its edges, in page pixels (y grows downward).
+struct Box {
+  int16_t left = 0;
+  int16_t top = 0;
+  int16_t right = 0;
+  int16_t bottom = 0;
+  bool operator==(const Box&) const = default;
+};
+
+struct CardChar {
+  std::optional<Box> box;  // none: the character has no box (left -1)
+  bool recognised = true;
+};
+
+struct CardLine {
+  std::string text;   // UTF-8, as the card gave it
+  std::string bytes;  // the text in the card's code page, one byte a char
+  Box box;            // given, or enclosing the character boxes
+  std::vector<CardChar> chars;  // one per byte of `bytes`
+  std::optional<uint16_t> field;  // the card's field code, if any
+  int16_t active = 1;
+  uint8_t direction = 1;
+};
+
+struct CardBlock {
+  int32_t type = 0;
+  std::vector<CardLine> lines;
+};
+
+// The codes the host passes to the entry points, one per kind of call.
+struct LanguageCodes {
+  int32_t tel = 0;      // FindTELTemplet
+  int32_t cortel = 0;   // CorTELByTemp
+  int32_t company = 0;  // FindCompLogoName
+  int32_t key = 0;      // FindCompKey
+  int32_t name = 0;     // EnsureNameByEMail
+  bool operator==(const LanguageCodes&) const = default;
+};
+
+struct Card {
+  std::string id;  // the card's own name, if it gave one
+  uint16_t pageWidth = 1000;
+  uint16_t pageHeight = 600;
+  uint32_t orientation = 0;
+  std::string language;  // as given ("de", or a number)
+  LanguageCodes codes;
+  int codePage = 1252;
+  std::vector<CardBlock> blocks;
+  std::vector<std::string> warnings;  // characters the code page lacks
+
+  int lineCount() const;
+  int nodeCount() const;  // blocks + lines + characters
+};
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_CARD_CARD_MODEL_H_

@@ -1,0 +1,141 @@
+// iconv conversion, one character at a time where the code page lacks one.
+// The three code pages hold ASCII as it is, so ASCII text needs no
+// conversion either way; and being one byte a character without state,
+// each byte's UTF-8 form is converted once, when the converters are made.
+#include "reader/card/code_page.h"
+
+#include <errno.h>
+#include <stdio.h>
+
+#include <stdexcept>
+
+namespace cfhost {
+
+namespace {
+
+std::string iconvName(int codePage) { return "CP" + std::to_string(codePage); }
+
+// Length in bytes of the UTF-8 sequence that starts with `lead`.
+size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  return 4;
+}
+
+}  // namespace
+
+CodePage::CodePage(int codePage) : number_(codePage) {
+  in_ = iconv_open(iconvName(codePage).c_str(), "UTF-8");
+  out_ = iconv_open("UTF-8", iconvName(codePage).c_str());
+  if (in_ == reinterpret_cast<iconv_t>(-1) ||
+      out_ == reinterpret_cast<iconv_t>(-1)) {
+    throw std::runtime_error("iconv cannot convert code page " +
+                             std::to_string(codePage));
+  }
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    utf8Of_[b] = convertToUtf8(std::string_view(&byte, 1));
+  }
+}
+
+namespace {
+
+bool isAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CodePage::~CodePage() {
+  iconv_close(in_);
+  iconv_close(out_);
+}
+
+std::string CodePage::fromUtf8(std::string_view text,
+                               std::vector<std::string>* unmappable) {
+  if (isAscii(text)) return std::string(text);
+  return convertFromUtf8(text, unmappable);
+}
+
+std::string CodePage::convertFromUtf8(std::string_view text,
+                                      std::vector<std::string>* unmappable) {
+  std::string result;
+  result.reserve(text.size());
+  iconv(in_, nullptr, nullptr, nullptr, nullptr);
+  char* src = const_cast<char*>(text.data());
+  size_t srcLeft = text.size();
+  while (srcLeft > 0) {
+    char buffer[256];
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    size_t rc = iconv(in_, &src, &srcLeft, &dst, &dstLeft);
+    result.append(buffer, dst - buffer);
+    if (rc != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ on valid UTF-8: the code page has no such character.
+    size_t n = sequenceLength(static_cast<unsigned char>(*src));
+    if (n > srcLeft) n = srcLeft;
+    if (unmappable != nullptr) unmappable->emplace_back(src, n);
+    result.push_back('?');
+    src += n;
+    srcLeft -= n;
+    iconv(in_, nullptr, nullptr, nullptr, nullptr);
+  }
+  return result;
+}
+
+std::string CodePage::toUtf8(std::string_view bytes) {
+  if (isAscii(bytes)) return std::string(bytes);
+  std::string result;
+  result.reserve(bytes.size() * 2);
+  for (const char c : bytes) result += utf8Of_[static_cast<unsigned char>(c)];
+  return result;
+}
+
+std::string CodePage::convertToUtf8(std::string_view bytes) {
+  std::string result;
+  result.reserve(bytes.size() * 2);
+  iconv(out_, nullptr, nullptr, nullptr, nullptr);
+  char* src = const_cast<char*>(bytes.data());
+  size_t srcLeft = bytes.size();
+  while (srcLeft > 0) {
+    char buffer[512];
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    size_t rc = iconv(out_, &src, &srcLeft, &dst, &dstLeft);
+    result.append(buffer, dst - buffer);
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    // A byte without a character in this code page (0x81 in 1252, ...).
+    result.append("\xEF\xBF\xBD");
+    ++src;
+    --srcLeft;
+    iconv(out_, nullptr, nullptr, nullptr, nullptr);
+  }
+  return result;
+}
+
+size_t utf8Length(std::string_view text) {
+  size_t n = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+std::string codePointName(std::string_view text) {
+  if (text.empty()) return "";
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text.data());
+  size_t n = sequenceLength(s[0]);
+  if (n > text.size()) n = text.size();
+  unsigned cp = n == 1 ? s[0] : s[0] & (0x7F >> n);
+  for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (s[i] & 0x3F);
+  char name[16];
+  snprintf(name, sizeof name, "U+%04X", cp);
+  return name;
+}
+
+}  // namespace cfhost

@@ -1,0 +1,70 @@
+// The processing of one card.
+#include "reader/host/processor.h"
+
+#include <chrono>
+
+#include "reader/card/field_names.h"
+#include "reader/rules/host_rules.h"
+#include "reader/rules/language_choice.h"
+#include "reader/rules/text_repair.h"
+
+namespace cfhost {
+
+namespace {
+
+// Steps that call their function once for each line they pick.
+bool perLine(Step step) { return step == Step::kCorTel || step == Step::kKeys; }
+
+}  // namespace
+
+Prelabeler& CardProcessor::prelabeler(int codePage) {
+  std::unique_ptr<Prelabeler>& p = prelabelers_[codePage];
+  if (!p) p = std::make_unique<Prelabeler>(pages_.get(codePage));
+  return *p;
+}
+
+CardResult CardProcessor::process(std::string_view json) {
+  return process(readCard(json, pages_, options_.overrides));
+}
+
+CardResult CardProcessor::process(Card card) {
+  settleLanguage(card, pages_);
+  if (options_.prelabel) repairRecognizerText(card, pages_.get(card.codePage));
+  const Country* country = countryOf(card.language);
+  const std::string region = country != nullptr ? std::string(country->region) : "";
+  CodePage& page = pages_.get(card.codePage);
+  doc_.load(card);
+  std::vector<bool> given;
+  for (const CardBlock& b : card.blocks) {
+    for (const CardLine& l : b.lines) given.push_back(l.field.has_value());
+  }
+  if (options_.prelabel) {
+    labelPhoneLines(doc_, page, region, given);
+    prelabeler(card.codePage).label(doc_, given);
+    labelAddressLines(doc_, page, given);
+    labelPersonLines(doc_, page, given);
+  }
+  TraceHook hook;
+  if (options_.trace) {
+    options_.trace(std::string(options_.prelabel ? "host labels" : "card labels") +
+                   ":\n" + traceLines(doc_, page));
+    hook = [&](const StepResult& r, HostDocument& doc) {
+      options_.trace("after " + std::string(stepFunction(r.step)) + " (result " +
+                     std::to_string(r.result) +
+                     (perLine(r.step) ? ", " + std::to_string(r.calls) + " calls" : "") +
+                     "):\n" + traceLines(doc, page));
+    };
+  }
+  const auto start = std::chrono::steady_clock::now();
+  PipelineRun run = runPipeline(doc_, card.codes, options_.steps, hook);
+  libraryTime_ = std::chrono::steady_clock::now() - start;
+  if (options_.prelabel) {
+    labelInternetLines(doc_, page, given);
+    settleCompany(doc_, page, run, given);
+  }
+  CardResult result = collectResult(card, doc_, run, page);
+  result.region = region;
+  return result;
+}
+
+}  // namespace cfhost

@@ -1,0 +1,372 @@
+// The hOCR reader. The HTML parser is libxml2's; this file walks the tree
+// it builds and reads the class and title attributes of hOCR.
+#include "reader/recognizer/hocr_reader.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reader/card/card_reader.h"
+
+namespace cfhost {
+
+namespace {
+
+constexpr int kMaxCoordinate = 32767;
+
+// The first error of a parse; unknown tags (HTML5 elements, say) are not
+// errors of the file.
+struct ParseErrors {
+  std::string first;
+
+  static void collect(void* context, xmlErrorPtr error) {
+    auto* self = static_cast<ParseErrors*>(context);
+    if (error == nullptr || error->level < XML_ERR_ERROR) return;
+    if (error->code == XML_HTML_UNKNOWN_TAG) return;
+    if (!self->first.empty()) return;
+    std::string message = error->message != nullptr ? error->message : "parse error";
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) {
+      message.pop_back();
+    }
+    self->first = "malformed hOCR at line " + std::to_string(error->line) + ": " + message;
+  }
+};
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+
+std::string attribute(const xmlNode* node, const char* name) {
+  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (value == nullptr) return "";
+  std::string s(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return s;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool hasClass(const xmlNode* node, std::string_view name) {
+  if (node->type != XML_ELEMENT_NODE) return false;
+  const std::string classes = attribute(node, "class");
+  size_t i = 0;
+  while (i < classes.size()) {
+    while (i < classes.size() && isSpace(classes[i])) ++i;
+    size_t end = i;
+    while (end < classes.size() && !isSpace(classes[end])) ++end;
+    if (std::string_view(classes).substr(i, end - i) == name) return true;
+    i = end;
+  }
+  return false;
+}
+
+bool isLine(const xmlNode* node) {
+  return hasClass(node, "ocr_line") || hasClass(node, "ocr_header") ||
+         hasClass(node, "ocr_caption") || hasClass(node, "ocr_textfloat");
+}
+
+bool isBlock(const xmlNode* node) {
+  return hasClass(node, "ocr_carea") || hasClass(node, "ocr_par");
+}
+
+std::string where(const xmlNode* node) {
+  return "line " + std::to_string(xmlGetLineNo(node)) + ": ";
+}
+
+// The values of one property of a title ("bbox 1 2 3 4; x_wconf 90").
+std::optional<std::string> titleProperty(const std::string& title, std::string_view name) {
+  size_t start = 0;
+  while (start <= title.size()) {
+    size_t end = title.find(';', start);
+    if (end == std::string::npos) end = title.size();
+    std::string_view item = std::string_view(title).substr(start, end - start);
+    while (!item.empty() && isSpace(item.front())) item.remove_prefix(1);
+    if (item.substr(0, name.size()) == name &&
+        (item.size() == name.size() || isSpace(item[name.size()]))) {
+      return std::string(item.substr(name.size()));
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+// Whitespace-separated integers; nothing if any item is not one.
+std::optional<std::vector<int>> integers(std::string_view values) {
+  std::vector<int> out;
+  size_t i = 0;
+  while (i < values.size()) {
+    while (i < values.size() && isSpace(values[i])) ++i;
+    if (i == values.size()) break;
+    size_t end = i;
+    while (end < values.size() && !isSpace(values[end])) ++end;
+    int v = 0;
+    const char* first = values.data() + i;
+    const char* last = values.data() + end;
+    const auto [at, error] = std::from_chars(first, last, v);
+    if (error != std::errc() || at != last) return std::nullopt;
+    out.push_back(v);
+    i = end;
+  }
+  return out;
+}
+
+// The boxes of a property holding groups of four crack coordinates.
+std::optional<std::vector<Box>> boxes(const xmlNode* node, std::string_view name) {
+  const std::optional<std::string> values = titleProperty(attribute(node, "title"), name);
+  if (!values) return std::nullopt;
+  const std::optional<std::vector<int>> v = integers(*values);
+  const auto fail = [&](const std::string& why) -> CardError {
+    return CardError(where(node) + std::string(name) + " \"" + *values + "\": " + why);
+  };
+  if (!v || v->empty() || v->size() % 4 != 0) throw fail("expected groups of four integers");
+  std::vector<Box> out;
+  for (size_t i = 0; i < v->size(); i += 4) {
+    const int x0 = (*v)[i], y0 = (*v)[i + 1], x1 = (*v)[i + 2], y1 = (*v)[i + 3];
+    for (int c : {x0, y0, x1, y1}) {
+      if (c < 0 || c > kMaxCoordinate) throw fail("coordinates must be 0 to 32767");
+    }
+    if (x1 < x0 || y1 < y0) throw fail("x1 and y1 must not be less than x0 and y0");
+    out.push_back(boxFromCracks(x0, y0, x1, y1));
+  }
+  return out;
+}
+
+std::optional<Box> bbox(const xmlNode* node) {
+  std::optional<std::vector<Box>> b = boxes(node, "bbox");
+  if (!b) return std::nullopt;
+  if (b->size() != 1) {
+    throw CardError(where(node) + "bbox: expected four integers x0 y0 x1 y1");
+  }
+  return b->front();
+}
+
+std::string content(const xmlNode* node) {
+  xmlChar* text = xmlNodeGetContent(node);
+  if (text == nullptr) return "";
+  std::string s(reinterpret_cast<const char*>(text));
+  xmlFree(text);
+  return s;
+}
+
+// The characters (code points) of UTF-8 text.
+std::vector<std::string> characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// The i-th of n even columns of `box`.
+Box column(const Box& box, size_t i, size_t n) {
+  const int width = box.right - box.left + 1;
+  const int k = static_cast<int>(i), count = static_cast<int>(n);
+  const int left = box.left + k * width / count;
+  const int right = std::max(left, box.left + (k + 1) * width / count - 1);
+  return Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right), box.bottom};
+}
+
+// Words of `text`, split at white space, each character boxed by `boxOf(i)`
+// with i counting every character of the text.
+template <class BoxOf>
+void splitWords(const std::string& text, BoxOf boxOf, std::vector<RecognizedWord>& words) {
+  const std::vector<std::string> chars = characters(text);
+  RecognizedWord word;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    if (chars[i].size() == 1 && isSpace(chars[i][0])) {
+      if (!word.symbols.empty()) words.push_back(std::move(word));
+      word = RecognizedWord();
+      continue;
+    }
+    word.symbols.push_back(RecognizedSymbol{chars[i], boxOf(i, chars.size())});
+  }
+  if (!word.symbols.empty()) words.push_back(std::move(word));
+}
+
+template <class Visit>
+void forEachWithClass(const xmlNode* node, std::string_view name, Visit visit) {
+  for (const xmlNode* c = node->children; c != nullptr; c = c->next) {
+    if (hasClass(c, name)) {
+      visit(c);
+    } else {
+      forEachWithClass(c, name, visit);
+    }
+  }
+}
+
+void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
+  const std::optional<Box> box = bbox(node);
+  RecognizedWord word;
+  bool hasCinfo = false;
+  forEachWithClass(node, "ocrx_cinfo", [&](const xmlNode* c) {
+    hasCinfo = true;
+    std::string text = content(c);
+    text.erase(std::remove_if(text.begin(), text.end(), isSpace), text.end());
+    if (text.empty()) return;
+    std::optional<std::vector<Box>> b = boxes(c, "x_bboxes");
+    std::optional<Box> own = b ? std::optional<Box>(b->front()) : bbox(c);
+    word.symbols.push_back(RecognizedSymbol{text, own ? own : box});
+  });
+  if (hasCinfo) {
+    if (!word.symbols.empty()) words.push_back(std::move(word));
+    return;
+  }
+  const std::string text = content(node);
+  const std::optional<std::vector<Box>> perChar = boxes(node, "x_bboxes");
+  const size_t count = characters(text).size();
+  const bool useEach = perChar && perChar->size() == count;
+  splitWords(text, [&](size_t i, size_t n) -> std::optional<Box> {
+    if (useEach) return (*perChar)[i];
+    if (box) return column(*box, i, n);
+    return std::nullopt;
+  }, words);
+}
+
+RecognizedLine readLine(const xmlNode* node) {
+  RecognizedLine line;
+  line.box = bbox(node);
+  bool hasWords = false;
+  forEachWithClass(node, "ocrx_word", [&](const xmlNode* w) {
+    hasWords = true;
+    readWord(w, line.words);
+  });
+  if (!hasWords) {
+    const std::optional<Box> box = line.box;
+    splitWords(content(node), [&](size_t i, size_t n) -> std::optional<Box> {
+      if (box) return column(*box, i, n);
+      return std::nullopt;
+    }, line.words);
+  }
+  return line;
+}
+
+class PageWalker {
+ public:
+  explicit PageWalker(RecognizedPage& page) : page_(page) {}
+
+  void walk(const xmlNode* node, bool inBlock) {
+    for (const xmlNode* c = node->children; c != nullptr; c = c->next) {
+      if (c->type != XML_ELEMENT_NODE) continue;
+      if (isLine(c)) {
+        if (!inBlock && !looseBlock_) {
+          page_.blocks.emplace_back();
+          looseBlock_ = true;
+        }
+        page_.blocks.back().lines.push_back(readLine(c));
+      } else if (!inBlock && isBlock(c)) {
+        bbox(c);  // checked, though a block's box is its lines'
+        page_.blocks.emplace_back();
+        looseBlock_ = false;
+        walk(c, true);
+      } else {
+        walk(c, inBlock);
+      }
+    }
+  }
+
+ private:
+  RecognizedPage& page_;
+  bool looseBlock_ = false;
+};
+
+const xmlNode* findClass(const xmlNode* node, std::string_view name) {
+  for (const xmlNode* c = node; c != nullptr; c = c->next) {
+    if (hasClass(c, name)) return c;
+    if (const xmlNode* found = findClass(c->children, name)) return found;
+  }
+  return nullptr;
+}
+
+// The first lang attribute other than English in the page, else the first.
+std::string pageLanguage(const xmlNode* node) {
+  std::string first;
+  for (const xmlNode* c = node; c != nullptr; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    std::string lang = attribute(c, "lang");
+    if (!lang.empty() && lang != "eng" && lang != "en") return lang;
+    if (first.empty()) first = lang;
+    std::string inner = pageLanguage(c->children);
+    if (!inner.empty() && inner != "eng" && inner != "en") return inner;
+    if (first.empty()) first = inner;
+  }
+  return first;
+}
+
+int countClass(const xmlNode* node, std::string_view name) {
+  int n = 0;
+  for (const xmlNode* c = node; c != nullptr; c = c->next) {
+    n += hasClass(c, name) ? 1 : countClass(c->children, name);
+  }
+  return n;
+}
+
+// Width and height from the boxes of the content, for a page without bbox.
+void sizeFromContent(RecognizedPage& page) {
+  for (const RecognizedBlock& b : page.blocks) {
+    for (const RecognizedLine& l : b.lines) {
+      if (l.box) {
+        page.width = std::max(page.width, l.box->right + 1);
+        page.height = std::max(page.height, l.box->bottom + 1);
+      }
+      for (const RecognizedWord& w : l.words) {
+        for (const RecognizedSymbol& s : w.symbols) {
+          if (!s.box) continue;
+          page.width = std::max(page.width, s.box->right + 1);
+          page.height = std::max(page.height, s.box->bottom + 1);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+RecognizedPage readHocr(std::string_view text) {
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    throw CardError("the file is too large for an hOCR page");
+  }
+  ParseErrors errors;
+  xmlStructuredErrorFunc previous = xmlStructuredError;
+  void* previousContext = xmlStructuredErrorContext;
+  xmlSetStructuredErrorFunc(&errors, &ParseErrors::collect);
+  std::unique_ptr<xmlDoc, DocFree> doc(
+      htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                     HTML_PARSE_NONET | HTML_PARSE_NOWARNING));
+  xmlSetStructuredErrorFunc(previousContext, previous);
+  if (!errors.first.empty()) throw CardError(errors.first);
+  if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
+    throw CardError("malformed hOCR: no HTML document");
+  }
+  const xmlNode* root = xmlDocGetRootElement(doc.get());
+  const xmlNode* pageNode = findClass(root, "ocr_page");
+  if (pageNode == nullptr) throw CardError("no element of class ocr_page: not an hOCR page");
+  RecognizedPage page;
+  const int pages = countClass(root, "ocr_page");
+  if (pages > 1) {
+    page.warnings.push_back("the file holds " + std::to_string(pages) +
+                            " pages; only the first is read");
+  }
+  page.language = attribute(pageNode, "lang");
+  if (page.language.empty()) page.language = pageLanguage(pageNode->children);
+  const std::optional<Box> pageBox = bbox(pageNode);
+  PageWalker(page).walk(pageNode, false);
+  if (pageBox) {
+    page.width = pageBox->right + 1;
+    page.height = pageBox->bottom + 1;
+  } else {
+    sizeFromContent(page);
+  }
+  return page;
+}
+
+}  // namespace cfhost

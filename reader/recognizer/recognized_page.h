@@ -1,0 +1,60 @@
+// What a recognizer reports for one card image, in its own terms: a page of
+// blocks, text lines, words and symbols, each symbol with its UTF-8 text and
+// its box. Both recognizer front ends fill it (Tesseract's result iterator,
+// tesseract_layout.h; hOCR files, hocr_reader.h), and page_to_card.h turns
+// it into the card the host processes.
+//
+// Boxes here are the card's: inclusive edges in page pixels, y downward.
+// Recognizers that count the cracks between pixels (a box from x0 to x1
+// covers the pixels x0 to x1 - 1) are converted by their front end.
+#ifndef CARDFIELDS_READER_RECOGNIZER_RECOGNIZED_PAGE_H_
+#define CARDFIELDS_READER_RECOGNIZER_RECOGNIZED_PAGE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reader/card/card_model.h"
+
+namespace cfhost {
+
+struct RecognizedSymbol {
+  std::string text;        // UTF-8; usually one character, sometimes more
+  std::optional<Box> box;  // none: the recognizer gave no box
+};
+
+struct RecognizedWord {
+  std::vector<RecognizedSymbol> symbols;
+};
+
+struct RecognizedLine {
+  std::vector<RecognizedWord> words;
+  std::optional<Box> box;  // the recognizer's line box, used when no
+                           // symbol of the line has one
+};
+
+struct RecognizedBlock {
+  std::vector<RecognizedLine> lines;
+};
+
+struct RecognizedPage {
+  int width = 0;   // pixels
+  int height = 0;
+  std::vector<RecognizedBlock> blocks;
+  // The recognizer's language for the page (an hOCR lang attribute), if it
+  // named one.
+  std::string language;
+  std::vector<std::string> warnings;  // what the front end noticed
+};
+
+// A box from crack coordinates (x0, y0)-(x1, y1), all within 0 to 32767,
+// x0 <= x1 and y0 <= y1. An empty extent keeps its one pixel column or row.
+inline Box boxFromCracks(int x0, int y0, int x1, int y1) {
+  return Box{static_cast<int16_t>(x0), static_cast<int16_t>(y0),
+             static_cast<int16_t>(x1 > x0 ? x1 - 1 : x0),
+             static_cast<int16_t>(y1 > y0 ? y1 - 1 : y0)};
+}
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RECOGNIZER_RECOGNIZED_PAGE_H_

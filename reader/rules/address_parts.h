@@ -1,0 +1,31 @@
+// The parts of a printed postal address, as the vCard ADR property has
+// them: post-office box, extended address (suite, floor, building), street
+// and number, locality, region, postcode and country. Found from the
+// postcode patterns of each supported country, the place words of the
+// lists and the order of the lines; the country from the card's language
+// or its numbers' calling code when the lines do not name it.
+#ifndef CARDFIELDS_READER_RULES_ADDRESS_PARTS_H_
+#define CARDFIELDS_READER_RULES_ADDRESS_PARTS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/card/contact.h"
+
+namespace cfhost {
+
+struct AddressContext {
+  std::string_view language;  // the card's language as chosen ("de")
+  std::string_view region;    // the country the card's numbers and language
+                              // point to ("DE"), or ""
+};
+
+// The parts of one address printed on `lines` (UTF-8, in card order). The
+// result keeps `lines` as printed; its evidence is left for the caller.
+PostalAddress splitAddress(const std::vector<std::string>& lines,
+                           const AddressContext& context);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_ADDRESS_PARTS_H_

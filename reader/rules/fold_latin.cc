@@ -1,0 +1,44 @@
+// Folding Latin letters to lower-case ASCII.
+#include "reader/rules/host_rules.h"
+
+namespace cfhost {
+
+namespace {
+
+// U+00C0 to U+00FF and U+0100 to U+017F, lower-cased base letters; '*'
+// for the signs that are no letters.
+constexpr char kLatin1[] = "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo*ouuuuyty";
+constexpr char kExtendedA[] =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkklllllllllln"
+    "nnnnnnnnoooooooorrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+
+}  // namespace
+
+std::string foldLatin(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    if (i + n > utf8.size()) n = utf8.size() - i;
+    unsigned cp = 0;
+    if (n == 2) cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+    if (cp == 0xDF) {
+      out += "ss";
+    } else if (cp >= 0xC0 && cp <= 0xFF && kLatin1[cp - 0xC0] != '*') {
+      out += kLatin1[cp - 0xC0];
+    } else if (cp >= 0x100 && cp <= 0x17F) {
+      out += kExtendedA[cp - 0x100];
+    } else {
+      out.append(utf8.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace cfhost

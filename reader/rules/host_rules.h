@@ -1,0 +1,67 @@
+// The host's own labelling around the library's calls, for what the
+// finders leave to it (docs/host.md has the rules and their reasons):
+//  - before the finders: telephone lines that the text shows plainly (a
+//    number the telephone-number library accepts for the card's country)
+//    become phone lines, so that the e-mail finder can split a number from
+//    an address on one line and the phone finder corrects them;
+//  - after the first labelling: the person's name line from the layout
+//    (beside the title, large type) and the e-mail local part, the title
+//    line below the name, and address lines that continue an address;
+//  - after the finders: one company line, from the company-form marks of
+//    FindCompKey, the company name finder and the e-mail and web domains.
+// Every rule changes only lines the card gave no field.
+#ifndef CARDFIELDS_READER_RULES_HOST_RULES_H_
+#define CARDFIELDS_READER_RULES_HOST_RULES_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/card/code_page.h"
+#include "reader/host/host_document.h"
+#include "reader/host/pipeline.h"
+
+namespace cfhost {
+
+// Lines holding a valid number for `region` get FIELD_TEL, those with an
+// e-mail address too (the e-mail finder splits the address off and leaves
+// the number its phone code), unless they hold a web marker (the web finder
+// relabels them whole; the number is cut out for the vCard) or the card
+// gave them a field.
+void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
+                     const std::vector<bool>& given);
+
+// The name, title and address rules of the host, on lines still
+// FIELD_UNASSIGNED after the first labelling.
+void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
+// After the finders: an unassigned line with a word shaped like an e-mail
+// address (local part, at sign, domain with a dot) gets FIELD_EMAIL, one
+// with a word that starts with "www." or a web scheme, or (without an at
+// sign on the line) a bare domain under a common ending ("acme.de"),
+// FIELD_URL. The
+// finders know 40 domain endings; addresses under other endings (".us",
+// ".cz", ".com.pl" read apart) are still addresses.
+void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
+// Leaves one FIELD_COMPANY line: the first with a company-form mark, else
+// the first the finders labelled, else the line that spells the e-mail or
+// web domain. Other company lines go back to FIELD_UNASSIGNED.
+void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
+                   const std::vector<bool>& given);
+
+// The first label of the card's first e-mail or web domain, folded, without
+// "www" ("jane@acme-widgets.com" gives "acmewidgets"); "" when none.
+std::string domainLabel(HostDocument& doc, CodePage& page);
+// How many letters of `label` the folded line spells from its start (0
+// below four letters, unless the line spells all of it).
+size_t domainCover(const std::string& foldedLine, const std::string& label);
+
+// Lower-case ASCII of UTF-8 Latin text: accents and marks dropped
+// ("Çelik" gives "celik", "Łukasz" "lukasz"); other characters kept.
+std::string foldLatin(std::string_view utf8);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_HOST_RULES_H_

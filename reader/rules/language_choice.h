@@ -1,0 +1,48 @@
+// The host's choice of a card's language when the recognizer cannot tell
+// the country: "eng" (English text, the country still open: United States,
+// United Kingdom, Taiwan, Hong Kong) and "auto" (nothing known). The
+// evidence, in this order: the country calling code of the first number
+// written in international form ("+49 ...", "0049 ..."), then the country
+// ending of the first e-mail or web domain ("...com.tw", "....de"). "eng"
+// picks among the English-text countries only, "auto" among all; without
+// evidence both stay with en-US. Any other language the card names is
+// taken as it stands: the recognizer read the card in it. docs/host.md
+// gives the table.
+#ifndef CARDFIELDS_READER_RULES_LANGUAGE_CHOICE_H_
+#define CARDFIELDS_READER_RULES_LANGUAGE_CHOICE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/card/card_model.h"
+#include "reader/card/card_reader.h"
+#include "reader/card/code_page.h"
+
+namespace cfhost {
+
+struct Country {
+  std::string_view language;  // a name of the host's language table
+  std::string_view region;    // two-letter region of the telephone numbers
+  std::string_view callingCode;
+  std::string_view domain;    // country ending of its domains
+  bool englishText;           // cards read with the English recognizer
+};
+
+// True for the names that ask the host to choose: "eng" and "auto".
+bool isOpenLanguage(std::string_view language);
+
+// The language name for a card whose lines read `lines` (UTF-8).
+std::string chooseLanguage(std::string_view given, const std::vector<std::string>& lines);
+
+// The country of a language name, or null (a bare code has none).
+const Country* countryOf(std::string_view language);
+
+// Settles an open language on a read card: the chosen language, its codes
+// and its code page (the lines' bytes converted again when the page
+// changes). Cards with a language of their own are left as they are.
+void settleLanguage(Card& card, CodePages& pages);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_LANGUAGE_CHOICE_H_

@@ -1,0 +1,206 @@
+// The first labelling. Words are the tokens the library itself would read
+// from the line, so a rule here sees what the finders see.
+#include "reader/rules/prelabel.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "cardfields/cardfields.h"
+#include "cardfields/lexorin.h"
+#include "reader/host/line_tokens.h"
+#include "reader/rules/host_words.h"
+
+namespace cfhost {
+
+namespace {
+
+// The name lists the name confirmation also asks.
+bool isNameWord(const char* word) {
+  static const int kGeneral[] = {14, 12, 60, 83, 33, 84, 13, 32};
+  static const int kWestern[] = {14, 48, 74, 33};
+  for (int list : kGeneral) {
+    if (WordSearchID(word, list) != 0) return true;
+  }
+  for (int list : kWestern) {
+    if (WordSearchEupID(word, list) != 0) return true;
+  }
+  return false;
+}
+
+bool isPlaceWord(const char* word) { return WordSearchID(word, 6) != 0; }
+
+bool isCompanyWord(const char* word) {
+  return WordSearchID(word, 1) != 0 || WordSearchID(word, 78) != 0;
+}
+
+bool isUpper(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+         c == 0x8A || c == 0x8C || c == 0x8D || c == 0x8E || c == 0x8F ||
+         c == 0xA3 || c == 0xA5 || c == 0xAA || c == 0xAF;
+}
+
+bool isLetterByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 ||
+         c == 0x8A || c == 0x8C || c == 0x8D || c == 0x8E || c == 0x8F ||
+         c == 0x9A || c == 0x9C || c == 0x9D || c == 0x9E || c == 0x9F ||
+         c == 0xA3 || c == 0xA5 || c == 0xAA || c == 0xAF || c == 0xB3 ||
+         c == 0xB9 || c == 0xBA || c == 0xBF;
+}
+
+// A house number: digits, optionally with one letter ("12a").
+bool isHouseNumber(const std::string& w) {
+  if (w.empty() || w.size() > 6 || !(w[0] >= '0' && w[0] <= '9')) return false;
+  size_t i = 0;
+  while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i;
+  return i == w.size() ||
+         (i + 1 == w.size() && isLetterByte(static_cast<unsigned char>(w[i])));
+}
+
+bool contains(const std::vector<std::string>& table, const std::string& w) {
+  return std::find(table.begin(), table.end(), w) != table.end();
+}
+
+// The words of `list` that the page can hold, in its bytes, lower case.
+std::vector<std::string> convert(CodePage& page, words::WordList list) {
+  std::vector<std::string> out;
+  for (std::string_view word : list) {
+    std::vector<std::string> lost;
+    std::string w = page.fromUtf8(std::string(word), &lost);
+    if (lost.empty()) out.push_back(lowerBytes(w));  // words the page can hold
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string lowerBytes(const std::string& bytes) {
+  std::string s = bytes;
+  for (char& ch : s) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+      c += 0x20;
+    } else if (c >= 0x8A && c <= 0x8F) {
+      c += 0x10;
+    } else if (c == 0xA3) {
+      c = 0xB3;
+    } else if (c == 0xA5) {
+      c = 0xB9;
+    } else if (c == 0xAA) {
+      c = 0xBA;
+    } else if (c == 0xAF) {
+      c = 0xBF;
+    }
+    ch = static_cast<char>(c);
+  }
+  return s;
+}
+
+Prelabeler::Prelabeler(CodePage& page)
+    : titleWords_(convert(page, words::kTitleWords)),
+      streetWords_(convert(page, words::kStreetWords)),
+      streetSuffixes_(convert(page, words::kStreetEndings)) {}
+
+bool Prelabeler::isTitle(const std::vector<std::string>& lowered) const {
+  if (lowered.size() > 6) return false;
+  for (const std::string& w : lowered) {
+    if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      return false;
+    }
+  }
+  return std::any_of(lowered.begin(), lowered.end(),
+                     [&](const std::string& w) { return contains(titleWords_, w); });
+}
+
+bool Prelabeler::isAddress(const std::string& raw,
+                           const std::vector<std::string>& words,
+                           const std::vector<std::string>& lowered) const {
+  for (const std::string& w : lowered) {
+    if (contains(streetWords_, w)) return true;
+    for (const std::string& suffix : streetSuffixes_) {
+      if (w.size() >= suffix.size() + 3 &&
+          w.compare(w.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        return true;
+      }
+    }
+  }
+  int digits = 0;
+  for (char c : raw) digits += (c >= '0' && c <= '9');
+  bool letterWord = false, place = false, allPlaces = !words.empty(), number = false;
+  for (const std::string& w : words) {
+    const bool isPlace = isPlaceWord(w.c_str());
+    place = place || isPlace;
+    allPlaces = allPlaces && isPlace;
+    number = number || isHouseNumber(w);
+    letterWord = letterWord || (w.size() > 1 && isLetterByte(static_cast<unsigned char>(w[0])));
+  }
+  // Postcodes: 5 digits (with a ZIP+4 tail), 4 digits and two capitals, two
+  // and three digits joined by a hyphen, three and two digits, and the
+  // British outward and inward codes. A line with more digits than a
+  // postcode and a house number holds a telephone number instead.
+  static const std::regex kPostcode(
+      R"((^|[^0-9A-Za-z])([0-9]{5}(-[0-9]{4})?|[0-9]{4} ?[A-Z]{2}|[0-9]{2}-[0-9]{3}|[0-9]{3} [0-9]{2}|[A-Z]{1,2}[0-9][A-Z0-9]? ?[0-9][A-Z]{2})($|[^0-9A-Za-z]))");
+  const bool postcode = digits <= 9 && std::regex_search(raw, kPostcode);
+  if (postcode && letterWord) return true;
+  if (place && (number || postcode)) return true;
+  return allPlaces && words.size() <= 3;
+}
+
+bool Prelabeler::isName(const std::vector<std::string>& words,
+                        const std::vector<std::string>& lowered) const {
+  if (words.size() < 2 || words.size() > 3) return false;
+  bool nameWord = false;
+  int initials = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (!isUpper(static_cast<unsigned char>(w[0]))) return false;
+    for (size_t k = 1; k < w.size(); ++k) {
+      const unsigned char c = static_cast<unsigned char>(w[k]);
+      if (!isLetterByte(c) && c != '\'') return false;
+    }
+    if (w.size() == 1) ++initials;
+    if (isCompanyWord(w.c_str()) || contains(titleWords_, lowered[i])) return false;
+    nameWord = nameWord || (w.size() > 1 && isNameWord(w.c_str()));
+  }
+  return nameWord && initials <= 1;
+}
+
+uint16_t Prelabeler::classify(const std::string& bytes) const {
+  if (bytes.find('@') != std::string::npos) return FIELD_UNASSIGNED;
+  const std::string lower = lowerBytes(bytes);
+  if (lower.find("www") != std::string::npos ||
+      lower.find("http") != std::string::npos) {
+    return FIELD_UNASSIGNED;
+  }
+  // Read the words the way the library reads them.
+  LayoutNode line{};
+  std::vector<LayoutNode> chars(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    chars[i] = LayoutNode{};
+    chars[i].code = static_cast<unsigned char>(bytes[i]);
+    chars[i].recognised = 1;
+    chars[i].next = i + 1 < bytes.size() ? &chars[i + 1] : nullptr;
+  }
+  line.firstChild = bytes.empty() ? nullptr : &chars[0];
+  HostLineText read;
+  if (!read.read(&line)) return FIELD_UNASSIGNED;
+  std::vector<std::string> words, lowered;
+  for (int i = 0; i < read.tokens.tokenCount; ++i) {
+    words.emplace_back(read.tokens.token[i]);
+    lowered.push_back(lowerBytes(words.back()));
+  }
+  if (isTitle(lowered)) return FIELD_TITLE;
+  if (isAddress(read.copy, words, lowered)) return FIELD_ADDRESS;
+  if (isName(words, lowered)) return FIELD_NAME;
+  return FIELD_UNASSIGNED;
+}
+
+void Prelabeler::label(HostDocument& doc, const std::vector<bool>& given) const {
+  std::vector<LayoutNode*> lines = doc.lines();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i < given.size() && given[i]) continue;
+    if (doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
+    doc.setCode(lines[i], classify(HostDocument::text(lines[i])));
+  }
+}
+
+}  // namespace cfhost

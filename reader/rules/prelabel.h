@@ -1,0 +1,50 @@
+// The host's first labelling, done before the library runs, for lines the
+// card gives no field code: address lines (street words, place words from
+// the word lists, postcodes, house numbers) get FIELD_ADDRESS, job titles
+// FIELD_TITLE, a line of two or three capitalised words of which at least
+// one is a name word of the word lists FIELD_NAME; everything else stays
+// FIELD_UNASSIGNED. Lines with an at sign or a web marker are left to the
+// library's finders. docs/card-format.md describes the rules.
+#ifndef CARDFIELDS_READER_RULES_PRELABEL_H_
+#define CARDFIELDS_READER_RULES_PRELABEL_H_
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/card/code_page.h"
+#include "reader/host/host_document.h"
+
+namespace cfhost {
+
+class Prelabeler {
+ public:
+  // Word tables are converted to `page` once.
+  explicit Prelabeler(CodePage& page);
+
+  // The field of one line's code-page text.
+  uint16_t classify(const std::string& bytes) const;
+
+  // Labels every FIELD_UNASSIGNED line of the document whose card line gave
+  // no field (`given[i]` tells that for the i-th line in document order).
+  void label(HostDocument& doc, const std::vector<bool>& given) const;
+
+ private:
+  bool isTitle(const std::vector<std::string>& lowered) const;
+  bool isAddress(const std::string& raw, const std::vector<std::string>& words,
+                 const std::vector<std::string>& lowered) const;
+  bool isName(const std::vector<std::string>& words,
+              const std::vector<std::string>& lowered) const;
+
+  std::vector<std::string> titleWords_;
+  std::vector<std::string> streetWords_;
+  std::vector<std::string> streetSuffixes_;
+};
+
+// ASCII and code-page capitals lowered, byte by byte.
+std::string lowerBytes(const std::string& bytes);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_PRELABEL_H_

@@ -1,8 +1,0 @@
-// The word-list service: the four Lexorin operations, imported by name
-// through the dynamic linker so that a host may supply its own library.
-#ifndef CARDFIELDS_WORDLIST_WORDLIST_H_
-#define CARDFIELDS_WORDLIST_WORDLIST_H_
-
-#include "cardfields/lexorin.h"
-
-#endif  // CARDFIELDS_WORDLIST_WORDLIST_H_

@@ -1,0 +1,370 @@
+// The host's own rules around the library's calls, each on small cards:
+// the language choice, telephone lines, name and title lines, address
+// continuations, e-mail and web lines by their shape, one company line, the
+// repairs of recognizer text and the values cut from two-field lines.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cardfields/cardfields.h"
+#include "reader/card/card_reader.h"
+#include "reader/card/languages.h"
+#include "reader/host/processor.h"
+#include "reader/output/field_values.h"
+#include "reader/rules/host_rules.h"
+#include "reader/rules/language_choice.h"
+#include "reader/rules/text_repair.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Line {
+  std::string text;
+  int height = 24;  // line box height in pixels
+};
+
+// A card of one block, lines stacked from the top, each 400 pixels wide.
+std::string cardJson(const std::string& language, const std::vector<Line>& lines) {
+  json blocks = json::array();
+  json ls = json::array();
+  int y = 20;
+  for (const Line& l : lines) {
+    ls.push_back({{"text", l.text}, {"box", {60, y, 460, y + l.height - 1}}});
+    y += l.height + 8;
+  }
+  blocks.push_back({{"lines", ls}});
+  return json{{"language", language}, {"blocks", blocks}}.dump();
+}
+
+// Text and field name of every line after the host's labelling, with the
+// library's steps or without them.
+std::vector<std::pair<std::string, uint16_t>> labelled(const std::string& language,
+                                                       const std::vector<Line>& lines,
+                                                       bool finders = false) {
+  cfhost::Options options;
+  if (!finders) options.steps.clear();
+  cfhost::CardProcessor processor(options);
+  const cfhost::CardResult r = processor.process(cardJson(language, lines));
+  std::vector<std::pair<std::string, uint16_t>> out;
+  for (const cfhost::OutLine& l : r.lines) out.emplace_back(l.text, l.code);
+  return out;
+}
+
+uint16_t codeOf(const std::vector<std::pair<std::string, uint16_t>>& lines,
+                const std::string& text) {
+  for (const auto& [t, code] : lines) {
+    if (t == text) return code;
+  }
+  ADD_FAILURE() << "no line \"" << text << "\"";
+  return 0;
+}
+
+TEST(LanguageChoice, OpenLanguagesTakeTheCountryFromNumbersThenDomains) {
+  struct Case {
+    const char* given;
+    std::vector<std::string> lines;
+    const char* chosen;
+  } cases[] = {
+      // The calling code of an international number decides first.
+      {"eng", {"jane@acme.com", "Tel +886 2 2345 6789"}, "zh-TW"},
+      {"eng", {"Direct +852 2345 6789"}, "zh-HK"},
+      {"auto", {"Tel. 0049 30 1234567"}, "de"},
+      {"auto", {"+90 212 345 67 89"}, "tr"},
+      // English text never picks a country of another language.
+      {"eng", {"+49 30 1234567"}, "en-US"},
+      // National forms are valid in one numbering plan only.
+      {"eng", {"(02) 2345-6789", "Fax (02) 2345-6790"}, "zh-TW"},
+      {"eng", {"(212) 555-0134"}, "en-US"},
+      // Where two plans hold a number alike, the domain decides.
+      {"auto", {"01 42 68 53 00", "anne@lumiere.fr"}, "fr"},
+      {"auto", {"01 42 68 53 00", "www.lumiere.it"}, "it"},
+      // Then the country ending of the first e-mail or web domain.
+      {"eng", {"peter@harbour.com.hk"}, "zh-HK"},
+      {"auto", {"www.delta-logistiek.nl"}, "nl"},
+      {"eng", {"Nothing to go by"}, "en-US"},
+      // A language of its own is the recognizer's word and stands.
+      {"de", {"Tel +33 1 42 68 53 00", "x@y.fr"}, "de"},
+      {"en-GB", {"(212) 555-0134"}, "en-GB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cfhost::chooseLanguage(c.given, c.lines), c.chosen)
+        << c.given << ": " << c.lines[0];
+  }
+}
+
+TEST(LanguageChoice, SettlingConvertsTheTextToTheChosenCodePage) {
+  cfhost::CodePages pages;
+  // Read as 1252, the Polish letters are lost; settled as Polish, they come
+  // back from the UTF-8 text.
+  cfhost::Card card = cfhost::readCard(
+      cardJson("auto", {{"Paweł Wiśniewski"}, {"tel. +48 22 123 45 67"}}), pages);
+  EXPECT_FALSE(card.warnings.empty());
+  cfhost::settleLanguage(card, pages);
+  EXPECT_EQ(card.language, "pl");
+  EXPECT_EQ(card.codePage, 1250);
+  EXPECT_EQ(card.codes, cfhost::findLanguage("pl")->codes);
+  EXPECT_TRUE(card.warnings.empty());
+  EXPECT_EQ(pages.get(1250).toUtf8(card.blocks[0].lines[0].bytes), "Paweł Wiśniewski");
+  // What the chosen page still lacks is reported as the reader reports it.
+  const std::vector<Line> lines = {{"Paweł Wiśniewski"}, {"tel. +48 22 123 45 67"}, {"東京"}};
+  cfhost::Card mixed = cfhost::readCard(cardJson("auto", lines), pages);
+  cfhost::settleLanguage(mixed, pages);
+  EXPECT_EQ(mixed.warnings.size(), 2u);
+  EXPECT_EQ(mixed.warnings, cfhost::readCard(cardJson("pl", lines), pages).warnings);
+}
+
+TEST(PhoneLines, NumbersValidForTheCountryMakePhoneLines) {
+  const auto de = labelled("de", {{"Tel. +49 30 1234567"},
+                                  {"Fax 030 1234568"},
+                                  {"Mobil 0171 2345678"},
+                                  {"Friedrichstraße 123"},
+                                  {"10117 Berlin"},
+                                  {"Kundennummer 12345678901234"},
+                                  {"www.nordlicht.de 030 1234567"}});
+  EXPECT_EQ(codeOf(de, "Tel. +49 30 1234567"), FIELD_TEL);
+  EXPECT_EQ(codeOf(de, "Fax 030 1234568"), FIELD_TEL);
+  EXPECT_EQ(codeOf(de, "Mobil 0171 2345678"), FIELD_TEL);
+  EXPECT_EQ(codeOf(de, "Friedrichstraße 123"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(de, "10117 Berlin"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(de, "Kundennummer 12345678901234"), FIELD_UNASSIGNED);
+  // Web lines stay with the web-address finder.
+  EXPECT_NE(codeOf(de, "www.nordlicht.de 030 1234567"), FIELD_TEL);
+  // The groups of a French number fit no template, but the country's
+  // numbering plan holds them.
+  EXPECT_EQ(codeOf(labelled("fr", {{"01 42 68 53 00"}}), "01 42 68 53 00"), FIELD_TEL);
+  EXPECT_EQ(codeOf(labelled("zh-HK", {{"+852 2345 6789"}}), "+852 2345 6789"), FIELD_TEL);
+}
+
+TEST(PhoneLines, ANumberBesideAnAddressIsSplitOffByTheEMailFinder) {
+  const auto lines = labelled("de", {{"Tel +49 30 1234567 anna@nordlicht.de"}}, true);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].second, FIELD_TEL);
+  EXPECT_EQ(lines[1].second, FIELD_EMAIL);
+}
+
+TEST(PersonLines, TheNameLineFromTitleLayoutAndEMail) {
+  // Made-up names no name list holds: only the layout and the e-mail tell.
+  const auto besideTitle = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Geschäftsführer"}});
+  EXPECT_EQ(codeOf(besideTitle, "Qzxor Vlumbrink"), FIELD_NAME);
+
+  const auto byMail = labelled("de", {{"Nordlicht"}, {"Qzxor Vlumbrink"}, {"q.vlumbrink@nordlicht.de"}});
+  EXPECT_EQ(codeOf(byMail, "Qzxor Vlumbrink"), FIELD_NAME);
+
+  // Shape and large type alone are not enough.
+  const auto shapeOnly = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Friedrichstraße 12"}});
+  EXPECT_EQ(codeOf(shapeOnly, "Qzxor Vlumbrink"), FIELD_UNASSIGNED);
+
+  // Particles and prefixes belong to a name; capitals-only pairs (logos),
+  // company words and digits do not.
+  const auto dutch = labelled("nl", {{"Ir. Femke van den Quolm"}, {"f.vandenquolm@delta.nl"}});
+  EXPECT_EQ(codeOf(dutch, "Ir. Femke van den Quolm"), FIELD_NAME);
+  const auto notNames = labelled("de", {{"QZXOR VLUMB"}, {"Quolm Bau GmbH"}, {"Quolm 12"},
+                                        {"quolm@nordlicht.de"}});
+  EXPECT_EQ(codeOf(notNames, "QZXOR VLUMB"), FIELD_UNASSIGNED);
+  EXPECT_NE(codeOf(notNames, "Quolm Bau GmbH"), FIELD_NAME);
+  EXPECT_NE(codeOf(notNames, "Quolm 12"), FIELD_NAME);
+}
+
+TEST(PersonLines, TheLineBelowTheNameIsItsTitle) {
+  const auto lines = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Projektkoordination Nord"},
+                                     {"q.vlumbrink@nordlicht.de"}});
+  EXPECT_EQ(codeOf(lines, "Qzxor Vlumbrink"), FIELD_NAME);
+  EXPECT_EQ(codeOf(lines, "Projektkoordination Nord"), FIELD_TITLE);
+  // Not when the card has a title line already, nor a line with digits.
+  const auto titled = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Qzx Vlorb"}, {"Geschäftsführer"},
+                                      {"q.vlumbrink@nordlicht.de"}});
+  EXPECT_EQ(codeOf(titled, "Qzx Vlorb"), FIELD_UNASSIGNED);
+  const auto digits = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Halle 7 Stand 12"},
+                                      {"q.vlumbrink@nordlicht.de"}});
+  EXPECT_EQ(codeOf(digits, "Halle 7 Stand 12"), FIELD_UNASSIGNED);
+}
+
+TEST(AddressLines, LinesThatContinueAnAddress) {
+  const auto nl = labelled("nl", {{"Damrak 65"}, {"1012 LG Amsterdam"}, {"Nederland"}});
+  EXPECT_EQ(codeOf(nl, "Damrak 65"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(nl, "1012 LG Amsterdam"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(nl, "Nederland"), FIELD_ADDRESS);
+  const auto tw = labelled("zh-TW", {{"No. 7, Sec. 5, Xinyi Rd."}, {"Taipei City 110, Taiwan"}});
+  EXPECT_EQ(codeOf(tw, "Taipei City 110, Taiwan"), FIELD_ADDRESS);
+  // Place words beside a title are a name ("Po", "Han" and "Wu" are places).
+  const auto name = labelled("zh-TW", {{"Po-Han Wu"}, {"Sales Manager"}, {"No. 7, Sec. 5, Xinyi Rd."}});
+  EXPECT_EQ(codeOf(name, "Po-Han Wu"), FIELD_NAME);
+  // A line between two address lines.
+  const auto fr = labelled("fr", {{"12, rue de la Paix"}, {"Bâtiment B"}, {"75002 Paris"}});
+  EXPECT_EQ(codeOf(fr, "Bâtiment B"), FIELD_ADDRESS);
+  // A country name with no address above it is no address.
+  EXPECT_EQ(codeOf(labelled("nl", {{"Nederland"}, {"Xaver Quolm"}}), "Nederland"),
+            FIELD_UNASSIGNED);
+}
+
+TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
+  // "Alpes" and "Provence" are place words; in logo type they are a brand.
+  const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},
+                                    {"12, rue de la Paix"}, {"75002 Paris"}});
+  EXPECT_EQ(codeOf(logo, "ALPES"), FIELD_UNASSIGNED);
+  EXPECT_EQ(codeOf(logo, "75002 Paris"), FIELD_ADDRESS);
+  // "Dr" is a street word, "S.n.c." a company form written with stops.
+  const auto de = labelled("de", {{"Prof. Dr. Qzxor Vlumbrink"}, {"Geschäftsführer"},
+                                  {"Toscana Arredamenti S.n.c."}, {"Friedrichstraße 12"}});
+  EXPECT_EQ(codeOf(de, "Prof. Dr. Qzxor Vlumbrink"), FIELD_NAME);
+  EXPECT_NE(codeOf(de, "Toscana Arredamenti S.n.c."), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(de, "Friedrichstraße 12"), FIELD_ADDRESS);
+}
+
+TEST(InternetLines, AddressesUnderEndingsTheFindersDoNotKnow) {
+  const auto lines = labelled("en-US", {{"Emily Harris"}, {"emily.harris@redwood.us"},
+                                        {"www.redwood.us"}, {"http://"}, {"Visit us @ the fair"},
+                                        {"redwood-analytics.com"}, {"Redwood Inc."}},
+                              true);
+  EXPECT_EQ(codeOf(lines, "emily.harris@redwood.us"), FIELD_EMAIL);
+  EXPECT_EQ(codeOf(lines, "www.redwood.us"), FIELD_URL);
+  EXPECT_EQ(codeOf(lines, "redwood-analytics.com"), FIELD_URL);
+  EXPECT_NE(codeOf(lines, "Redwood Inc."), FIELD_URL);
+  EXPECT_NE(codeOf(lines, "http://"), FIELD_URL);
+  EXPECT_NE(codeOf(lines, "Visit us @ the fair"), FIELD_EMAIL);
+}
+
+TEST(CompanyLine, OneCompanyLinePreferringACompanyForm) {
+  // The logo line and the legal name: the one with the company form stays.
+  const auto lines = labelled("de", {{"HANSE", 70}, {"Hanse Elektrotechnik GmbH & Co. KG"},
+                                     {"Qzxor Vlumbrink", 36}, {"Geschäftsführer"},
+                                     {"q.vlumbrink@hanse.de"}},
+                              true);
+  int companies = 0;
+  for (const auto& [t, code] : lines) companies += code == FIELD_COMPANY;
+  EXPECT_EQ(companies, 1);
+  EXPECT_EQ(codeOf(lines, "Hanse Elektrotechnik GmbH & Co. KG"), FIELD_COMPANY);
+}
+
+TEST(CompanyLine, WithoutFormOrFinderTheLineThatSpellsTheDomain) {
+  const auto lines = labelled("en-US", {{"Qzxor Vlumbrink"}, {"Redwood Analytics"},
+                                        {"Springfield Office"},
+                                        {"xq@redwoodanalytics.com"}},
+                              true);
+  EXPECT_EQ(codeOf(lines, "Redwood Analytics"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "Springfield Office"), FIELD_COMPANY);
+}
+
+cfhost::Card readOne(const json& line, const char* language = "de") {
+  cfhost::CodePages pages;
+  json card = {{"language", language}, {"blocks", {{{"lines", {line}}}}}};
+  return cfhost::readCard(card.dump(), pages);
+}
+
+TEST(TextRepair, AddressesAreOneWordAgain) {
+  struct Case {
+    const char* read;
+    const char* repaired;
+  } cases[] = {
+      {"camille@lumiere. fr", "camille@lumiere.fr"},
+      {"http://www. lumiere-services. fr", "http://www.lumiere-services.fr"},
+      {"WWW. ACME. DE", "WWW. ACME. DE"},  // capitals after the stop: left alone
+      {"anna.nowak©odra.pl", "anna.nowak@odra.pl"},
+      {"info@acme.de Tel. 030 1234", "info@acme.de Tel. 030 1234"},
+      {"Dr. med. Anna", "Dr. med. Anna"},  // no address
+      {"© 2024 Acme", "© 2024 Acme"},
+      // The Polish company form read with zeros.
+      {"Odra Usługi Sp. z0.0.", "Odra Usługi Sp. z o.o."},
+      {"Odra Usługi Sp. z 0.0.", "Odra Usługi Sp. z o.o."},
+      {"Odra Usługi sp. zo.o.", "Odra Usługi sp. z o.o."},
+      {"Raum z0.0.", "Raum z0.0."},  // no "Sp." before it
+  };
+  for (const Case& c : cases) {
+    cfhost::CodePages pages;
+    cfhost::Card card = readOne({{"text", c.read}, {"box", {0, 0, 500, 20}}}, "pl");
+    cfhost::repairRecognizerText(card, pages.get(card.codePage));
+    const cfhost::CardLine& l = card.blocks[0].lines[0];
+    EXPECT_EQ(l.text, c.repaired);
+    EXPECT_EQ(l.chars.size(), l.bytes.size()) << c.read;
+  }
+}
+
+TEST(TextRepair, AFullArenaTakesNoMoreNodes) {
+  // One block, one line and 8190 characters fill the 8192 nodes: the
+  // repair that would add a blank is not made.
+  const std::string text = "Sp. z0.0." + std::string(8190 - 9, 'x');
+  cfhost::CodePages pages;
+  cfhost::Card card = readOne({{"text", text}, {"box", {0, 0, 500, 20}}}, "pl");
+  ASSERT_EQ(card.nodeCount(), cfhost::kArenaNodes);
+  cfhost::repairRecognizerText(card, pages.get(card.codePage));
+  EXPECT_EQ(card.nodeCount(), cfhost::kArenaNodes);
+  EXPECT_TRUE(card.blocks[0].lines[0].bytes == text);
+}
+
+TEST(TextRepair, ALineAcrossTwoColumnsIsSplitAtTheGap) {
+  // "Anna Xyz" at x 60..140 and "Tel 1" at x 560..610, 20 pixels high.
+  json chars = json::array();
+  const std::string left = "Anna Xyz", right = "Tel 1";
+  std::string text = left + " " + right;
+  for (size_t i = 0; i < left.size(); ++i) {
+    chars.push_back({{"box", {60 + 10 * static_cast<int>(i), 100, 69 + 10 * static_cast<int>(i), 119}}});
+  }
+  chars.push_back({{"box", nullptr}});
+  for (size_t i = 0; i < right.size(); ++i) {
+    chars.push_back({{"box", {560 + 10 * static_cast<int>(i), 101, 569 + 10 * static_cast<int>(i), 120}}});
+  }
+  cfhost::CodePages pages;
+  cfhost::Card card = readOne({{"text", text}, {"chars", chars}});
+  cfhost::repairRecognizerText(card, pages.get(card.codePage));
+  const std::vector<cfhost::CardLine>& lines = card.blocks[0].lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, "Anna Xyz");
+  EXPECT_EQ(lines[1].text, "Tel 1");
+  EXPECT_EQ(lines[0].box, (cfhost::Box{60, 100, 139, 119}));
+  EXPECT_EQ(lines[1].box, (cfhost::Box{560, 101, 609, 120}));
+  EXPECT_EQ(lines[1].chars.size(), lines[1].bytes.size());
+  EXPECT_EQ(card.nodeCount(), 1 + 2 + static_cast<int>(text.size()) - 1);
+
+  // Even boxes (no character boxes given) leave no gaps to split at, and a
+  // line the card labelled is left as it is.
+  cfhost::Card even = readOne({{"text", text}, {"box", {60, 100, 610, 119}}});
+  cfhost::repairRecognizerText(even, pages.get(even.codePage));
+  EXPECT_EQ(even.blocks[0].lines.size(), 1u);
+  cfhost::Card given = readOne({{"text", text}, {"chars", chars}, {"field", "name"}});
+  cfhost::repairRecognizerText(given, pages.get(given.codePage));
+  EXPECT_EQ(given.blocks[0].lines.size(), 1u);
+}
+
+TEST(FieldValues, EachValueOfATwoFieldLine) {
+  struct Case {
+    uint16_t code;
+    const char* line;
+    const char* region;
+    std::vector<std::string> telephones, emails, urls;
+  } cases[] = {
+      {FIELD_TEL, "Tel. 030 1234567 · Fax 030 1234568", "DE",
+       {"Tel. 030 1234567", "Fax 030 1234568"}, {}, {}},
+      {FIELD_TEL, "T +33 1 23 45 67 89 | M +33 6 12 34 56 78", "FR",
+       {"T +33 1 23 45 67 89", "M +33 6 12 34 56 78"}, {}, {}},
+      {FIELD_TEL, "Tel 0711 81591-64 | julia@hanse.de", "DE", {"Tel 0711 81591-64"},
+       {"julia@hanse.de"}, {}},
+      {FIELD_EMAIL, "T +33 1 23 45 67 89  anne@lumiere.fr", "FR", {"T +33 1 23 45 67 89"},
+       {"anne@lumiere.fr"}, {}},
+      {FIELD_EMAIL, "info@delta.nl | www.delta.nl", "NL", {}, {"info@delta.nl"},
+       {"www.delta.nl"}},
+      {FIELD_URL, "www.delta.nl · info@delta.nl", "NL", {}, {"info@delta.nl"},
+       {"www.delta.nl"}},
+      // A phone line the matcher cannot read stays whole (the finders may
+      // have corrected it).
+      {FIELD_TEL, "Tel. (O2) 2345-678", "TW", {"Tel. (O2) 2345-678"}, {}, {}},
+      {FIELD_EMAIL, "Mail: jane@acme.com", "US", {}, {"jane@acme.com"}, {}},
+  };
+  for (const Case& c : cases) {
+    const cfhost::LineValues v = cfhost::cutValues(c.line, c.code, c.region);
+    EXPECT_EQ(v.telephones, c.telephones) << c.line;
+    EXPECT_EQ(v.emails, c.emails) << c.line;
+    EXPECT_EQ(v.urls, c.urls) << c.line;
+  }
+}
+
+TEST(FoldLatin, AccentsAndCapitalsOfTheThreeCodePages) {
+  EXPECT_EQ(cfhost::foldLatin("Çelik Yıldırım İstanbul"), "celik yildirim istanbul");
+  EXPECT_EQ(cfhost::foldLatin("Łukasz Wiśniewski Dąbrowska"), "lukasz wisniewski dabrowska");
+  EXPECT_EQ(cfhost::foldLatin("Müller Straße Élodie Muñoz"), "muller strasse elodie munoz");
+  EXPECT_EQ(cfhost::foldLatin("× ÷ © 12"), "× ÷ © 12");
+}
+
+}  // namespace
