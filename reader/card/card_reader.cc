@@ -260,6 +260,7 @@ void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
     }
     out.codePage = static_cast<int>(j.get<int64_t>());
   }
+  if (overrides.codePage) out.codePage = *overrides.codePage;
 }
 
 Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides);

@@ -47,12 +47,14 @@ class CodePages {
 // Node capacity of the host's arena.
 inline constexpr int kArenaNodes = 8192;
 
-// What the command line puts in place of a card's own members: `language`
-// (a name of the language table or a decimal code, as the member takes it)
-// and `orientation` (0 to 3). The card's `codes` and `codePage` still apply.
+// What the reader's options put in place of a card's own members:
+// `language` (a name of the language table or a decimal code, as the member
+// takes it), `orientation` (0 to 3) and `codePage` (1250, 1252 or 1254). The
+// card's `codes` still apply, and so does its `codePage` unless overridden.
 struct CardOverrides {
   std::optional<std::string> language;
   std::optional<uint32_t> orientation;
+  std::optional<int> codePage;
 };
 
 // Bounds on what one card's text may take, whatever it holds: its size,
