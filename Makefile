@@ -37,7 +37,8 @@ PACKAGES := cmake make g++ g++-multilib libgtest-dev libgmock-dev \
 PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
-            tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
+            tesseract-ocr-chi-tra libxml2-dev libpng-dev libjpeg-dev imagemagick \
+            fonts-dejavu-core
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.
