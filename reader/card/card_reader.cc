@@ -98,7 +98,7 @@ Card readCard(std::string_view text, CodePages& pages, const CardOverrides& over
 
 Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides,
                     const CardLimits& limits) {
-  json j = parseCardJson(text, limits.maxDepth);
+  json j = parseCardJson(text, limits.maxDepth, limits.maxValues);
   try {
     return readChecked(j, pages, overrides);
   } catch (const CardError& e) {

@@ -47,11 +47,14 @@ struct CardOverrides {
 };
 
 // Bounds on what one card's text may take, whatever it holds: its size,
-// and the nesting of its arrays and objects (a card itself nests 8 deep,
-// down to a character's box).
+// the nesting of its arrays and objects (a card itself nests 8 deep, down
+// to a character's box) and the number of JSON values it holds (a card
+// that fills the arena takes about 60000, seven per character), which
+// bounds the memory of its JSON document to some 20 MB.
 struct CardLimits {
   size_t maxBytes = size_t{4} << 20;
   int maxDepth = 32;
+  size_t maxValues = size_t{1} << 18;
 };
 
 // Parses and checks one card. Throws CardError on bad input, and on a card

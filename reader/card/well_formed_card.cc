@@ -22,7 +22,12 @@ constexpr int kCardDepth = 8;
 
 class Scanner {
  public:
-  Scanner(std::string_view text, int maxDepth) : text_(text), maxDepth_(maxDepth) {}
+  Scanner(std::string_view text, int maxDepth, size_t maxValues)
+      : text_(text), maxDepth_(maxDepth), maxValues_(maxValues) {}
+
+  // Counts a value (or a key: the count runs ahead of the full reading's,
+  // which is safe); false past the limit.
+  bool counted() { return ++values_ <= maxValues_; }
 
   void skipBlanks() {
     while (at_ < text_.size()) {
@@ -54,6 +59,7 @@ class Scanner {
   // an exponent.
   bool integer(int64_t& value);
   bool word(std::string_view w) {
+    if (!counted()) return false;
     skipBlanks();
     if (text_.substr(at_, w.size()) != w) return false;
     at_ += w.size();
@@ -68,7 +74,7 @@ class Scanner {
   // checked against duplicates by the caller.
   template <class Member>
   bool object(Member member) {
-    if (!take('{')) return false;
+    if (!counted() || !take('{')) return false;
     if (take('}')) return true;
     std::string key;
     do {
@@ -78,7 +84,7 @@ class Scanner {
   }
   template <class Element>
   bool array(Element element) {
-    if (!take('[')) return false;
+    if (!counted() || !take('[')) return false;
     if (take(']')) return true;
     do {
       if (!element()) return false;
@@ -89,6 +95,8 @@ class Scanner {
  private:
   std::string_view text_;
   const int maxDepth_;
+  const size_t maxValues_;
+  size_t values_ = 0;
   size_t at_ = 0;
 };
 
@@ -114,6 +122,7 @@ void appendUtf8(std::string& out, unsigned cp) {
 
 bool Scanner::string(std::string& out) {
   out.clear();
+  if (!counted()) return false;
   if (!take('"')) return false;
   while (at_ < text_.size()) {
     const unsigned char c = static_cast<unsigned char>(text_[at_]);
@@ -164,6 +173,7 @@ bool Scanner::string(std::string& out) {
 }
 
 bool Scanner::integer(int64_t& value) {
+  if (!counted()) return false;
   skipBlanks();
   size_t i = at_;
   const bool negative = i < text_.size() && text_[i] == '-';
@@ -383,7 +393,7 @@ bool readWellFormedCard(std::string_view text, CodePages& pages,
   // The card's own members nest at most 8 deep (down to a character's
   // box); a tighter limit is the full reading's to apply.
   if (limits.maxDepth < kCardDepth) return false;
-  Scanner in(text, limits.maxDepth);
+  Scanner in(text, limits.maxDepth, limits.maxValues);
   json header = json::object();
   std::vector<int32_t> types;
   std::vector<std::vector<ReadLine>> blocks;

@@ -3,6 +3,7 @@
 #include "reader/recognizer/hocr_reader.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/encoding.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
@@ -320,6 +321,30 @@ void sizeFromContent(RecognizedPage& page) {
   }
 }
 
+// The encoding an XML declaration at the start names
+// (`<?xml version="1.0" encoding="ISO-8859-1"?>`), which libxml2's HTML
+// parser does not read itself; empty without one.
+std::string declaredEncoding(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.substr(0, 5) != "<?xml") return "";
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return "";
+  at += 8;
+  const auto skipBlanks = [&] {
+    while (at < declaration.size() && isSpace(declaration[at])) ++at;
+  };
+  skipBlanks();
+  if (at >= declaration.size() || declaration[at] != '=') return "";
+  ++at;
+  skipBlanks();
+  if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return "";
+  const char quote = declaration[at++];
+  const size_t end = declaration.find(quote, at);
+  if (end == std::string_view::npos) return "";
+  return std::string(declaration.substr(at, end - at));
+}
+
 }  // namespace
 
 RecognizedPage readHocr(std::string_view text) {
@@ -330,8 +355,18 @@ RecognizedPage readHocr(std::string_view text) {
   xmlStructuredErrorFunc previous = xmlStructuredError;
   void* previousContext = xmlStructuredErrorContext;
   xmlSetStructuredErrorFunc(&errors, &ParseErrors::collect);
+  const std::string encoding = declaredEncoding(text);
+  if (!encoding.empty()) {
+    xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding.c_str());
+    if (handler == nullptr) {
+      throw CardError("the XML declaration names the encoding \"" + encoding +
+                      "\", which is not known");
+    }
+    xmlCharEncCloseFunc(handler);
+  }
   std::unique_ptr<xmlDoc, DocFree> doc(
-      htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+      htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr,
+                     encoding.empty() ? nullptr : encoding.c_str(),
                      HTML_PARSE_NONET | HTML_PARSE_NOWARNING));
   xmlSetStructuredErrorFunc(previousContext, previous);
   if (!errors.first.empty()) throw CardError(errors.first);

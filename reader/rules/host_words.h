@@ -25,6 +25,15 @@ extern const WordList kWebEndings;        // web-endings.txt
 extern const WordList kNamePrefixTails;   // name-prefix-tails.txt
 extern const WordList kNameSuffixes;      // name-suffixes.txt
 extern const WordList kEastAsianFamilyNames;  // east-asian-family-names.txt
+extern const WordList kCountryNamesCoded;  // country-names-coded.txt ("DE germany")
+extern const WordList kAddressRegions;     // address-regions.txt ("US ny")
+extern const WordList kPoBoxWords;         // po-box-words.txt
+extern const WordList kExtendedWords;      // extended-words.txt
+extern const WordList kDepartmentWords;    // department-words.txt
+extern const WordList kDepartmentUnitWords;  // department-unit-words.txt
+extern const WordList kDepartmentLeadWords;  // department-lead-words.txt
+extern const WordList kDepartmentNames;    // department-names.txt
+extern const WordList kAddressLabels;      // address-labels.txt
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {
