@@ -163,6 +163,18 @@ bool isExtended(const Segment& s, bool floorInStreet) {
   if (startsWithListed(s.folded, words::kExtendedWords)) return true;
   const std::vector<std::string> w = wordsOf(s.text);
   if (std::any_of(w.begin(), w.end(), isFloorWord)) return true;
+  if (w.size() >= 2) {
+    // Danish sides of a floor: "st. tv.", "2. th."; Swedish stairs: "5 tr".
+    const std::string second = foldLatin(w[1]);
+    if ((second == "tv." || second == "th." || second == "mf.") &&
+        (foldLatin(w[0]) == "st." || isFloorMark(w[0]))) {
+      return true;
+    }
+    if (w.size() == 2 && std::all_of(w[0].begin(), w[0].end(), isDigit) &&
+        (second == "tr" || second == "tr." || second == "trappor")) {
+      return true;
+    }
+  }
   if (w.empty() || !isFloorMark(w[0])) return false;
   const bool ordinal = w[0].find("\xC2\xBA") != std::string::npos ||
                        w[0].find("\xC2\xAA") != std::string::npos;
@@ -408,6 +420,36 @@ void append(std::string& part, const std::string& text) {
   part += (part.empty() ? "" : ", ") + text;
 }
 
+// A street segment with its door or unit after the house number: "bus 2",
+// "Top 3", "A 1" (staircase and flat), and, where the country writes it
+// so, "12/3". The street part stays in `street`; the rest goes to
+// `extended`.
+void cutDoor(const std::string& text, bool doorAfterSlash, std::string& street,
+             std::string& extended) {
+  const std::vector<std::string> w = wordsOf(text);
+  size_t h = 1;  // the house number: the first number after a word
+  while (h < w.size() && !isDigit(w[h][0])) ++h;
+  if (h < w.size() && h + 1 < w.size()) {
+    const std::string next = foldLatin(w[h + 1]);
+    const bool letterAndNumber = w[h + 1].size() == 1 && w[h + 1][0] >= 'A' &&
+                                 w[h + 1][0] <= 'Z' && h + 2 < w.size() && isDigit(w[h + 2][0]);
+    if (words::holds(words::kExtendedWords, next) || letterAndNumber) {
+      append(street, joinWords(w, 0, h + 1));
+      append(extended, joinWords(w, h + 1, w.size()));
+      return;
+    }
+  }
+  if (doorAfterSlash && h + 1 == w.size()) {
+    const size_t slash = w[h].find('/');
+    if (slash != std::string::npos && slash + 1 < w[h].size()) {
+      append(street, joinWords(w, 0, h) + " " + w[h].substr(0, slash));
+      append(extended, w[h].substr(slash + 1));
+      return;
+    }
+  }
+  append(street, text);
+}
+
 }  // namespace
 
 PostalAddress splitAddress(const std::vector<std::string>& lines,
@@ -441,11 +483,13 @@ PostalAddress splitAddress(const std::vector<std::string>& lines,
       continue;
     }
     const bool neighbourhood = p.place >= 0 && s.line == placeLine &&
-                               static_cast<int>(i) < p.place && !isStreetLike(s);
+                               static_cast<int>(i) < p.place && !hasDigit(s.text) &&
+                               !isStreetLike(s);
     if ((numberedStreet && isBuilding(s)) || neighbourhood) {
       append(p.address.extended, s.text);
     } else {
-      append(p.address.street, s.text);
+      cutDoor(s.text, p.format != nullptr && p.format->doorAfterSlash, p.address.street,
+              p.address.extended);
     }
   }
   p.address.countryCode = p.code;

@@ -33,6 +33,8 @@ extern const WordList kDepartmentWords;    // department-words.txt
 extern const WordList kDepartmentUnitWords;  // department-unit-words.txt
 extern const WordList kDepartmentLeadWords;  // department-lead-words.txt
 extern const WordList kDepartmentNames;    // department-names.txt
+extern const WordList kDepartmentRegions;  // department-regions.txt
+extern const WordList kTitleFunctionWords;  // title-function-words.txt
 extern const WordList kAddressLabels;      // address-labels.txt
 
 // Whether `list` holds `word` exactly.
