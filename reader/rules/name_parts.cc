@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
 
@@ -148,12 +149,17 @@ bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
+// The card's country: the context's region, else the language's ("en-SG").
+std::string_view regionOf(const NameContext& c) {
+  return c.region.empty() ? countryOfLanguage(c.language) : c.region;
+}
+
 bool eastAsian(const NameContext& c) {
   for (std::string_view l : {"zh", "ja", "ko"}) {
     if (startsWith(c.language, l)) return true;
   }
   for (std::string_view r : {"TW", "HK", "MO", "CN", "JP", "KR", "SG", "MY"}) {
-    if (c.region == r) return true;
+    if (regionOf(c) == r) return true;
   }
   return false;
 }
@@ -164,7 +170,7 @@ bool iberian(const NameContext& c) {
   }
   for (std::string_view r : {"ES", "PT", "BR", "MX", "AR", "CL", "CO", "PE", "VE", "UY", "EC",
                              "BO", "PY", "CR", "GT", "DO", "CU"}) {
-    if (c.region == r) return true;
+    if (regionOf(c) == r) return true;
   }
   return false;
 }

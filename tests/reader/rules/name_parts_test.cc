@@ -96,6 +96,7 @@ TEST(NameParts, ComponentsOfNamesOfEverySupportedLanguage) {
       {"Chen Mei-Ling", "zh-TW", "TW", {"Chen"}, {"Mei-Ling"}, {}, {}, {}, true},
       {"Tan Wei Ling", "eng", "SG", {"Tan"}, {"Wei Ling"}, {}, {}, {}, true},
       {"Pan Jun", "zh-TW", "TW", {"Pan"}, {"Jun"}, {}, {}, {}, true},
+      {"CHUA MARCUS", "en-SG", "", {"CHUA"}, {"MARCUS"}, {}, {}, {}, true},
       {"Pan Jan Nowak", "pl", "PL", {"Nowak"}, {"Jan"}, {}, {"Pan"}, {}, false},
       // "Family, Given".
       {"Müller, Stefan", "de", "DE", {"Müller"}, {"Stefan"}, {}, {}, {}, true},
