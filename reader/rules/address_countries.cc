@@ -66,9 +66,8 @@ const std::vector<std::regex>& postcodePatterns() {
   static const std::vector<std::regex> patterns = [] {
     std::vector<std::regex> out;
     for (const PostalFormat& f : kFormats) {
-      const std::string digitFirst = !f.postcode.empty() && f.postcode[0] == '\\'
-                                         ? "(?:[A-Z]{1,3}-)?"
-                                         : "";
+      const std::string digitFirst =
+          !f.postcode.empty() && f.postcode[0] == '\\' ? "(?:[A-Z]{1,3}-)?" : "";
       out.emplace_back("(?:^|[^0-9A-Za-z])(" + digitFirst + "(?:" + std::string(f.postcode) +
                        "))(?=$|[^0-9A-Za-z])");
     }

@@ -48,8 +48,7 @@ bool isNoise(char c) {
 bool hasLetterOrDigit(const std::string& w) {
   return std::any_of(w.begin(), w.end(), [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           u >= 0xC0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0;
   });
 }
 
@@ -168,8 +167,8 @@ bool iberian(const NameContext& c) {
   for (std::string_view l : {"es", "pt", "ca", "gl"}) {
     if (startsWith(c.language, l)) return true;
   }
-  for (std::string_view r : {"ES", "PT", "BR", "MX", "AR", "CL", "CO", "PE", "VE", "UY", "EC",
-                             "BO", "PY", "CR", "GT", "DO", "CU"}) {
+  for (std::string_view r : {"ES", "PT", "BR", "MX", "AR", "CL", "CO", "PE", "VE", "UY", "EC", "BO",
+                             "PY", "CR", "GT", "DO", "CU"}) {
     if (regionOf(c) == r) return true;
   }
   return false;

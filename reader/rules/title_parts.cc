@@ -28,8 +28,8 @@ std::string trim(std::string_view s) {
 // The phrases of a line. With `commas` false only bars and dashes cut
 // (company names hold commas: "Acme Co., Ltd.").
 std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
-  static constexpr std::string_view kSeparators[] = {" | ", "|", " \xE2\x80\x93 ", " - ",
-                                                     " / ", ", ", ",", ";"};
+  static constexpr std::string_view kSeparators[] = {
+      " | ", "|", " \xE2\x80\x93 ", " - ", " / ", ", ", ",", ";"};
   std::vector<Phrase> out;
   std::string cur, separator;
   for (size_t i = 0; i < line.size();) {
@@ -92,7 +92,8 @@ bool hasPostWord(const std::vector<std::string>& w) {
 }
 
 bool holdsAny(const std::vector<std::string>& w, words::WordList list) {
-  return std::any_of(w.begin(), w.end(), [&](const std::string& x) { return words::holds(list, x); });
+  return std::any_of(w.begin(), w.end(),
+                     [&](const std::string& x) { return words::holds(list, x); });
 }
 
 // Where a phrase stands: the first of a line before any title, the first
@@ -117,7 +118,8 @@ bool isDepartment(std::string_view text, Place place, std::string_view separator
   if (holdsAny(w, words::kDepartmentRegions)) return true;
   if (w.size() >= 2 && words::holds(words::kDepartmentLeadWords, w.front())) return true;
   if (place == Place::kOwnLine) return true;
-  const bool names = holdsAny(w, words::kDepartmentNames) || holdsAny(w, words::kDepartmentUnitWords);
+  const bool names =
+      holdsAny(w, words::kDepartmentNames) || holdsAny(w, words::kDepartmentUnitWords);
   if (w.size() == 1) return names && (separator == " | " || separator == " \xE2\x80\x93 ");
   return names || holdsAny(w, words::kTitleFunctionWords);
 }
@@ -141,8 +143,8 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
     bool first = true;
     for (const Phrase& p : phrasesOf(line, true)) {
       if (isAddressLabel(p.text)) continue;
-      const Place place = !first ? Place::kInline
-                                 : (parts.title.empty() ? Place::kFirst : Place::kOwnLine);
+      const Place place =
+          !first ? Place::kInline : (parts.title.empty() ? Place::kFirst : Place::kOwnLine);
       first = false;
       if (isDepartment(p.text, place, p.separator)) {
         append(parts.department, p.text);
@@ -159,11 +161,13 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
   }
   // "Acme GmbH | Abteilung Vertrieb".
   std::vector<Phrase> company = phrasesOf(companyLine, false);
-  if (company.size() >= 2 && isDepartment(company.back().text, Place::kInline, company.back().separator)) {
+  if (company.size() >= 2 &&
+      isDepartment(company.back().text, Place::kInline, company.back().separator)) {
     append(parts.department, company.back().text);
     company.pop_back();
   }
-  for (const Phrase& p : company) parts.organisation += (parts.organisation.empty() ? "" : p.separator) + p.text;
+  for (const Phrase& p : company)
+    parts.organisation += (parts.organisation.empty() ? "" : p.separator) + p.text;
   return parts;
 }
 
