@@ -62,13 +62,14 @@ int parseOne(const std::string& path, const std::string& format,
   for (const std::string& w : result.warnings()) {
     std::cerr << name << ": warning: " << w << "\n";
   }
-  if (format == "text") {
-    std::cout << result.toText();
-  } else if (format == "vcard") {
-    std::cout << result.toVCard();
-  } else {
-    std::cout << result.toJson();
+  const std::string out = format == "text"    ? result.toText()
+                          : format == "vcard" ? result.toVCard()
+                                              : result.toJson();
+  if (out.empty()) {
+    std::cerr << name << ": the result could not be written\n";
+    return kBadCard;
   }
+  std::cout << out;
   return kOk;
 }
 

@@ -13,6 +13,7 @@
 #include "reader/card/card_reader.h"
 #include "reader/card/card_writer.h"
 #include "reader/card/code_page.h"
+#include "reader/card/json_text.h"
 #include "reader/card/field_names.h"
 #include "reader/card/languages.h"
 #include "reader/host/processor.h"
@@ -229,7 +230,8 @@ struct Reader::Pool {
       recognizerLanguage = settings.recognizerLanguages.front();
     }
     cfhost::CardSettings s = *cfhost::cardSettings(overrides, recognizerLanguage);
-    s.id = std::string(id);
+    // The name of a file, which need not be UTF-8; the card's id must be.
+    s.id = cfhost::utf8Replaced(id);
     return cfhost::cardFromPage(page, s, pages.get(s.codePage));
   }
 
