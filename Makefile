@@ -38,6 +38,10 @@ PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
             tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
+# The contact: the public-suffix list for bare web domains, libuuid for its
+# UID; the output checks validate the JSON against its schemas, parse the
+# vCards strictly and import them into an address book.
+PACKAGES += libpsl-dev publicsuffix uuid-dev python3-jsonschema python3-vobject khard
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.

@@ -1,0 +1,59 @@
+// The e-mail addresses, web addresses and social profiles of one line, as
+// printed. A web address keeps its scheme, host, path and query; only the
+// recognizer's noise goes: a label before it ("Web:", "URL:"), brackets and
+// punctuation around it, and blanks the recognizer put after a scheme
+// ("https:// www.acme.de"). A scheme or "www" alone is no address. A bare
+// domain ("brightline.ai") counts when its ending is a public suffix of the
+// system's list (libpsl) and it is not the domain of an e-mail address on
+// the card. Profiles: addresses on the hosts of the social services
+// (linkedin.com/in/..., x.com/...), and IDs printed with a service's label
+// ("WeChat: lin_mei", "LINE ID: ...", "WhatsApp +852 ...", "Instagram
+// @handle").
+#ifndef CARDFIELDS_READER_RULES_WEB_PARTS_H_
+#define CARDFIELDS_READER_RULES_WEB_PARTS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/card/contact.h"
+
+namespace cfhost {
+
+struct WebContext {
+  // The domains of the card's e-mail addresses (lower case): a bare domain
+  // equal to one of them is that address's part, not a web address.
+  std::vector<std::string> mailDomains;
+  // True when the line may hold a bare domain (a web, e-mail, phone or
+  // unlabelled line; never a name, title, company or address line).
+  bool bareDomains = true;
+  // True for a line labelled web or e-mail: a bare domain may then be
+  // printed in capitals ("BrightLine.ai"); elsewhere only in lower case.
+  bool webLine = false;
+};
+
+struct WebValues {
+  std::vector<EmailAddress> emails;
+  std::vector<WebAddress> urls;
+  std::vector<SocialProfile> profiles;
+  bool empty() const { return emails.empty() && urls.empty() && profiles.empty(); }
+};
+
+// The values of a UTF-8 line; evidence is left for the caller.
+WebValues splitWeb(std::string_view line, const WebContext& context);
+
+// The e-mail address of a word ("Mail:anna@acme.pl," gives "anna@acme.pl"),
+// or "" when the word holds none (an "@" alone, no dot in the domain).
+std::string emailOf(std::string_view word);
+
+// True when `host` (lower case, without a final dot) ends in a public
+// suffix with at least one label before it: "acme.co.uk", not "co.uk".
+bool hasPublicSuffix(std::string_view host);
+
+// The address a vCard URL or a link takes: the printed address, behind
+// "http://" when it was printed without a scheme.
+std::string webUri(std::string_view printed);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_WEB_PARTS_H_
