@@ -18,16 +18,40 @@
 #include <vector>
 
 #include "cli/batch_progress.h"
+#include "reader/output/csv.h"
 
 namespace cfhost {
 
+namespace {
+
+// A CSV row without its final line feed, which the batch's writer adds.
+std::string csvRecord(const Contact& contact, const std::string& card) {
+  std::string row = csvRow(contact, card);
+  row.pop_back();
+  return row;
+}
+
+// The CSV row of a line that holds no readable card: its error as a note.
+void csvError(const std::string& card, const std::string& error, std::string& out) {
+  Contact contact;
+  contact.notes.push_back("error: " + error);
+  out = csvRecord(contact, card);
+}
+
+}  // namespace
+
 void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lineNumber,
-                 bool* failed, std::string& out) {
+                 bool* failed, std::string& out, RecordFormat format) {
   *failed = false;
   out.clear();
+  const bool csv = format == RecordFormat::kCsv;
   if (line.find_first_not_of(" \t\r") != std::string::npos) {
     try {
       const CardResult result = processor.process(line);
+      if (csv) {
+        out = csvRecord(result.contact, result.id);
+        return;
+      }
       if (appendJsonRecord(result, lineNumber, out)) return;
       // A text that is not UTF-8: the JSON library's answer, which is its
       // error.
@@ -39,6 +63,10 @@ void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lin
       return;
     } catch (const CardError& e) {
       *failed = true;
+      if (csv) {
+        csvError(e.card(), "line " + std::to_string(lineNumber) + ": " + e.what(), out);
+        return;
+      }
       nlohmann::ordered_json record;
       record["line"] = lineNumber;
       if (!e.card().empty()) record["card"] = e.card();
@@ -48,16 +76,21 @@ void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lin
     }
   }
   *failed = true;
+  const std::string error = "line " + std::to_string(lineNumber) + ": empty line, no card";
+  if (csv) {
+    csvError("", error, out);
+    return;
+  }
   nlohmann::ordered_json record;
   record["line"] = lineNumber;
-  record["error"] = "line " + std::to_string(lineNumber) + ": empty line, no card";
+  record["error"] = error;
   out = record.dump();
 }
 
 std::string batchRecord(CardProcessor& processor, const std::string& line,
-                        uint64_t lineNumber, bool* failed) {
+                        uint64_t lineNumber, bool* failed, RecordFormat format) {
   std::string out;
-  batchRecord(processor, line, lineNumber, failed, out);
+  batchRecord(processor, line, lineNumber, failed, out, format);
   return out;
 }
 
@@ -196,14 +229,15 @@ void readChunks(std::istream& in, ChunkFlow& flow) {
   flow.inputDone();
 }
 
-void parseChunks(CardProcessor& processor, ChunkFlow& flow, std::exception_ptr& error) {
+void parseChunks(CardProcessor& processor, RecordFormat format, ChunkFlow& flow,
+                 std::exception_ptr& error) {
   try {
     while (std::unique_ptr<Chunk> c = flow.toParse()) {
       c->records.resize(std::max(c->records.size(), c->count));
       c->failed.assign(c->count, 0);
       for (size_t i = 0; i < c->count; ++i) {
         bool bad = false;
-        batchRecord(processor, c->lines[i], c->firstLine + i, &bad, c->records[i]);
+        batchRecord(processor, c->lines[i], c->firstLine + i, &bad, c->records[i], format);
         c->failed[i] = bad;
       }
       flow.parsed(std::move(c));
@@ -234,8 +268,8 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
   std::thread reader(readChunks, std::ref(in), std::ref(flow));
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
-    workers.emplace_back(parseChunks, std::ref(*processors[t]), std::ref(flow),
-                         std::ref(errors[t]));
+    workers.emplace_back(parseChunks, std::ref(*processors[t]), options.format,
+                         std::ref(flow), std::ref(errors[t]));
   }
   BatchStats stats;
   BatchProgress progress(options);

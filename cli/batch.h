@@ -22,8 +22,14 @@ struct BatchStats {
   uint64_t failed = 0;  // error records written
 };
 
+// What a batch writes for each card: its JSON record, or its CSV row (the
+// caller writes the header first; a card that cannot be read gives a row
+// with the error in its notes).
+enum class RecordFormat { kJson, kCsv };
+
 struct BatchOptions {
   Options card;
+  RecordFormat format = RecordFormat::kJson;
   unsigned threads = 1;
   // Worker processes instead of threads when above 0 (`threads` is then
   // not used): the phone-number matcher serialises the threads of one
@@ -63,10 +69,11 @@ size_t readBatchLines(std::istream& in, std::vector<std::string>& lines, size_t 
 
 // The output record of one input line: the card's result, or an error.
 std::string batchRecord(CardProcessor& processor, const std::string& line,
-                        uint64_t lineNumber, bool* failed);
+                        uint64_t lineNumber, bool* failed,
+                        RecordFormat format = RecordFormat::kJson);
 // The same into `out`, whose buffer is reused.
 void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lineNumber,
-                 bool* failed, std::string& out);
+                 bool* failed, std::string& out, RecordFormat format = RecordFormat::kJson);
 
 }  // namespace cfhost
 

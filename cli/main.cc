@@ -21,6 +21,7 @@
 #include "reader/card/code_page.h"
 #include "reader/card/languages.h"
 #include "reader/host/processor.h"
+#include "reader/output/csv.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ int parseOne(const std::string& path, const std::string& format,
     std::cout << cfhost::toText(result);
   } else if (format == "vcard") {
     std::cout << cfhost::toVCard(result);
+  } else if (format == "csv") {
+    std::cout << cfhost::csvHeader() << cfhost::toCsvRow(result);
   } else {
     std::cout << cfhost::toJson(result).dump(2) << "\n";
   }
@@ -82,8 +85,9 @@ int parseOne(const std::string& path, const std::string& format,
 }
 
 int parseBatch(const std::string& path, unsigned threads, unsigned processes,
-               cfhost::Options options) {
+               const std::string& format, cfhost::Options options) {
   cfhost::BatchOptions batch;
+  batch.format = format == "csv" ? cfhost::RecordFormat::kCsv : cfhost::RecordFormat::kJson;
   batch.card = std::move(options);
   batch.card.trace = nullptr;
   batch.threads = threads;
@@ -103,6 +107,7 @@ int parseBatch(const std::string& path, unsigned threads, unsigned processes,
     in = &file;
   }
   std::ios::sync_with_stdio(false);
+  if (batch.format == cfhost::RecordFormat::kCsv) std::cout << cfhost::csvHeader();
   cfhost::BatchStats stats;
   try {
     stats = cfhost::runBatch(*in, std::cout, batch);
@@ -188,8 +193,8 @@ int main(int argc, char** argv) {
   scan->add_option("--ocr-lang", ocrLanguages,
                    "Recognizer languages besides English, e.g. deu or pol+deu (default: eng)");
   for (CLI::App* command : {parse, scan}) {
-    command->add_option("--format", format, "Output: json, text, vcard or card")
-        ->check(CLI::IsMember({"json", "text", "vcard", "card"}));
+    command->add_option("--format", format, "Output: json, text, vcard, csv or card")
+        ->check(CLI::IsMember({"json", "text", "vcard", "csv", "card"}));
     command->add_option("--steps", steps,
                         "Steps to run, in order: email,url,tel,cortel,company,key,name");
     command->add_flag("--trace", trace, "Print the lines and codes after every step (stderr)");
@@ -271,8 +276,8 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   if (!jsonlOpt->empty()) {
-    if (format != "json" || trace) {
-      std::cerr << "cardfields: --jsonl writes JSON records; --format " << format
+    if ((format != "json" && format != "csv") || trace) {
+      std::cerr << "cardfields: --jsonl writes JSON records or CSV rows; --format " << format
                 << (trace ? " and --trace are" : " is") << " for single cards\n";
       return kUsage;
     }
@@ -281,7 +286,7 @@ int main(int argc, char** argv) {
                    "process parses on one thread)\n";
       return kUsage;
     }
-    return parseBatch(jsonl, threads, processes, options);
+    return parseBatch(jsonl, threads, processes, format, options);
   }
   if (card.empty()) {
     std::cerr << "cardfields parse: give a card file, - for standard input, or --jsonl\n";

@@ -11,6 +11,7 @@
 #include "reader/card/card_reader.h"
 #include "reader/card/card_writer.h"
 #include "reader/card/languages.h"
+#include "reader/output/csv.h"
 #include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
 #include "reader/recognizer/scanner.h"
@@ -82,6 +83,11 @@ class Writer {
            << (several_ ? "\n" : "");
     } else if (format == "vcard") {
       out_ << toVCard(result);
+    } else if (format == "csv") {
+      // One header for all the images, a row for each.
+      if (!headerWritten_) out_ << csvHeader();
+      headerWritten_ = true;
+      out_ << csvRow(result.contact, result.id.empty() ? stem(file) : result.id);
     } else if (several_) {
       nlohmann::ordered_json record;
       record["image"] = file;
@@ -108,6 +114,7 @@ class Writer {
   std::ostream& out_;
   std::ostream& err_;
   bool several_;
+  bool headerWritten_ = false;
 };
 
 Options cardOptions(const RecognizerRequest& request, std::ostream& err) {

@@ -146,6 +146,7 @@ class Builder {
     for (const EmailAddress& e : values.emails) erase(rest, e.address);
     for (const WebAddress& w : values.urls) erase(rest, w.url);
     for (Phone& p : phonesOf(rest, PhoneContext{context_.region, before})) {
+      p.label = trim(p.label);
       p.evidence = evidence(l.source, p.e164.empty() ? 0.7 : 1.0);
       contact_.phones.push_back(std::move(p));
     }

@@ -95,12 +95,14 @@ std::string gluedLabel(std::string_view word, std::string_view* rest) {
   const size_t colon = word.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 12) return "";
   if (word.compare(colon, 3, "://") == 0) return "";
+  const std::string label = lower(word.substr(0, colon));
+  if (label == "http" || label == "https") return "";
   for (size_t i = 0; i < colon; ++i) {
     const char c = word[i];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return "";
   }
   *rest = word.substr(colon + 1);
-  return lower(word.substr(0, colon));
+  return label;
 }
 
 bool isSchemeOnly(std::string_view w) {
@@ -255,10 +257,11 @@ std::string emailOf(std::string_view word) {
 
 bool hasPublicSuffix(std::string_view host) {
   const std::string h(host);
+  constexpr int kType = PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE;
+  if (psl_is_public_suffix2(suffixList(), h.c_str(), kType)) return false;
   for (size_t dot = h.find('.'); dot != std::string::npos; dot = h.find('.', dot + 1)) {
     // The longest ending the list knows, without its "any ending" rule.
-    if (psl_is_public_suffix2(suffixList(), h.c_str() + dot + 1,
-                              PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE)) {
+    if (psl_is_public_suffix2(suffixList(), h.c_str() + dot + 1, kType)) {
       return true;
     }
   }
@@ -279,7 +282,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     std::string label = gluedLabel(word, &rest);
     if (!label.empty()) {
       word = std::string(rest);
-    } else if (!trimNoise(word).empty() && word.back() == ':') {
+    } else if (!trimNoise(word).empty() && word.back() == ':' && !isSchemeOnly(word)) {
       label = lower(trimNoise(word));
       word.clear();
     }
@@ -330,9 +333,9 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     }
     const std::string_view clean = trimNoise(word);
     if (clean.empty() || isSchemeOnly(clean)) continue;
-    if (clean.find('@') != std::string_view::npos) {
-      const std::string mail = emailOf(clean);
-      if (!mail.empty()) out.emails.push_back(EmailAddress{mail, {}});
+    const std::string mail = emailOf(clean);
+    if (!mail.empty()) {
+      out.emails.push_back(EmailAddress{mail, {}});
       continue;
     }
     const std::string l = lower(clean);
