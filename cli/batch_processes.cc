@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "cli/batch_processes.h"
 #include "cli/batch_progress.h"
 
 namespace cfhost {
@@ -80,7 +80,7 @@ bool writeFully(int fd, const char* p, size_t n) {
 [[noreturn]] void workerMain(int fd, const BatchOptions& options) {
   int status = 0;
   try {
-    CardProcessor processor(options.card);
+    const cardfields::Reader reader(options.card);
     std::string payload, answer, record;
     char head[24];
     while (readFully(fd, head, sizeof head)) {
@@ -96,7 +96,7 @@ bool writeFully(int fd, const char* p, size_t n) {
         line.assign(p + 8, size);
         p += 8 + size;
         bool bad = false;
-        batchRecord(processor, line, firstLine + i, &bad, record, options.format);
+        batchRecord(reader, line, firstLine + i, &bad, record, options.format);
         failed += bad;
         answer += record;
         answer += '\n';

@@ -127,11 +127,11 @@ ordered_json toJson(const CardResult& r) {
   ordered_json j;
   if (!r.id.empty()) j["card"] = r.id;
   j["language"] = r.language;
-  j["languageChoice"] = languageChoiceJson(r.languageChoice);
   j["codePage"] = r.codePage;
   j["codes"] = {{"tel", r.codes.tel},         {"cortel", r.codes.cortel},
                 {"company", r.codes.company}, {"key", r.codes.key},
                 {"name", r.codes.name}};
+  j["languageChoice"] = languageChoiceJson(r.languageChoice);
   ordered_json lines = ordered_json::array();
   for (const OutLine& l : r.lines) {
     ordered_json line;
@@ -165,23 +165,26 @@ ordered_json toJson(const CardResult& r) {
   return j;
 }
 
-bool appendJsonRecord(const CardResult& r, uint64_t lineNumber, std::string& out) {
+bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
+                      std::string& out) {
   // The members and their order are toJson's, behind the line number.
   out += '{';
-  appendJsonKey(out, "line");
-  appendJsonInt(out, static_cast<int64_t>(lineNumber));
+  const char* comma = "";
+  if (lineNumber) {
+    appendJsonKey(out, "line");
+    appendJsonInt(out, static_cast<int64_t>(*lineNumber));
+    comma = ",";
+  }
   bool ok = true;
   if (!r.id.empty()) {
-    out += ',';
+    out += comma;
     appendJsonKey(out, "card");
     ok = ok && appendJsonString(out, r.id);
+    comma = ",";
   }
-  out += ',';
+  out += comma;
   appendJsonKey(out, "language");
   ok = ok && appendJsonString(out, r.language);
-  out += ',';
-  appendJsonKey(out, "languageChoice");
-  ok = appendLanguageChoiceJson(out, r.languageChoice) && ok;
   out += ',';
   appendJsonKey(out, "codePage");
   appendJsonInt(out, r.codePage);
@@ -195,7 +198,9 @@ bool appendJsonRecord(const CardResult& r, uint64_t lineNumber, std::string& out
   appendJsonInt(out, r.codes.key);
   out += ",\"name\":";
   appendJsonInt(out, r.codes.name);
-  out += "},\"lines\":[";
+  out += "},\"languageChoice\":";
+  ok = appendLanguageChoiceJson(out, r.languageChoice) && ok;
+  out += ",\"lines\":[";
   for (size_t i = 0; i < r.lines.size(); ++i) {
     const OutLine& l = r.lines[i];
     out += i == 0 ? "{" : ",{";
@@ -318,6 +323,9 @@ std::string toText(const CardResult& r) {
   first = true;
   for (const PostalAddress& a : c.addresses) {
     for (const std::string& l : a.lines) row(first ? "Address" : "", l), first = false;
+    // The parts where the address rule found more than the street.
+    const bool split = !(a.poBox + a.extended + a.postcode + a.locality + a.region).empty();
+    if (!split) continue;
     row("", parts(nonEmpty({part("PO box", a.poBox), part("extended", a.extended),
                             part("street", a.street), part("postcode", a.postcode),
                             part("locality", a.locality), part("region", a.region),

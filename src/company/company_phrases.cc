@@ -22,11 +22,6 @@ namespace cardfields {
 namespace {
 
 constexpr int16_t kTurkish = 62;
-constexpr int32_t kOneWordPhrases = 95;    // also the mail domain label
-constexpr int32_t kTwoWordPhrases = 96;
-constexpr int32_t kThreeWordPhrases = 97;
-constexpr int32_t kTurkishOneWordPhrases = 12;
-constexpr int32_t kTurkishTwoWordPhrases = 13;
 
 constexpr int kTallOneWordLine = 50;    // M3: more than this
 constexpr int kTallPhraseLine = 30;     // M4, M5: more than this
@@ -69,7 +64,7 @@ struct Evidence {
   LaterText company;  // last company line, characters 33-127, lower-cased
   char mailDomain[kTextBufferSize];  // label after the "@" of the last
                                      // e-mail line holding one, lower-cased
-  int mailDomainAnswer;  // list 95 on the mail domain; -1 until asked
+  int mailDomainAnswer;  // one-word phrases on the mail domain; -1 unasked
   char initials[4];      // of the last three-word phrase line (M5)
 };
 
@@ -191,27 +186,34 @@ bool isHit(int32_t (*search)(const char*, int32_t), const char* window,
 
 Hit askPhraseLists(const Windows& w, int16_t language) {
   if (language == kTurkish) {
-    if (isHit(WordSearchTurkyID, w.one, kTurkishOneWordPhrases)) {
+    if (isHit(WordSearchTurkyID, w.one, LEXORIN_TURKISH_ONE_WORD_PHRASES)) {
       return Hit::kOneWord;
     }
-    if (isHit(WordSearchTurkyID, w.two, kTurkishTwoWordPhrases)) {
+    if (isHit(WordSearchTurkyID, w.two, LEXORIN_TURKISH_TWO_WORD_PHRASES)) {
       return Hit::kTwoWord;
     }
     return Hit::kNone;
   }
-  if (isHit(WordSearchID, w.three, kThreeWordPhrases)) return Hit::kThreeWord;
-  if (isHit(WordSearchID, w.two, kTwoWordPhrases)) return Hit::kTwoWord;
-  if (isHit(WordSearchID, w.one, kOneWordPhrases)) return Hit::kOneWord;
+  if (isHit(WordSearchID, w.three, LEXORIN_GENERAL_THREE_WORD_PHRASES)) {
+    return Hit::kThreeWord;
+  }
+  if (isHit(WordSearchID, w.two, LEXORIN_GENERAL_TWO_WORD_PHRASES)) {
+    return Hit::kTwoWord;
+  }
+  if (isHit(WordSearchID, w.one, LEXORIN_GENERAL_ONE_WORD_PHRASES)) {
+    return Hit::kOneWord;
+  }
   return Hit::kNone;
 }
 
-// Whether the mail domain is in list 95 (any non-zero answer). The answer
-// cannot change during a run, so it is asked once, the first time a window
-// needs it; an empty domain is in no list and is never asked.
+// Whether the mail domain is in the one-word phrase list (any non-zero answer).
+// The answer cannot change during a run, so it is asked once, the first time a
+// window needs it; an empty domain is in no list and is never asked.
 bool mailDomainListed(Evidence& ev) {
   if (ev.mailDomain[0] == '\0') return false;
   if (ev.mailDomainAnswer < 0) {
-    ev.mailDomainAnswer = WordSearchID(ev.mailDomain, kOneWordPhrases) != 0;
+    ev.mailDomainAnswer =
+        WordSearchID(ev.mailDomain, LEXORIN_GENERAL_ONE_WORD_PHRASES) != 0;
   }
   return ev.mailDomainAnswer != 0;
 }

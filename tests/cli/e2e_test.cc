@@ -65,9 +65,10 @@ TEST_F(Program, WritesATextTableAndAVCard) {
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out,
             "Name     Jane Doe\n"
+            "         given Jane; family Doe\n"
             "Title    Sales Manager\n"
             "Company  Acme, Widgets; Inc.\n"
-            "Tel      Phone: +1 (555) 123-4567\n"
+            "Tel      voice +15551234567  (+1 (555) 123-4567)\n"
             "E-mail   jane.doe@acmewidgets.com\n"
             "Web      www.acmewidgets.com\n"
             "Address  100 Main Street\n"
@@ -77,15 +78,16 @@ TEST_F(Program, WritesATextTableAndAVCard) {
   EXPECT_EQ(vcard.out,
             "BEGIN:VCARD\r\n"
             "VERSION:4.0\r\n"
+            "UID:urn:uuid:35628393-7067-5633-9aba-c6f96452fe06\r\n"
             "FN:Jane Doe\r\n"
             "N:Doe;Jane;;;\r\n"
             "ORG:Acme\\, Widgets\\; Inc.\r\n"
             "TITLE:Sales Manager\r\n"
-            "TEL;TYPE=work,voice;VALUE=uri:tel:+1-555-123-4567\r\n"
+            "TEL;TYPE=work,voice;VALUE=uri:tel:+15551234567\r\n"
             "EMAIL;TYPE=work:jane.doe@acmewidgets.com\r\n"
             "URL;TYPE=work:http://www.acmewidgets.com\r\n"
             "ADR;TYPE=work;LABEL=\"100 Main Street^nSpringfield, IL 62704\":;;100 Main Str\r\n"
-            " eet,Springfield\\, IL 62704;;;;\r\n"
+            " eet\\, Springfield\\, IL 62704;;;;\r\n"
             "END:VCARD\r\n");
 }
 
@@ -180,13 +182,46 @@ TEST_F(Program, RejectsBadArgumentsWithStatus2) {
       {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
       {"parse", "give a card file"},
       {"lists Ω", "is not in code page 1252"},
-      {"frobnicate", ""},
+      {"frobnicate", "unknown subcommand \"frobnicate\" (known: parse, scan, lists)"},
+      {"parse " + card + " --frob", "--frob"},
+      {"parse --text " + card + " --hocr " + card, "excludes"},
   };
   for (const Case& k : cases) {
     const Outcome r = run(k.args);
     EXPECT_EQ(r.status, 2) << k.args << "\n" << r.err;
     EXPECT_NE(r.err.find(k.message), std::string::npos) << k.args << "\n" << r.err;
   }
+}
+
+TEST_F(Program, SaysItsVersion) {
+  for (const char* flag : {"--version", "-V"}) {
+    const Outcome r = run(flag);
+    EXPECT_EQ(r.status, 0) << flag;
+    EXPECT_EQ(r.out, "cardfields 1.0.0\n") << flag;
+  }
+}
+
+// Plain text gets a made-up layout: the card it becomes, written with
+// --format card and parsed again, gives what the text gave.
+TEST_F(Program, ReadsPlainTextLinesThroughTheCardTheyMake) {
+  const std::string text =
+      "Jane Doe\nSales Manager\nAcme Widgets Inc.\njane.doe@acmewidgets.com\n"
+      "www.acmewidgets.com\n100 Main Street\n";
+  const fs::path file = write("pasted.txt", text);
+  const Outcome json = run("parse --text " + file.string());
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"card\": \"pasted\""), std::string::npos);
+  EXPECT_NE(json.out.find("\"field\": \"email\""), std::string::npos);
+  const Outcome card = run("parse --text " + file.string() + " --format card");
+  ASSERT_EQ(card.status, 0) << card.err;
+  const Outcome again = run("parse " + write("pasted.json", card.out).string());
+  EXPECT_EQ(again.out, json.out);
+  EXPECT_EQ(run("parse --text - --format text", text).out,
+            run("parse --text " + file.string() + " --format text").out);
+  const Outcome bad = run("parse --text " + write("bad.txt", "Jane\n\xc3(\n").string());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("bad.txt: line 2: invalid UTF-8 at byte 1"), std::string::npos)
+      << bad.err;
 }
 
 std::vector<std::string> splitLines(const std::string& s) {

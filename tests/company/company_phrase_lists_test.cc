@@ -35,12 +35,12 @@ TEST(CompanyPhraseLists, GeneralListsFromTheLongestWindowDown) {
   // Empty windows are in no list and are not asked; the mail domain is
   // asked once. The search goes on after the line is labelled at "group".
   EXPECT_EQ(lists.calls(), (std::vector<WordCall>{
-                               {G, 97, "acme group ltd"},
-                               {G, 96, "group ltd"},
-                               {G, 95, "ltd"},
-                               {G, 95, "acmex"},
-                               {G, 96, "acme group"},
-                               {G, 95, "acme"},
+                               {G, LEXORIN_GENERAL_THREE_WORD_PHRASES, "acme group ltd"},
+                               {G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "group ltd"},
+                               {G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "ltd"},
+                               {G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "acmex"},
+                               {G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "acme group"},
+                               {G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "acme"},
                            }));
 }
 
@@ -53,12 +53,12 @@ TEST(CompanyPhraseLists, Language62AsksTheTurkishListsAndNeverList97) {
   EXPECT_EQ(card.codes(),
             (std::vector<uint16_t>{FIELD_EMAIL, FIELD_COMPANY}));
   EXPECT_EQ(lists.calls(), (std::vector<WordCall>{
-                               {T, 12, "ltd"},
-                               {T, 13, "group ltd"},
-                               {G, 95, "acmex"},
-                               {T, 12, "group"},
-                               {T, 13, "acme group"},
-                               {T, 12, "acme"},
+                               {T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "ltd"},
+                               {T, LEXORIN_TURKISH_TWO_WORD_PHRASES, "group ltd"},
+                               {G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "acmex"},
+                               {T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "group"},
+                               {T, LEXORIN_TURKISH_TWO_WORD_PHRASES, "acme group"},
+                               {T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "acme"},
                            }));
 }
 

@@ -101,11 +101,11 @@ void roughen(Rng& rng, LayoutNode* line) {
 }
 
 // Builds the same lines on both cards, each line roughened alike on both.
-void buildTwins(Rng& rng, const std::vector<cftest::LineSpec>& specs, cftest::Card& a,
+void buildTwins(Rng& rng, const std::vector<cftest::LineDraft>& drafts, cftest::Card& a,
                 cftest::Card& b) {
-  for (const cftest::LineSpec& spec : specs) {
-    LayoutNode* x = a.line(spec);
-    LayoutNode* y = b.line(spec);
+  for (const cftest::LineDraft& draft : drafts) {
+    LayoutNode* x = a.line(draft);
+    LayoutNode* y = b.line(draft);
     const uint32_t seed = static_cast<uint32_t>(rng.engine());
     Rng rx(seed), ry(seed);
     roughen(rx, x);
@@ -228,26 +228,26 @@ TEST(LogoNameSeeded, DomainMatchEqualsReadingEveryLine) {
     cftest::ScopedWordLists lists;
     const std::string domain = word(rng, 7);
     const std::string site = word(rng, 7);
-    std::vector<cftest::LineSpec> specs;
+    std::vector<cftest::LineDraft> drafts;
     const int lines = 1 + rng.below(8);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
+      cftest::LineDraft draft;
       const int kind = rng.below(10);
       if (kind < 2) {
-        spec.code = E;
-        spec.text = word(rng, 6) + (rng.chance(85) ? "@" : "") + domain + (rng.chance(70) ? ".de" : "");
+        draft.code = E;
+        draft.text = word(rng, 6) + (rng.chance(85) ? "@" : "") + domain + (rng.chance(70) ? ".de" : "");
       } else if (kind < 3) {
-        spec.code = W;
-        spec.text = (rng.chance(80) ? "www." : "ww.") + site + (rng.chance(70) ? ".com" : "");
+        draft.code = W;
+        draft.text = (rng.chance(80) ? "www." : "ww.") + site + (rng.chance(70) ? ".com" : "");
       } else {
-        spec.code = rng.chance(90) ? U : FIELD_NAME;
-        spec.text = lineAround(rng, rng.chance(70) ? domain : site);
-        spec.active = rng.chance(90) ? 1 : 0;
+        draft.code = rng.chance(90) ? U : FIELD_NAME;
+        draft.text = lineAround(rng, rng.chance(70) ? domain : site);
+        draft.active = rng.chance(90) ? 1 : 0;
       }
-      specs.push_back(spec);
+      drafts.push_back(draft);
     }
     cftest::Card fast, plain;
-    buildTwins(rng, specs, fast, plain);
+    buildTwins(rng, drafts, fast, plain);
     cardfields::LogoNameRun run;
     cardfields::LogoNameFinder().matchDomainName(fast.tree(), fast.fields(), run);
     plainDomainMatch(plain);
@@ -301,15 +301,15 @@ std::vector<WordCall> plainPhraseCalls(cftest::Card& card, int16_t language, int
         hit = answer == 1;
       };
       if (language == 62) {
-        ask(WordOp::Turky, 12, one);
-        ask(WordOp::Turky, 13, two);
+        ask(WordOp::Turky, LEXORIN_TURKISH_ONE_WORD_PHRASES, one);
+        ask(WordOp::Turky, LEXORIN_TURKISH_TWO_WORD_PHRASES, two);
       } else {
-        ask(WordOp::General, 97, three);
-        ask(WordOp::General, 96, two);
-        ask(WordOp::General, 95, one);
+        ask(WordOp::General, LEXORIN_GENERAL_THREE_WORD_PHRASES, three);
+        ask(WordOp::General, LEXORIN_GENERAL_TWO_WORD_PHRASES, two);
+        ask(WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, one);
       }
       if (!hit && !domainAsked && !mailDomain.empty()) {
-        calls.push_back({WordOp::General, 95, mailDomain});
+        calls.push_back({WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, mailDomain});
         domainAsked = true;
       }
     }
@@ -326,21 +326,21 @@ TEST(LogoNameSeeded, PhraseWindowsAreTheLoweredTokensEndingAtEachWord) {
     cftest::Card card;
     const int lines = 1 + rng.below(6);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
+      cftest::LineDraft draft;
       const int kind = rng.below(10);
       if (kind < 3) {
-        spec.code = E;
+        draft.code = E;
         // Now and then the "@" or the label's end near the 255th character.
         const std::string far = rng.chance(15) ? std::string(245 + rng.below(12), 'x') : "";
-        spec.text = far + word(rng, 5) + (rng.chance(70) ? "@" : "") + words(rng, 2, 6);
+        draft.text = far + word(rng, 5) + (rng.chance(70) ? "@" : "") + words(rng, 2, 6);
       } else {
-        spec.code = U;
+        draft.code = U;
         const int r = rng.below(10);
         // Long lines: more than 30 words, and more than 255 characters.
-        spec.text = r == 0 ? words(rng, 40, 4) : r == 1 ? words(rng, 30, 12) : words(rng, 1 + rng.below(6), 9);
-        spec.active = rng.chance(95) ? 1 : 0;
+        draft.text = r == 0 ? words(rng, 40, 4) : r == 1 ? words(rng, 30, 12) : words(rng, 1 + rng.below(6), 9);
+        draft.active = rng.chance(95) ? 1 : 0;
       }
-      LayoutNode* line = card.line(spec);
+      LayoutNode* line = card.line(draft);
       roughen(rng, line);
       if (rng.chance(5)) card.emptyLine(rng.chance(50) ? E : U);
     }
@@ -486,27 +486,27 @@ TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
   const uint16_t codes[] = {U, U, U, U, C, E, FIELD_NAME, FIELD_TITLE};
   for (int round = 0; round < 4000; ++round) {
     SCOPED_TRACE(round);
-    std::vector<cftest::LineSpec> specs;
+    std::vector<cftest::LineDraft> drafts;
     const int lines = rng.below(9);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
-      spec.text = logoText(rng);
-      spec.code = codes[rng.below(8)];
+      cftest::LineDraft draft;
+      draft.text = logoText(rng);
+      draft.code = codes[rng.below(8)];
       const int16_t top = static_cast<int16_t>(10 + 60 * i);
       const int16_t height = static_cast<int16_t>(rng.chance(10) ? -rng.below(5) : 10 + rng.below(60));
-      spec.box = cftest::Box{10, top, static_cast<int16_t>(10 + 10 * std::max<size_t>(spec.text.size(), 1)),
+      draft.box = cftest::Box{10, top, static_cast<int16_t>(10 + 10 * std::max<size_t>(draft.text.size(), 1)),
                              static_cast<int16_t>(top + height)};
       if (rng.chance(30)) {
-        for (size_t k = 0; k < spec.text.size(); ++k) {
+        for (size_t k = 0; k < draft.text.size(); ++k) {
           const int16_t h = static_cast<int16_t>(rng.below(70) - 5);
-          spec.charBoxes.push_back({static_cast<int16_t>(10 + 10 * k), top,
+          draft.charBoxes.push_back({static_cast<int16_t>(10 + 10 * k), top,
                                     static_cast<int16_t>(19 + 10 * k), static_cast<int16_t>(top + h)});
         }
       }
-      specs.push_back(spec);
+      drafts.push_back(draft);
     }
     cftest::Card fast, plain;
-    buildTwins(rng, specs, fast, plain);
+    buildTwins(rng, drafts, fast, plain);
     cardfields::LogoNameRun run;
     cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields(), run);
     plainLogoByHeight(plain);
@@ -527,31 +527,31 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
     const std::string domain = word(rng, 6);
     const int16_t language = rng.chance(20) ? 62 : 1;
     const int answer = rng.chance(20) ? 1 : 0;
-    std::vector<cftest::LineSpec> specs;
+    std::vector<cftest::LineDraft> drafts;
     const int lines = 1 + rng.below(rng.chance(20) ? 24 : 10);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
-      spec.code = codes[rng.below(10)];
-      if (spec.code == E) {
-        spec.text = word(rng, 5) + "@" + domain + ".de";
-      } else if (spec.code == W) {
-        spec.text = "www." + domain + ".com";
-      } else if (spec.code == C && rng.chance(50)) {
-        spec.text = rng.chance(50) ? "sp z oo" : "Sp. ab";
+      cftest::LineDraft draft;
+      draft.code = codes[rng.below(10)];
+      if (draft.code == E) {
+        draft.text = word(rng, 5) + "@" + domain + ".de";
+      } else if (draft.code == W) {
+        draft.text = "www." + domain + ".com";
+      } else if (draft.code == C && rng.chance(50)) {
+        draft.text = rng.chance(50) ? "sp z oo" : "Sp. ab";
       } else {
-        spec.text = rng.chance(60) ? lineAround(rng, domain) : logoText(rng);
+        draft.text = rng.chance(60) ? lineAround(rng, domain) : logoText(rng);
       }
       const int16_t top = static_cast<int16_t>(10 + 25 * i);
       const int16_t left = static_cast<int16_t>(10 + 40 * rng.below(4));
       const int16_t height = static_cast<int16_t>(12 + rng.below(45));
-      spec.box = cftest::Box{left, top, static_cast<int16_t>(left + 300 + rng.below(200)),
+      draft.box = cftest::Box{left, top, static_cast<int16_t>(left + 300 + rng.below(200)),
                              static_cast<int16_t>(top + height)};
-      spec.direction = static_cast<uint8_t>(rng.below(2));
-      spec.active = rng.chance(92) ? 1 : 0;
-      specs.push_back(spec);
+      draft.direction = static_cast<uint8_t>(rng.below(2));
+      draft.active = rng.chance(92) ? 1 : 0;
+      drafts.push_back(draft);
     }
     cftest::Card shared, afresh;
-    buildTwins(rng, specs, shared, afresh);
+    buildTwins(rng, drafts, shared, afresh);
     std::vector<WordCall> sharedCalls, afreshCalls;
     {
       cftest::ScopedWordLists lists;
@@ -645,7 +645,7 @@ void plainAddressNeighbour(cftest::Card& card, uint32_t orientation) {
     LayoutNode* n = cardfields::findColumnNeighbour(card.page(), card.tree(), line, orientation, side);
     if (n == nullptr || card.code(n) != U) continue;
     const std::vector<std::string> t = tokensOf(n, nullptr);
-    if (t.size() < 2 || WordSearchID(t.back().c_str(), 2) == 0) continue;
+    if (t.size() < 2 || WordSearchID(t.back().c_str(), LEXORIN_GENERAL_COMPANY_NAME_ENDINGS) == 0) continue;
     cardfields::fieldOf(card.fields(), n).code = C;
     return;
   }
@@ -657,16 +657,16 @@ void addressCard(Rng& rng, cftest::Card& card) {
   const int lines = rng.below(41);
   const int addressShare = rng.below(90);
   for (int i = 0; i < lines; ++i) {
-    cftest::LineSpec spec;
-    spec.code = rng.chance(addressShare) ? FIELD_ADDRESS : rng.chance(80) ? U : E;
-    spec.text = words(rng, 1 + rng.below(3), 6) + (rng.chance(40) ? " Holdings" : "");
+    cftest::LineDraft draft;
+    draft.code = rng.chance(addressShare) ? FIELD_ADDRESS : rng.chance(80) ? U : E;
+    draft.text = words(rng, 1 + rng.below(3), 6) + (rng.chance(40) ? " Holdings" : "");
     const int16_t left = static_cast<int16_t>(rng.chance(70) ? 30 * rng.below(8) : rng.below(600));
     const int16_t top = static_cast<int16_t>(rng.chance(70) ? 25 * rng.below(16) : rng.below(500));
     const int16_t right = static_cast<int16_t>(left + (rng.chance(5) ? -rng.below(40) : 20 + rng.below(300)));
-    spec.box = cftest::Box{left, top, right, static_cast<int16_t>(top + 5 + rng.below(40))};
-    spec.direction = static_cast<uint8_t>(rng.below(4));
-    spec.active = rng.chance(90) ? 1 : 0;
-    card.line(spec);
+    draft.box = cftest::Box{left, top, right, static_cast<int16_t>(top + 5 + rng.below(40))};
+    draft.direction = static_cast<uint8_t>(rng.below(4));
+    draft.active = rng.chance(90) ? 1 : 0;
+    card.line(draft);
   }
 }
 
@@ -684,7 +684,7 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     std::vector<WordCall> fastCalls, plainCalls;
     {
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 2, "Holdings");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings");
       cardfields::LogoNameRun run;
       cardfields::LogoNameFinder().checkAddressNeighbour(fast.page(), fast.tree(), orientation,
                                                          fast.fields(), run);
@@ -692,7 +692,7 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     }
     {
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 2, "Holdings");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings");
       plainAddressNeighbour(plain, orientation);
       plainCalls = lists.calls();
     }

@@ -159,7 +159,7 @@ class VCards(unittest.TestCase):
             with open(config, "w") as f:
                 f.write(f"[addressbooks]\n[[cards]]\npath = {book}\n"
                         "[general]\neditor = /bin/false\nmerge_editor = /bin/false\n"
-                        "[contact table]\nshow_uids = yes\n"
+                        "[contact table]\ndisplay = formatted_name\nshow_uids = yes\n"
                         "[vcard]\npreferred_version = 4.0\nskip_unparsable = no\n")
             for i, (text, _) in enumerate(self.cards):
                 with open(os.path.join(book, f"card{i}.vcf"), "w", encoding="utf-8",

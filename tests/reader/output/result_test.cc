@@ -53,13 +53,12 @@ TEST(Result, WritesAnAlignedTable) {
             "         given Marco; family Bianchi\n"
             "Title    Direttore Commerciale\n"
             "Company  ROSSI & FIGLI S.p.A.\n"
-            "Tel      voice +39 02 1234 5678\n"
+            "Tel      voice +390212345678  (+39 02 1234 5678)\n"
             "         fax   1555)123-4568\n"
             "E-mail   m.bianchi@rossiefigli.it\n"
             "Web      www.rossiefigli.it\n"
             "Address  Via Roma 45\n"
             "         20121 Milano (MI)\n"
-            "         street Via Roma 45, 20121 Milano (MI)\n"
             "Other    Since 1950; quality, always\n");
 }
 
@@ -73,7 +72,7 @@ TEST(Result, WritesAVCard4) {
             "N:Bianchi;Marco;;;\r\n"
             "ORG:ROSSI & FIGLI S.p.A.\r\n"
             "TITLE:Direttore Commerciale\r\n"
-            "TEL;TYPE=work,voice;VALUE=text:+39 02 1234 5678\r\n"
+            "TEL;TYPE=work,voice;VALUE=uri:tel:+390212345678\r\n"
             "TEL;TYPE=work,fax;VALUE=text:1555)123-4568\r\n"
             "EMAIL;TYPE=work:m.bianchi@rossiefigli.it\r\n"
             "URL;TYPE=work:http://www.rossiefigli.it\r\n"
