@@ -46,6 +46,12 @@ bool isLabelLine(const ContactLine& line) {
   return known || (text.back() == ':' && text.find(' ') == std::string::npos);
 }
 
+// A line that is a web scheme alone: "https://", "http://".
+bool isSchemeLine(const ContactLine& line) {
+  const std::string text = trim(line.text);
+  return text == "https://" || text == "http://" || text == "https:" || text == "http:";
+}
+
 // A line printed after an address line that continues the address: an
 // unlabelled line of the same block with a number or a comma in it and no
 // internet value ("89 Queensway, Admiralty, Hong Kong").
@@ -107,16 +113,7 @@ double nameWeight(const PersonName& n) {
 class Builder {
  public:
   Builder(const std::vector<ContactLine>& lines, const ContactContext& context)
-      : lines_(lines), context_(context) {
-    for (const ContactLine& l : lines) {
-      if (l.code != FIELD_EMAIL && !isPhoneField(l.code)) continue;
-      for (const EmailAddress& e : splitWeb(l.text, WebContext{}).emails) {
-        std::string domain = e.address.substr(e.address.find('@') + 1);
-        for (char& c : domain) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-        mailDomains_.push_back(domain);
-      }
-    }
-  }
+      : lines_(lines), context_(context) {}
 
   Contact build() {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
@@ -132,9 +129,16 @@ class Builder {
     if (text.empty()) return;
     const uint16_t code = l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
-    WebContext webContext{mailDomains_,
-                          web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
-    const WebValues values = splitWeb(text, webContext);
+    const WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    // A scheme the finders split off into the line before its address
+    // ("https://" above "www.alpen.de").
+    if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
+      scheme_ = text;
+      return;
+    }
+    const WebValues values =
+        splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
+    scheme_.clear();
     const bool continues = !address_.empty() && continuesAddress(l, lines_[i - 1], values);
     if (code != FIELD_ADDRESS && !continues) closeAddress();
     if (code == FIELD_NAME && contact_.name.empty()) {
@@ -221,7 +225,7 @@ class Builder {
 
   const std::vector<ContactLine>& lines_;
   const ContactContext& context_;
-  std::vector<std::string> mailDomains_;
+  std::string scheme_;  // of the next line
   std::vector<std::string> address_;
   Source addressSource_ = Source::kHostRule;
   Contact contact_;

@@ -194,9 +194,38 @@ std::string profileUser(std::string_view address) {
   return "";
 }
 
-bool isMailDomain(const std::string& host, const WebContext& context) {
-  return std::find(context.mailDomains.begin(), context.mailDomains.end(), host) !=
-         context.mailDomains.end();
+// A word that may start an e-mail address the recognizer cut after a full
+// stop: lower-case letters, digits and "._-", ending in the full stop, and
+// not a label ("tel.", "mail.").
+bool isCutLocalPart(const std::string& w) {
+  if (w.size() < 5 || w.back() != '.') return false;
+  for (char c : w) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+          c == '-')) {
+      return false;
+    }
+  }
+  const std::string stem = w.substr(0, w.size() - 1);
+  return stem != "mail" && stem != "email" && stem != "e-mail";
+}
+
+// The words with the e-mail addresses the recognizer cut at a blank joined
+// again: "jane@" "acme.de", "patricia." "gomes@acme.pt".
+std::vector<std::string> joinCutAddresses(std::vector<std::string> words) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string w = words[i];
+    const bool next = i + 1 < words.size();
+    const size_t at = w.find('@');
+    if (next && at != std::string::npos && at > 0 && at + 1 == w.size()) {
+      w += words[++i];
+    } else if (next && isCutLocalPart(w) && words[i + 1].find('@') != std::string::npos &&
+               words[i + 1][0] != '@') {
+      w += words[++i];
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
 }
 
 // What one address word gives: a web address, or a profile on a social
@@ -275,7 +304,7 @@ std::string webUri(std::string_view printed) {
 
 WebValues splitWeb(std::string_view line, const WebContext& context) {
   WebValues out;
-  const std::vector<std::string> words = wordsOf(line);
+  const std::vector<std::string> words = joinCutAddresses(wordsOf(line));
   for (size_t i = 0; i < words.size(); ++i) {
     std::string word = words[i];
     std::string_view rest;
@@ -354,7 +383,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     const bool lowerCase = clean.substr(0, host.size()) == host;
     const bool servicePath = serviceOfHost(host) != nullptr;
     if ((context.bareDomains || servicePath) && hasPublicSuffix(host) &&
-        (lowerCase || servicePath || context.webLine) && !isMailDomain(host, context)) {
+        (lowerCase || servicePath || context.webLine)) {
       addAddress(clean, out);
     }
   }

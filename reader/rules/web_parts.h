@@ -2,10 +2,12 @@
 // printed. A web address keeps its scheme, host, path and query; only the
 // recognizer's noise goes: a label before it ("Web:", "URL:"), brackets and
 // punctuation around it, and blanks the recognizer put after a scheme
-// ("https:// www.acme.de"). A scheme or "www" alone is no address. A bare
-// domain ("brightline.ai") counts when its ending is a public suffix of the
-// system's list (libpsl) and it is not the domain of an e-mail address on
-// the card. Profiles: addresses on the hosts of the social services
+// ("https:// www.acme.de"). A scheme or "www" alone is no address. An
+// e-mail address the recognizer cut at a blank is joined again
+// ("jane@ acme.de", "patricia. gomes@acme.pt"), so that its domain part is
+// never a web address of its own. A bare domain ("brightline.ai") counts
+// when its ending is a public suffix of the system's list (libpsl).
+// Profiles: addresses on the hosts of the social services
 // (linkedin.com/in/..., x.com/...), and IDs printed with a service's label
 // ("WeChat: lin_mei", "LINE ID: ...", "WhatsApp +852 ...", "Instagram
 // @handle").
@@ -21,9 +23,6 @@
 namespace cfhost {
 
 struct WebContext {
-  // The domains of the card's e-mail addresses (lower case): a bare domain
-  // equal to one of them is that address's part, not a web address.
-  std::vector<std::string> mailDomains;
   // True when the line may hold a bare domain (a web, e-mail, phone or
   // unlabelled line; never a name, title, company or address line).
   bool bareDomains = true;

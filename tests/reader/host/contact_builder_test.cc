@@ -56,14 +56,25 @@ TEST(ContactBuilder, EachLineGivesTheValueOfItsKind) {
   EXPECT_EQ(c.phones[1].printed, "852-2345-678O");
   ASSERT_EQ(c.emails.size(), 1u);
   EXPECT_EQ(c.emails[0].address, "kelvin.wong@vhtrading.com.hk");
-  // The path stays; the e-mail domain alone is not a second address.
-  ASSERT_EQ(c.urls.size(), 1u);
+  // The path stays.
   EXPECT_EQ(c.urls[0].url, "www.vhtrading.com.hk/en/");
   ASSERT_EQ(c.profiles.size(), 1u);
   EXPECT_EQ(c.profiles[0].service, "linkedin");
-  // Only the lines no value took are notes; the label line is not one. The
-  // domain of the e-mail address alone is no web address.
-  EXPECT_EQ(c.notes, (std::vector<std::string>{"vhtrading.com.hk", "Since 1988"}));
+  // A bare domain line is a web address, the e-mail's domain or not.
+  ASSERT_EQ(c.urls.size(), 2u);
+  EXPECT_EQ(c.urls[1].url, "vhtrading.com.hk");
+  // Only the lines no value took are notes; the label line is not one.
+  EXPECT_EQ(c.notes, std::vector<std::string>{"Since 1988"});
+}
+
+TEST(ContactBuilder, ASchemeTheFindersSplitOffJoinsItsAddress) {
+  const cfhost::Contact c = build({line("https://", FIELD_UNASSIGNED),
+                                   line("www.alpen.de", FIELD_URL),
+                                   line("http://", FIELD_UNASSIGNED)});
+  ASSERT_EQ(c.urls.size(), 1u);
+  EXPECT_EQ(c.urls[0].url, "https://www.alpen.de");
+  // A scheme before no address is a note.
+  EXPECT_EQ(c.notes, std::vector<std::string>{"http://"});
 }
 
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {

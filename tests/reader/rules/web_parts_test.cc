@@ -65,10 +65,6 @@ TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
 }
 
 TEST(WebParts, BareDomainsOnlyWhereTheLineMayHoldThem) {
-  cfhost::WebContext mail;
-  mail.mailDomains = {"brightline.ai"};
-  // The domain of an e-mail address on the card is not a web address.
-  EXPECT_TRUE(cfhost::splitWeb("brightline.ai", mail).urls.empty());
   cfhost::WebContext nameLine;
   nameLine.bareDomains = false;
   EXPECT_TRUE(cfhost::splitWeb("brightline.ai", nameLine).urls.empty());
@@ -95,6 +91,11 @@ TEST(WebParts, EmailAddresses) {
       {"@", {}},
       {"jane@acme", {}},
       {"a@b@c.de", {}},
+      // Cut at a blank by the recognizer, joined again; its domain part is
+      // no web address.
+      {"jane@ acme.com", {"jane@acme.com"}},
+      {"patricia. gomes@atlantico.pt", {"patricia.gomes@atlantico.pt"}},
+      {"mail. gomes@atlantico.pt", {"gomes@atlantico.pt"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(emails(cfhost::splitWeb(c.line, {})), c.emails) << c.line;
