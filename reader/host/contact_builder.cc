@@ -11,6 +11,7 @@
 #include "cardfields/cardfields.h"
 #include "reader/card/field_names.h"
 #include "reader/rules/address_parts.h"
+#include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
 #include "reader/rules/web_parts.h"
@@ -118,6 +119,9 @@ class Builder {
   Contact build() {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
     closeAddress();
+    const Country* country = countryOf(context_.language);
+    repairHosts(contact_, country != nullptr ? country->domain : "",
+                evidence(Source::kRepair, 1.0));
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
   }

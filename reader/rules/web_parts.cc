@@ -297,6 +297,92 @@ bool hasPublicSuffix(std::string_view host) {
   return false;
 }
 
+std::string foldConfusions(std::string_view host) {
+  std::string out;
+  const std::string l = lower(host);
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l.compare(i, 2, "rn") == 0) {
+      out += 'm';
+      ++i;
+    } else if (l.compare(i, 2, "vv") == 0) {
+      out += 'w';
+      ++i;
+    } else if (l[i] == '1' || l[i] == 'i' || l[i] == '|') {
+      out += 'l';
+    } else if (l[i] == '0') {
+      out += 'o';
+    } else {
+      out += l[i];
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// How little a printed host reads like a misreading.
+int hostScore(std::string_view printed, std::string_view countryDomain) {
+  const std::string host = lower(printed);
+  int score = 0;
+  const size_t dot = host.rfind('.');
+  if (!countryDomain.empty() && dot != std::string::npos &&
+      std::string_view(host).substr(dot + 1) == countryDomain) {
+    score += 2;
+  }
+  if (hasPublicSuffix(host)) score += 1;
+  for (char c : printed) score -= (c >= 'A' && c <= 'Z');
+  for (size_t at = host.find("rn"); at != std::string::npos; at = host.find("rn", at + 1)) --score;
+  for (size_t at = host.find("vv"); at != std::string::npos; at = host.find("vv", at + 1)) --score;
+  return score;
+}
+
+// The host of a web address and where it starts, "www." left out.
+std::string_view webHost(std::string_view url, size_t* start) {
+  size_t from = url.find("://");
+  from = from == std::string_view::npos ? 0 : from + 3;
+  const size_t end = std::min(url.find_first_of("/?#:", from), url.size());
+  std::string_view host = url.substr(from, end - from);
+  const size_t dot = host.find('.');
+  if (dot != std::string_view::npos && foldConfusions(host.substr(0, dot)) == "www") {
+    host.remove_prefix(dot + 1);
+    from += dot + 1;
+  }
+  *start = from;
+  return host;
+}
+
+}  // namespace
+
+void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
+  for (WebAddress& w : contact.urls) {
+    size_t start = 0;
+    webHost(w.url, &start);
+    const size_t scheme = w.url.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    if (start > from && w.url.compare(from, start - from, "www.") != 0) {
+      w.url.replace(from, start - from, "www.");
+      w.evidence = repaired;
+    }
+  }
+  for (EmailAddress& e : contact.emails) {
+    const size_t at = e.address.find('@');
+    for (WebAddress& w : contact.urls) {
+      size_t start = 0;
+      const std::string host(webHost(w.url, &start));
+      const std::string domain = e.address.substr(at + 1);
+      if (host == domain || foldConfusions(host) != foldConfusions(domain)) continue;
+      const int web = hostScore(host, countryDomain), mail = hostScore(domain, countryDomain);
+      if (web > mail) {
+        e.address.replace(at + 1, std::string::npos, host);
+        e.evidence = repaired;
+      } else if (mail > web) {
+        w.url.replace(start, host.size(), domain);
+        w.evidence = repaired;
+      }
+    }
+  }
+}
+
 std::string webUri(std::string_view printed) {
   if (printed.find("://") != std::string_view::npos) return std::string(printed);
   return "http://" + std::string(printed);

@@ -49,6 +49,22 @@ std::string emailOf(std::string_view word);
 // suffix with at least one label before it: "acme.co.uk", not "co.uk".
 bool hasPublicSuffix(std::string_view host);
 
+// The recognizer's confusions folded away, for comparing hosts that should
+// agree: lower case, "rn" as "m", "vv" as "w", "1", "i" and "|" as "l",
+// "0" as "o".
+std::string foldConfusions(std::string_view host);
+
+// Repairs the hosts of the contact's e-mail and web addresses that another
+// of its values confirms: where an e-mail domain and a web host (without
+// "www.") differ only by the recognizer's confusions, the one that reads
+// less like a misreading (its ending the card's country domain, a public
+// suffix, no capital, no "rn" or "vv") is taken for both
+// ("jane@acmewidgets.corn" beside "www.acmewidgets.com",
+// "www.deltalogistiek.nI" beside "j.devries@deltalogistiek.nl"); a first
+// label that reads "www" through a confusion ("wwvv.") becomes "www". A
+// value repaired gets the evidence `repair`; no value is made up.
+void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired);
+
 // The address a vCard URL or a link takes: the printed address, behind
 // "http://" when it was printed without a scheme.
 std::string webUri(std::string_view printed);

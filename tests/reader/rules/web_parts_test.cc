@@ -143,3 +143,42 @@ TEST(WebParts, PublicSuffixesAndLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
+  const cfhost::Evidence repaired{cfhost::Source::kRepair, 0.6};
+  struct Case {
+    const char* email;
+    const char* url;
+    const char* country;
+    const char* emailAfter;
+    const char* urlAfter;
+  } cases[] = {
+      {"jane.doe@acmewidgets.corn", "www.acmewidgets.com", "us", "jane.doe@acmewidgets.com",
+       "www.acmewidgets.com"},
+      {"j.devries@deltalogistiek.nl", "www.deltalogistiek.nI", "nl",
+       "j.devries@deltalogistiek.nl", "www.deltalogistiek.nl"},
+      {"k.nowak@wislatech.pl", "https://wislatech.pi/kontakt", "pl", "k.nowak@wislatech.pl",
+       "https://wislatech.pl/kontakt"},
+      {"o.bennett@harbourpike.co.uk", "wwvv.harbourpike.co.uk", "uk",
+       "o.bennett@harbourpike.co.uk", "www.harbourpike.co.uk"},
+      // Hosts that differ otherwise are two hosts; an even case stays.
+      {"anna@acme.de", "www.acme-shop.de", "de", "anna@acme.de", "www.acme-shop.de"},
+      {"anna@acme1.de", "www.acmel.de", "de", "anna@acme1.de", "www.acmel.de"},
+  };
+  for (const auto& k : cases) {
+    cfhost::Contact c;
+    c.emails = {{k.email, {cfhost::Source::kLibrary, 0.85}}};
+    c.urls = {{k.url, {cfhost::Source::kLibrary, 0.85}}};
+    cfhost::repairHosts(c, k.country, repaired);
+    EXPECT_EQ(c.emails[0].address, k.emailAfter) << k.email;
+    EXPECT_EQ(c.urls[0].url, k.urlAfter) << k.url;
+    const bool emailChanged = std::string(k.email) != k.emailAfter;
+    EXPECT_EQ(c.emails[0].evidence.source,
+              emailChanged ? cfhost::Source::kRepair : cfhost::Source::kLibrary);
+  }
+  EXPECT_EQ(cfhost::foldConfusions("WwVv.Corn-1O"), "www.com-lo");
+}
+
+}  // namespace
