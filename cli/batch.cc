@@ -142,7 +142,7 @@ void readChunks(std::istream& in, ChunkFlow& flow) {
   flow.inputDone();
 }
 
-void parseChunks(const cardfields::Reader& reader, ChunkFlow& flow,
+void parseChunks(const cardfields::Reader& reader, RecordFormat format, ChunkFlow& flow,
                  std::exception_ptr& error) {
   try {
     while (std::unique_ptr<Chunk> c = flow.toParse()) {
@@ -150,7 +150,7 @@ void parseChunks(const cardfields::Reader& reader, ChunkFlow& flow,
       c->failed.assign(c->count, 0);
       for (size_t i = 0; i < c->count; ++i) {
         bool bad = false;
-        batchRecord(reader, c->lines[i], c->firstLine + i, &bad, c->records[i]);
+        batchRecord(reader, c->lines[i], c->firstLine + i, &bad, c->records[i], format);
         c->failed[i] = bad;
       }
       flow.parsed(std::move(c));
@@ -178,7 +178,7 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
   std::thread reader(readChunks, std::ref(in), std::ref(flow));
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
-    workers.emplace_back(parseChunks, std::cref(cards), std::ref(flow),
+    workers.emplace_back(parseChunks, std::cref(cards), options.format, std::ref(flow),
                          std::ref(errors[t]));
   }
   BatchStats stats;

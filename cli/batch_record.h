@@ -22,8 +22,14 @@ struct BatchStats {
   uint64_t failed = 0;  // error records written
 };
 
+// What a batch writes for each card: its JSON record, or its CSV row (the
+// caller writes the header first; a line that holds no readable card gives
+// a row with the error in its notes).
+enum class RecordFormat { kJson, kCsv };
+
 struct BatchOptions {
   cardfields::ReaderOptions card;
+  RecordFormat format = RecordFormat::kJson;
   unsigned threads = 1;
   // Worker processes instead of threads when above 0 (`threads` is then
   // not used): the phone-number matcher serialises the threads of one
@@ -54,9 +60,11 @@ size_t readBatchLines(std::istream& in, std::vector<std::string>& lines, size_t 
                       uint64_t* bytes);
 
 // The output record of one input line into `out`, whose buffer is reused:
-// the card's result, or an error (`*failed` then true).
+// the card's result, or an error (`*failed` then true); without the line
+// end, which the batch's writer adds.
 void batchRecord(const cardfields::Reader& reader, const std::string& line,
-                 uint64_t lineNumber, bool* failed, std::string& out);
+                 uint64_t lineNumber, bool* failed, std::string& out,
+                 RecordFormat format = RecordFormat::kJson);
 
 }  // namespace cfhost
 

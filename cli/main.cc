@@ -72,6 +72,8 @@ int parseOne(const std::string& path, const std::string& format,
     std::cout << result.toText();
   } else if (format == "vcard") {
     std::cout << result.toVCard();
+  } else if (format == "csv") {
+    std::cout << cardfields::csvHeader() << result.toCsvRow();
   } else {
     std::cout << result.toJson();
   }
@@ -79,8 +81,9 @@ int parseOne(const std::string& path, const std::string& format,
 }
 
 int parseBatch(const std::string& path, unsigned threads, unsigned processes,
-               cardfields::ReaderOptions options) {
+               const std::string& format, cardfields::ReaderOptions options) {
   cfhost::BatchOptions batch;
+  batch.format = format == "csv" ? cfhost::RecordFormat::kCsv : cfhost::RecordFormat::kJson;
   batch.card = std::move(options);
   batch.card.trace = nullptr;
   batch.threads = threads;
@@ -100,6 +103,7 @@ int parseBatch(const std::string& path, unsigned threads, unsigned processes,
     in = &file;
   }
   std::ios::sync_with_stdio(false);
+  if (batch.format == cfhost::RecordFormat::kCsv) std::cout << cardfields::csvHeader();
   cfhost::BatchStats stats;
   try {
     stats = processes > 0 ? cfhost::runBatchInProcesses(*in, std::cout, batch)
@@ -191,8 +195,8 @@ int main(int argc, char** argv) {
   scan->add_option("--ocr-lang", ocrLanguages,
                    "Recognizer languages besides English, e.g. deu or pol+deu (default: eng)");
   for (CLI::App* command : {parse, scan}) {
-    command->add_option("--format", format, "Output: json, text, vcard or card")
-        ->check(CLI::IsMember({"json", "text", "vcard", "card"}));
+    command->add_option("--format", format, "Output: json, text, vcard, csv or card")
+        ->check(CLI::IsMember({"json", "text", "vcard", "csv", "card"}));
     command->add_option("--steps", steps,
                         "Steps to run, in order: email,url,tel,cortel,company,key,name");
     command->add_flag("--trace", trace, "Print the lines and codes after every step (stderr)");
@@ -278,8 +282,8 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   if (!jsonlOpt->empty()) {
-    if (format != "json" || trace) {
-      std::cerr << "cardfields: --jsonl writes JSON records; --format " << format
+    if ((format != "json" && format != "csv") || trace) {
+      std::cerr << "cardfields: --jsonl writes JSON records or CSV rows; --format " << format
                 << (trace ? " and --trace are" : " is") << " for single cards\n";
       return kUsage;
     }
@@ -288,7 +292,7 @@ int main(int argc, char** argv) {
                    "process parses on one thread)\n";
       return kUsage;
     }
-    return parseBatch(jsonl, threads, processes, options);
+    return parseBatch(jsonl, threads, processes, format, options);
   }
   if (card.empty()) {
     std::cerr << "cardfields parse: give a card file, - for standard input, --jsonl, --hocr "

@@ -16,6 +16,7 @@
 #include "reader/card/field_names.h"
 #include "reader/card/languages.h"
 #include "reader/host/processor.h"
+#include "reader/output/csv.h"
 #include "reader/output/result.h"
 #include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
@@ -363,6 +364,18 @@ std::string Result::toVCard() const {
 
 std::string Result::toText() const {
   return written(state_, [](const State& s) { return cfhost::toText(s.result); });
+}
+
+std::string Result::toCsvRow() const {
+  return written(state_, [](const State& s) { return cfhost::toCsvRow(s.result); });
+}
+
+std::string csvHeader() { return cfhost::csvHeader(); }
+
+std::string csvErrorRow(const std::string& card, const std::string& message) {
+  cfhost::Contact contact;
+  contact.notes.push_back("error: " + message);
+  return cfhost::csvRow(contact, card);
 }
 
 std::string Result::toCardJson() const {
