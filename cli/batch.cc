@@ -170,7 +170,8 @@ void readChunks(InputFile& in, ChunkFlow& flow, const BatchOptions& options,
 
 // batchRecord never throws; the chunk's own vectors could run out of
 // memory, and then the line gets the hand-written record.
-void parseChunks(const cardfields::Reader& reader, ChunkFlow& flow, size_t lineLimit) {
+void parseChunks(const cardfields::Reader& reader, RecordFormat format, ChunkFlow& flow,
+                 size_t lineLimit) {
   while (std::unique_ptr<Chunk> c = flow.toParse()) {
     const size_t n = c->lines.count;
     try {
@@ -182,7 +183,8 @@ void parseChunks(const cardfields::Reader& reader, ChunkFlow& flow, size_t lineL
     }
     for (size_t i = 0; i < n; ++i) {
       bool bad = false;
-      batchRecord(reader, c->lines, i, c->firstLine + i, lineLimit, &bad, c->records[i]);
+      batchRecord(reader, c->lines, i, c->firstLine + i, lineLimit, &bad, c->records[i],
+                  format);
       c->failed[i] = bad;
     }
     flow.parsed(std::move(c));
@@ -237,8 +239,8 @@ BatchStats runBatch(InputFile& in, std::ostream& out, const BatchOptions& option
     threadsRunning.emplace_back(readChunks, std::ref(in), std::ref(flow), std::cref(options),
                                 std::ref(stats.readError));
     for (unsigned t = 0; t < threads; ++t) {
-      threadsRunning.emplace_back(parseChunks, std::cref(cards), std::ref(flow),
-                                  options.card.maxInputBytes);
+      threadsRunning.emplace_back(parseChunks, std::cref(cards), options.format,
+                                  std::ref(flow), options.card.maxInputBytes);
     }
   } catch (const std::system_error& e) {
     stop();

@@ -80,10 +80,10 @@ bool writeFully(int fd, const char* p, size_t n) {
 // A worker: answers chunk after chunk until the parent closes its socket.
 // Its exit status is 0 then, 3 when the parent went away or a card could
 // not be processed at all.
-[[noreturn]] void workerMain(int fd, const cardfields::ReaderOptions& options) {
+[[noreturn]] void workerMain(int fd, const BatchOptions& options) {
   int status = 0;
   try {
-    const cardfields::Reader reader(options);
+    const cardfields::Reader reader(options.card);
     std::string payload, answer, record;
     char head[24];
     while (readFully(fd, head, sizeof head)) {
@@ -103,7 +103,8 @@ bool writeFully(int fd, const char* p, size_t n) {
         lines.text[0].assign(p + 8, size == kOversize ? 0 : size);
         p += 8 + lines.text[0].size();
         bool bad = false;
-        batchRecord(reader, lines, 0, firstLine + i, options.maxInputBytes, &bad, record);
+        batchRecord(reader, lines, 0, firstLine + i, options.card.maxInputBytes, &bad, record,
+                    options.format);
         failed += bad;
         answer += record;
         answer += '\n';
@@ -152,7 +153,7 @@ class WorkerPool {
   ~WorkerPool() { stop(true); }
 
   // Forks `n` workers; throws when one cannot be started.
-  void start(unsigned n, const cardfields::ReaderOptions& options) {
+  void start(unsigned n, const BatchOptions& options) {
     workers_.reserve(n);
     for (unsigned i = 0; i < n; ++i) {
       int ends[2];
@@ -297,7 +298,7 @@ bool receiveSome(Worker& w, std::vector<Slot>& slots) {
 BatchStats runBatchInProcesses(InputFile& in, std::ostream& out, const BatchOptions& options) {
   out.flush();
   WorkerPool pool;
-  pool.start(options.processes, options.card);
+  pool.start(options.processes, options);
   const size_t n = pool.size();
   std::vector<Slot> slots(4 * n + 2);
   BatchLines lines;

@@ -7,8 +7,19 @@ namespace cfhost {
 
 namespace {
 
+// A CSV row without its final line feed, which the batch's writer adds.
+void csvRecord(std::string row, std::string& out) {
+  row.pop_back();
+  out = std::move(row);
+}
+
 void errorRecord(uint64_t lineNumber, const std::string& card, const std::string& message,
-                 std::string& out) {
+                 std::string& out, RecordFormat format) {
+  if (format == RecordFormat::kCsv) {
+    csvRecord(cardfields::csvErrorRow(card, "line " + std::to_string(lineNumber) + ": " + message),
+              out);
+    return;
+  }
   nlohmann::ordered_json record;
   record["line"] = lineNumber;
   if (!card.empty()) record["card"] = card;
@@ -19,26 +30,32 @@ void errorRecord(uint64_t lineNumber, const std::string& card, const std::string
 }
 
 void recordOf(const cardfields::Reader& reader, const BatchLines& lines, size_t i,
-              uint64_t lineNumber, size_t lineLimit, bool* failed, std::string& out) {
+              uint64_t lineNumber, size_t lineLimit, bool* failed, std::string& out,
+              RecordFormat format) {
   const std::string& line = lines.text[i];
   if (lines.oversize[i] > 0) {
     errorRecord(lineNumber, "",
                 "the line is more than the limit of " + std::to_string(lineLimit) + " bytes",
-                out);
+                out, format);
     return;
   }
   if (line.find_first_not_of(" \t\r") == std::string::npos) {
-    errorRecord(lineNumber, "", "empty line, no card", out);
+    errorRecord(lineNumber, "", "empty line, no card", out, format);
     return;
   }
   const cardfields::Result result = reader.read(line, cardfields::Input::kCard);
   if (!result.ok()) {
-    errorRecord(lineNumber, result.id(), result.error(), out);
+    errorRecord(lineNumber, result.id(), result.error(), out, format);
+    return;
+  }
+  if (format == RecordFormat::kCsv) {
+    *failed = false;
+    csvRecord(result.toCsvRow(), out);
     return;
   }
   const std::string json = result.toJsonLine();
   if (json.empty()) {
-    errorRecord(lineNumber, result.id(), "the result could not be written", out);
+    errorRecord(lineNumber, result.id(), "the result could not be written", out, format);
     return;
   }
   *failed = false;
@@ -51,11 +68,12 @@ void recordOf(const cardfields::Reader& reader, const BatchLines& lines, size_t 
 }  // namespace
 
 void batchRecord(const cardfields::Reader& reader, const BatchLines& lines, size_t i,
-                 uint64_t lineNumber, size_t lineLimit, bool* failed, std::string& out) {
+                 uint64_t lineNumber, size_t lineLimit, bool* failed, std::string& out,
+                 RecordFormat format) {
   *failed = true;
   try {
     out.clear();
-    recordOf(reader, lines, i, lineNumber, lineLimit, failed, out);
+    recordOf(reader, lines, i, lineNumber, lineLimit, failed, out, format);
   } catch (...) {
     *failed = true;
     out.clear();

@@ -26,9 +26,15 @@ struct BatchStats {
   std::string readError, writeError;
 };
 
+// What a batch writes for each card: its JSON record, or its CSV row (the
+// caller writes the header first; a line that holds no readable card gives
+// a row with the error in its notes).
+enum class RecordFormat { kJson, kCsv };
+
 struct BatchOptions {
   // The lines' cards; card.maxInputBytes bounds each line.
   cardfields::ReaderOptions card;
+  RecordFormat format = RecordFormat::kJson;
   unsigned threads = 1;
   // Worker processes instead of threads when above 0 (`threads` is then
   // not used): the phone-number matcher serialises the threads of one
@@ -89,8 +95,10 @@ InputFile::Status readBatchLines(InputFile& in, BatchLines& lines, size_t maxLin
 // reused: the card's result, or an error (`*failed` then true). Never
 // throws: when even the error record cannot be made (no memory), a record
 // written by hand says so.
+// The record has no line end, which the batch's writer adds.
 void batchRecord(const cardfields::Reader& reader, const BatchLines& lines, size_t i,
-                 uint64_t lineNumber, size_t lineLimit, bool* failed, std::string& out);
+                 uint64_t lineNumber, size_t lineLimit, bool* failed, std::string& out,
+                 RecordFormat format = RecordFormat::kJson);
 
 }  // namespace cfhost
 

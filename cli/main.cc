@@ -64,6 +64,7 @@ int parseOne(const std::string& path, const std::string& format,
   }
   const std::string out = format == "text"    ? result.toText()
                           : format == "vcard" ? result.toVCard()
+                          : format == "csv"   ? cardfields::csvHeader() + result.toCsvRow()
                                               : result.toJson();
   if (out.empty()) {
     std::cerr << name << ": the result could not be written\n";
@@ -86,6 +87,7 @@ int parseBatch(const std::string& path, cfhost::BatchOptions batch) {
   // A program talking to the batch through a pipe gets each record as soon
   // as its line is parsed.
   batch.streaming = in.isStream();
+  if (batch.format == cfhost::RecordFormat::kCsv) std::cout << cardfields::csvHeader();
   cfhost::BatchStats stats;
   try {
     stats = batch.processes > 0 ? cfhost::runBatchInProcesses(in, std::cout, batch)
@@ -184,8 +186,8 @@ int run(int argc, char** argv) {
   scan->add_option("--ocr-lang", ocrLanguages,
                    "Recognizer languages besides English, e.g. deu or pol+deu (default: eng)");
   for (CLI::App* command : {parse, scan}) {
-    command->add_option("--format", format, "Output: json, text, vcard or card")
-        ->check(CLI::IsMember({"json", "text", "vcard", "card"}));
+    command->add_option("--format", format, "Output: json, text, vcard, csv or card")
+        ->check(CLI::IsMember({"json", "text", "vcard", "csv", "card"}));
     command->add_option("--steps", steps,
                         "Steps to run, in order: email,url,tel,cortel,company,key,name");
     command->add_flag("--trace", trace, "Print the lines and codes after every step (stderr)");
@@ -291,8 +293,8 @@ int run(int argc, char** argv) {
     return kUsage;
   }
   if (!jsonlOpt->empty()) {
-    if (format != "json" || trace) {
-      std::cerr << "cardfields: --jsonl writes JSON records; --format " << format
+    if ((format != "json" && format != "csv") || trace) {
+      std::cerr << "cardfields: --jsonl writes JSON records or CSV rows; --format " << format
                 << (trace ? " and --trace are" : " is") << " for single cards\n";
       return kUsage;
     }
@@ -302,6 +304,7 @@ int run(int argc, char** argv) {
       return kUsage;
     }
     batchLimits.card = options;
+    batchLimits.format = format == "csv" ? cfhost::RecordFormat::kCsv : cfhost::RecordFormat::kJson;
     batchLimits.threads = threads;
     batchLimits.processes = processes;
     return parseBatch(jsonl, batchLimits);

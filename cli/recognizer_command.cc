@@ -49,6 +49,11 @@ class Writer {
            << (several_ ? "\n" : "");
     } else if (format == "vcard") {
       out_ << result.toVCard();
+    } else if (format == "csv") {
+      // One header for all the images, a row for each.
+      if (!headerWritten_) out_ << cardfields::csvHeader();
+      headerWritten_ = true;
+      out_ << result.toCsvRow();
     } else if (several_) {
       nlohmann::ordered_json record;
       record["image"] = file;
@@ -73,6 +78,7 @@ class Writer {
   std::ostream& out_;
   std::ostream& err_;
   bool several_;
+  bool headerWritten_ = false;
 };
 
 }  // namespace

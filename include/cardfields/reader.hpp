@@ -120,6 +120,7 @@ class CARDFIELDS_READER_API Result {
   std::string toJsonLine() const;  // the same members on one line, no newline
   std::string toVCard() const;     // `--format vcard`
   std::string toText() const;      // `--format text`
+  std::string toCsvRow() const;    // `--format csv`: the card's row (CRLF), no header
   // The card that hOCR, an image or text gave (`--format card`), in card
   // JSON; on one line, without newline, for toCardJsonLine().
   std::string toCardJson() const;
@@ -131,6 +132,12 @@ class CARDFIELDS_READER_API Result {
   friend class Reader;
   std::shared_ptr<const State> state_;
 };
+
+// The header row of `--format csv` (CRLF), and the row of a card that
+// could not be read: its name, and the message in the notes column.
+CARDFIELDS_READER_API std::string csvHeader();
+CARDFIELDS_READER_API std::string csvErrorRow(const std::string& card,
+                                              const std::string& message);
 
 class CARDFIELDS_READER_API Reader {
  public:

@@ -17,6 +17,7 @@
 #include "reader/card/field_names.h"
 #include "reader/card/languages.h"
 #include "reader/host/processor.h"
+#include "reader/output/csv.h"
 #include "reader/output/result.h"
 #include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
@@ -171,9 +172,13 @@ struct Reader::Pool {
       }
       if (!worker_) worker_ = std::make_unique<Worker>(pool.settings.card);
     }
+    // A worker the pool has no room for (memory ran out) is dropped.
     ~Lease() {
       std::lock_guard<std::mutex> lock(pool_.mutex);
-      pool_.idle.push_back(std::move(worker_));
+      try {
+        pool_.idle.push_back(std::move(worker_));
+      } catch (...) {
+      }
     }
     Worker& operator*() { return *worker_; }
     Worker* operator->() { return worker_.get(); }
@@ -378,6 +383,18 @@ std::string Result::toVCard() const {
 
 std::string Result::toText() const {
   return written(state_, [](const State& s) { return cfhost::toText(s.result); });
+}
+
+std::string Result::toCsvRow() const {
+  return written(state_, [](const State& s) { return cfhost::toCsvRow(s.result); });
+}
+
+std::string csvHeader() { return cfhost::csvHeader(); }
+
+std::string csvErrorRow(const std::string& card, const std::string& message) {
+  cfhost::Contact contact;
+  contact.notes.push_back("error: " + message);
+  return cfhost::csvRow(contact, card);
 }
 
 std::string Result::toCardJson() const {

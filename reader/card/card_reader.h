@@ -6,8 +6,6 @@
 #ifndef CARDFIELDS_READER_CARD_CARD_READER_H_
 #define CARDFIELDS_READER_CARD_CARD_READER_H_
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,15 +31,6 @@ class CardError : public std::runtime_error {
 
  private:
   std::string card_;
-};
-
-// Converters by code page, made on first use; one per thread.
-class CodePages {
- public:
-  CodePage& get(int codePage);
-
- private:
-  std::map<int, std::unique_ptr<CodePage>> pages_;
 };
 
 // Node capacity of the host's arena.

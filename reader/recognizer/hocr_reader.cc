@@ -168,15 +168,6 @@ std::vector<std::string> characters(const std::string& text) {
   return out;
 }
 
-// The i-th of n even columns of `box`.
-Box column(const Box& box, size_t i, size_t n) {
-  const int width = box.right - box.left + 1;
-  const int k = static_cast<int>(i), count = static_cast<int>(n);
-  const int left = box.left + k * width / count;
-  const int right = std::max(left, box.left + (k + 1) * width / count - 1);
-  return Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right), box.bottom};
-}
-
 // Words of `text`, split at white space, each character boxed by `boxOf(i)`
 // with i counting every character of the text.
 template <class BoxOf>
@@ -228,7 +219,7 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
   const bool useEach = perChar && perChar->size() == count;
   splitWords(text, [&](size_t i, size_t n) -> std::optional<Box> {
     if (useEach) return (*perChar)[i];
-    if (box) return column(*box, i, n);
+    if (box) return evenColumn(*box, i, n);
     return std::nullopt;
   }, words);
 }
@@ -244,7 +235,7 @@ RecognizedLine readLine(const xmlNode* node) {
   if (!hasWords) {
     const std::optional<Box> box = line.box;
     splitWords(content(node), [&](size_t i, size_t n) -> std::optional<Box> {
-      if (box) return column(*box, i, n);
+      if (box) return evenColumn(*box, i, n);
       return std::nullopt;
     }, line.words);
   }
