@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reader/card/card_reader.h"
+#include "reader/recognizer/column_split.h"
 #include "reader/recognizer/ocr_languages.h"
 
 namespace cfhost {
@@ -125,8 +126,9 @@ std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
   return s;
 }
 
-Card cardFromPage(const RecognizedPage& recognized, const CardSettings& settings,
+Card cardFromPage(const RecognizedPage& input, const CardSettings& settings,
                   CodePage& page) {
+  const RecognizedPage recognized = splitColumns(input);
   if (recognized.width < 1 || recognized.height < 1 ||
       recognized.width > kMaxCoordinate + 1 || recognized.height > kMaxCoordinate + 1) {
     throw CardError("the page is " + std::to_string(recognized.width) + " x " +
