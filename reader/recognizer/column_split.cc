@@ -13,15 +13,7 @@ namespace {
 std::optional<Box> wordBox(const RecognizedWord& word) {
   std::optional<Box> box;
   for (const RecognizedSymbol& s : word.symbols) {
-    if (!s.box) continue;
-    if (!box) {
-      box = s.box;
-      continue;
-    }
-    box->left = std::min(box->left, s.box->left);
-    box->top = std::min(box->top, s.box->top);
-    box->right = std::max(box->right, s.box->right);
-    box->bottom = std::max(box->bottom, s.box->bottom);
+    if (s.box) enclose(box, *s.box);
   }
   return box;
 }
@@ -29,27 +21,16 @@ std::optional<Box> wordBox(const RecognizedWord& word) {
 // One line's words with their boxes, and where the line stands.
 struct LineGeometry {
   std::vector<std::optional<Box>> words;
-  int left = 0, right = 0, height = 0;
-  bool boxed = false;  // some word has a box
+  std::optional<Box> box;  // enclosing the word boxes; none without any
+  int height() const { return box ? box->bottom - box->top + 1 : 0; }
 };
 
 LineGeometry geometry(const RecognizedLine& line) {
   LineGeometry g;
-  int top = 0, bottom = 0;
   for (const RecognizedWord& w : line.words) {
     g.words.push_back(wordBox(w));
-    const std::optional<Box>& b = g.words.back();
-    if (!b) continue;
-    if (!g.boxed) {
-      g.left = b->left, g.right = b->right, top = b->top, bottom = b->bottom;
-      g.boxed = true;
-    }
-    g.left = std::min<int>(g.left, b->left);
-    g.right = std::max<int>(g.right, b->right);
-    top = std::min<int>(top, b->top);
-    bottom = std::max<int>(bottom, b->bottom);
+    if (g.words.back()) enclose(g.box, *g.words.back());
   }
-  g.height = bottom - top + 1;
   return g;
 }
 
@@ -90,7 +71,7 @@ bool alignsWithColumn(const LineGeometry& g, size_t from, size_t to, const Edges
     right = std::max<int>(right, g.words[i]->right);
   }
   if (left < 0) return false;
-  const int tolerance = std::max(kAlignMinPixels, static_cast<int>(kAlignHeights * g.height));
+  const int tolerance = std::max(kAlignMinPixels, static_cast<int>(kAlignHeights * g.height()));
   auto near = [&](const std::vector<int>& edges, int x) {
     return std::any_of(edges.begin(), edges.end(),
                        [&](int e) { return std::abs(e - x) <= tolerance; });
@@ -104,9 +85,9 @@ Edges otherEdges(const std::vector<std::vector<LineGeometry>>& lines, size_t blo
   Edges e;
   for (size_t b = 0; b < lines.size(); ++b) {
     for (size_t l = 0; l < lines[b].size(); ++l) {
-      if ((b == block && l == line) || !lines[b][l].boxed) continue;
-      e.lefts.push_back(lines[b][l].left);
-      e.rights.push_back(lines[b][l].right);
+      if ((b == block && l == line) || !lines[b][l].box) continue;
+      e.lefts.push_back(lines[b][l].box->left);
+      e.rights.push_back(lines[b][l].box->right);
     }
   }
   return e;
@@ -115,9 +96,9 @@ Edges otherEdges(const std::vector<std::vector<LineGeometry>>& lines, size_t blo
 // The words after which the line is cut.
 std::vector<size_t> cuts(const LineGeometry& g, int spacing, const Edges& others) {
   std::vector<size_t> at;
-  if (!g.boxed || spacing < 1) return at;
+  if (!g.box) return at;
   const int wide = std::max(static_cast<int>(kWideGapSpacings * spacing),
-                            static_cast<int>(kWideGapHeights * g.height));
+                            static_cast<int>(kWideGapHeights * g.height()));
   for (size_t i = 0; i + 1 < g.words.size(); ++i) {
     if (gapAfter(g, i) < wide) continue;
     size_t end = i + 1;

@@ -20,17 +20,6 @@ std::string linePath(size_t block, size_t line) {
   return "blocks[" + std::to_string(block) + "].lines[" + std::to_string(line) + "]";
 }
 
-void enclose(std::optional<Box>& outer, const Box& box) {
-  if (!outer) {
-    outer = box;
-    return;
-  }
-  outer->left = std::min(outer->left, box.left);
-  outer->top = std::min(outer->top, box.top);
-  outer->right = std::max(outer->right, box.right);
-  outer->bottom = std::max(outer->bottom, box.bottom);
-}
-
 class LineBuilder {
  public:
   LineBuilder(CodePage& page, std::vector<std::string>& warnings, std::string path)
