@@ -1,6 +1,7 @@
 // The image preparation before recognition: which images are scaled up,
-// that uneven light is evened out without losing the text, that a skewed
-// card is straightened, and that a small, unevenly lit photograph of an
+// that a card in perspective is cut from its table and nothing else is,
+// that uneven light is evened out without losing the text (and is not
+// taken for a card's edge), that a skewed card is straightened, and that a small, unevenly lit photograph of an
 // example card reads through the scanner.
 #include "reader/recognizer/image_cleanup.h"
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,7 @@ TEST(ImageCleanup, ScalesUpOnlyImagesBelowTheReadingResolution) {
   for (const Case& c : cases) {
     PixPtr pix = gray(c.width, c.height, 255);
     CleanupSteps only;
-    only.normalize = only.deskew = false;
+    only.perspective = only.normalize = only.deskew = false;
     PixPtr out = cfhost::cleanImage(pix.get(), only);
     EXPECT_EQ(std::max(pixGetWidth(out.get()), pixGetHeight(out.get())), c.longSide)
         << c.width << " x " << c.height;
@@ -106,6 +108,49 @@ TEST(ImageCleanup, StraightensASkewedCard) {
   ASSERT_GT(std::fabs(skewOf(skewed.get())), 2.0f);
   PixPtr out = cfhost::cleanImage(skewed.get());
   EXPECT_LT(std::fabs(skewOf(out.get())), 0.5f);
+}
+
+// A light card of 1000 x 600 pixels with bars of print, on a darker table,
+// seen in perspective (its corners moved by up to 60 pixels).
+PixPtr cardOnTable(int table) {
+  PixPtr flat = gray(1200, 800, table);
+  PixPtr paper = gray(1000, 600, 235);
+  PixPtr bars(pixCreate(1000, 600, 1));
+  drawBars(bars.get());
+  pixPaintThroughMask(paper.get(), bars.get(), 0, 0, 30);
+  pixRasterop(flat.get(), 100, 100, 1000, 600, PIX_SRC, paper.get(), 0, 0);
+  const float flatCorners[4][2] = {{100, 100}, {1100, 100}, {1100, 700}, {100, 700}};
+  const float seen[4][2] = {{160, 130}, {1080, 90}, {1130, 720}, {110, 660}};
+  Pta* from = ptaCreate(4);
+  Pta* to = ptaCreate(4);
+  for (int i = 0; i < 4; ++i) {
+    ptaAddPt(from, flatCorners[i][0], flatCorners[i][1]);
+    ptaAddPt(to, seen[i][0], seen[i][1]);
+  }
+  PixPtr photo(pixProjectivePtaGray(flat.get(), to, from, static_cast<l_uint8>(table)));
+  ptaDestroy(&from);
+  ptaDestroy(&to);
+  return photo;
+}
+
+TEST(ImageCleanup, CutsACardSeenInPerspectiveFromItsTable) {
+  CleanupSteps only;
+  only.scale = only.normalize = only.deskew = false;
+  // On a dark table: the card alone, upright, about its own size.
+  PixPtr photo = cardOnTable(70);
+  PixPtr card = cfhost::cleanImage(photo.get(), only);
+  EXPECT_NEAR(pixGetWidth(card.get()), 1000, 60);
+  EXPECT_NEAR(pixGetHeight(card.get()), 600, 60);
+  for (auto [x, y] : {std::pair{4, 4}, {pixGetWidth(card.get()) - 5, 4},
+                      {4, pixGetHeight(card.get()) - 5},
+                      {pixGetWidth(card.get()) - 5, pixGetHeight(card.get()) - 5}}) {
+    EXPECT_GT(at(card.get(), x, y), 180) << "corner " << x << "," << y << " is table";
+  }
+  // A table as light as the paper shows no card: the image stays whole.
+  PixPtr pale = cardOnTable(230);
+  PixPtr same = cfhost::cleanImage(pale.get(), only);
+  EXPECT_EQ(pixGetWidth(same.get()), 1200);
+  EXPECT_EQ(pixGetHeight(same.get()), 800);
 }
 
 std::string slurp(const std::string& path) {
