@@ -14,9 +14,9 @@
 namespace cfhost {
 
 // A gap is wide when it is at least kWideGapSpacings times the card's word
-// spacing (the lower quartile of its gaps between words) and at least kWideGapHeights times the line's height;
-// edges line up within kAlignHeights times the line's height (at least
-// kAlignMinPixels pixels).
+// spacing (the lower quartile of its gaps between words) and at least
+// kWideGapHeights times the line's height; edges line up within
+// kAlignHeights times the line's height (at least kAlignMinPixels pixels).
 inline constexpr double kWideGapSpacings = 3.0;
 inline constexpr double kWideGapHeights = 1.5;
 inline constexpr double kAlignHeights = 0.6;

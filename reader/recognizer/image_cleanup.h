@@ -31,10 +31,10 @@ inline constexpr int kTargetSide = 1500;
 // The card's pixels differ from the table's gray by more than this.
 inline constexpr int kCardContrast = 25;
 
-// The prepared image, 8-bit gray. Its size differs from the decoded
-// image's when it was scaled or a card was cut from its table; the page the recognizer reads is then that
-// of the prepared image. Throws CardError when Leptonica runs out of
-// memory.
+// The prepared image, 8-bit gray. Its size differs from the decoded image's
+// when it was scaled or a card was cut from its table; the page the
+// recognizer reads is then that of the prepared image. Throws CardError when
+// Leptonica runs out of memory.
 PixPtr cleanImage(Pix* decoded, const CleanupSteps& steps = {});
 
 }  // namespace cfhost

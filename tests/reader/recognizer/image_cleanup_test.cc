@@ -1,8 +1,8 @@
-// The image preparation before recognition: which images are scaled up,
-// that a card in perspective is cut from its table and nothing else is,
-// that uneven light is evened out without losing the text (and is not
-// taken for a card's edge), that a skewed card is straightened, and that a small, unevenly lit photograph of an
-// example card reads through the scanner.
+// The image preparation before recognition: which images are scaled up, that
+// a card in perspective is cut from its table and nothing else is, that
+// uneven light is evened out without losing the text (and is not taken for a
+// card's edge), that a skewed card is straightened, and that a small,
+// unevenly lit photograph of an example card reads through the scanner.
 #include "reader/recognizer/image_cleanup.h"
 
 #include <leptonica/allheaders.h>
