@@ -39,28 +39,39 @@ class Writer {
   Writer(const RecognizerRequest& request, std::ostream& out, std::ostream& err)
       : request_(request), out_(out), err_(err), several_(request.files.size() > 1) {}
 
-  void card(const std::string& file, const cardfields::Result& result) {
+  // False, after an error message and record, when the result could not
+  // be written (a writer's answer is empty then).
+  bool card(const std::string& file, const cardfields::Result& result) {
     for (const std::string& w : result.warnings()) err_ << file << ": warning: " << w << "\n";
     const std::string& format = request_.format;
+    std::string body;
     if (format == "card") {
-      out_ << (several_ ? result.toCardJsonLine() + "\n" : result.toCardJson());
+      body = several_ ? result.toCardJsonLine() + "\n" : result.toCardJson();
     } else if (format == "text") {
-      out_ << (several_ ? "==> " + file + " <==\n" : "") << result.toText()
-           << (several_ ? "\n" : "");
+      const std::string text = result.toText();
+      body = text.empty() ? "" : (several_ ? "==> " + file + " <==\n" : "") + text +
+                                     (several_ ? "\n" : "");
     } else if (format == "vcard") {
-      out_ << result.toVCard();
+      body = result.toVCard();
     } else if (format == "csv") {
       // One header for all the images, a row for each.
-      if (!headerWritten_) out_ << cardfields::csvHeader();
-      headerWritten_ = true;
-      out_ << result.toCsvRow();
+      body = result.toCsvRow();
+      if (!body.empty() && !headerWritten_) body = cardfields::csvHeader() + body;
     } else if (several_) {
+      const std::string json = result.toJsonLine();
       nlohmann::ordered_json record;
       record["image"] = file;
-      out_ << joinedRecord(record, result.toJsonLine()) << "\n";
+      body = json.empty() ? "" : joinedRecord(record, json) + "\n";
     } else {
-      out_ << result.toJson();
+      body = result.toJson();
     }
+    if (body.empty() || body == "\n") {
+      error(file, "the result could not be written");
+      return false;
+    }
+    if (format == "csv") headerWritten_ = true;
+    out_ << body;
+    return true;
   }
 
   void error(const std::string& file, const std::string& message) {
@@ -98,7 +109,7 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
     if (readWholeInput(file, request.reader.maxImageBytes, false, bytes, &tooLarge, error) ==
         InputFile::kError) {
       writer.error(file, error);
-      status = kUnreadable;
+      status = std::max(status, kUnreadable);
       continue;
     }
     if (tooLarge) {
@@ -107,10 +118,10 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
       continue;
     }
     const cardfields::Result result = reader.read(bytes, cardfields::Input::kImage, stem(file));
-    if (result.ok()) {
-      writer.card(file, result);
-    } else {
+    if (!result.ok()) {
       writer.error(file, result.error());
+      status = std::max(status, kBadCard);
+    } else if (!writer.card(file, result)) {
       status = std::max(status, kBadCard);
     }
   }
@@ -142,8 +153,7 @@ int runPage(const RecognizerRequest& request, cardfields::Input input, std::ostr
     writer.error(file, result.error());
     return kBadCard;
   }
-  writer.card(file, result);
-  return kOk;
+  return writer.card(file, result) ? kOk : kBadCard;
 }
 
 }  // namespace cfhost
