@@ -247,6 +247,18 @@ void writeExamples(const fs::path& out, const fs::path& examples) {
     }
     writeFile(out / "card_reader", "members-" + std::to_string(k++) + ".json", seed);
   }
+  // Cards that fill the arena exactly, by blocks without lines and by empty
+  // lines, so that one more block or line of the mutator crosses its bound.
+  const auto repeated = [](const std::string& head, const std::string& item, int n) {
+    std::string json = head;
+    for (int i = 0; i < n; ++i) json += (i ? "," : "") + item;
+    return json + "]}";
+  };
+  writeFile(out / "card_reader", "arena-blocks.json",
+            repeated("{\"blocks\":[", "{\"lines\":[]}", cfhost::kArenaNodes));
+  writeFile(out / "card_reader", "arena-lines.json",
+            repeated("{\"blocks\":[{\"lines\":[", "{\"text\":\"\",\"box\":[0,0,0,0]}",
+                     cfhost::kArenaNodes - 1) + "]}");
   if (examples.empty() || !fs::is_directory(examples)) return;
   for (const fs::directory_entry& e : fs::directory_iterator(examples)) {
     const std::string file = e.path().filename().string();

@@ -1,13 +1,15 @@
-// The card reader. JSON syntax is nlohmann/json's; this file checks the
-// document against the card format and says where it is wrong.
+// The card reader. JSON syntax is nlohmann/json's (card_json.h builds the
+// document); this file checks the document against the card format and
+// says where it is wrong.
 #include "reader/card/card_reader.h"
 
-#include <limits>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "reader/card/card_json.h"
 #include "reader/card/card_reader_parts.h"
 #include "reader/card/field_names.h"
 #include "reader/card/languages.h"
@@ -38,70 +40,13 @@ int Card::nodeCount() const {
 
 namespace {
 
-// Follows the parser's events to know which member it is in, so that a
-// syntax error can name it, and refuses duplicate members.
-class PathTracker {
- public:
-  bool onEvent(json::parse_event_t event, const json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-      case json::parse_event_t::array_start:
-        frames_.push_back({event == json::parse_event_t::array_start, 0, "", {}});
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        frames_.pop_back();
-        elementDone();
-        break;
-      case json::parse_event_t::key: {
-        Frame& top = frames_.back();
-        top.key = parsed.get<std::string>();
-        if (std::find(top.keys.begin(), top.keys.end(), top.key) != top.keys.end()) {
-          if (duplicate_.empty()) duplicate_ = path();
-        } else {
-          top.keys.push_back(top.key);
-        }
-        break;
-      }
-      case json::parse_event_t::value:
-        elementDone();
-        break;
-    }
-    return true;
-  }
-
-  std::string path() const {
-    std::string p;
-    for (const Frame& f : frames_) {
-      if (f.isArray) {
-        p += "[" + std::to_string(f.count) + "]";
-      } else if (!f.key.empty()) {
-        p += (p.empty() ? "" : ".") + f.key;
-      }
-    }
-    return p;
-  }
-
-  const std::string& duplicate() const { return duplicate_; }
-
- private:
-  struct Frame {
-    bool isArray;
-    int count;
-    std::string key;
-    std::vector<std::string> keys;  // a card's objects hold a few members
-  };
-
-  void elementDone() {
-    if (!frames_.empty() && frames_.back().isArray) ++frames_.back().count;
-  }
-
-  std::vector<Frame> frames_;
-  std::string duplicate_;
-};
-
 [[noreturn]] void fail(const std::string& path, const std::string& what) {
   throw CardError(path.empty() ? what : path + ": " + what);
+}
+
+std::string arenaMessage() {
+  return "the card needs more than the " + std::to_string(kArenaNodes) +
+         " nodes of the arena (one per block, line and character)";
 }
 
 std::string typeName(const json& j) {
@@ -315,49 +260,7 @@ void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
     }
     out.codePage = static_cast<int>(j.get<int64_t>());
   }
-}
-
-json parseJson(std::string_view text) {
-  PathTracker tracker;
-  try {
-    json j = json::parse(text, [&](int, json::parse_event_t e, json& parsed) {
-      return tracker.onEvent(e, parsed);
-    });
-    if (!tracker.duplicate().empty()) {
-      fail(tracker.duplicate(), "appears twice in its object");
-    }
-    return j;
-  } catch (const json::parse_error& e) {
-    // e.byte counts from 1 and points at the last byte read.
-    size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    if (at > text.size()) at = text.size();
-    size_t lineNo = 1, column = 1;
-    for (size_t i = 0; i < at; ++i) {
-      if (text[i] == '\n') {
-        ++lineNo;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    const std::string where = "line " + std::to_string(lineNo) + ", column " +
-                              std::to_string(column);
-    std::string what = e.what();
-    if (what.find("ill-formed UTF-8") != std::string::npos) {
-      const std::string path = tracker.path();
-      throw CardError("invalid UTF-8 at " + where +
-                      (path.empty() ? "" : " (in " + path + ")"));
-    }
-    // Keep nlohmann's explanation, without its own prefix and position.
-    size_t colon = what.find(": ");
-    std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-    throw CardError("malformed JSON at " + where + ": " + reason);
-  } catch (const json::out_of_range&) {
-    // A number beyond the range of a double (the parser's error 406).
-    const std::string path = tracker.path();
-    throw CardError("malformed JSON" + (path.empty() ? "" : " in " + path) +
-                    ": a number too large to read");
-  }
+  if (overrides.codePage) out.codePage = *overrides.codePage;
 }
 
 Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides);
@@ -403,6 +306,9 @@ std::string unmappableWarning(const std::string& textPath, const std::string& ch
 }
 
 void readCardHeader(const json& j, const CardOverrides& overrides, Card& card) {
+  for (const char* note : {"$schema", "comment"}) {
+    if (j.contains(note)) readString(j[note], note);
+  }
   if (j.contains("id")) card.id = readString(j["id"], "id");
   if (j.contains("page")) {
     checkObject(j["page"], "page", {"width", "height"});
@@ -421,14 +327,22 @@ void readCardHeader(const json& j, const CardOverrides& overrides, Card& card) {
   readLanguage(j, overrides, card);
 }
 
-Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides) {
-  Card card;
-  if (readWellFormedCard(text, pages, overrides, card)) return card;
-  return readCardInFull(text, pages, overrides);
+std::string tooLargeMessage(size_t bytes, size_t limit) {
+  return "the card is " + std::to_string(bytes) + " bytes, more than the limit of " +
+         std::to_string(limit) + " bytes";
 }
 
-Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides) {
-  json j = parseJson(text);
+Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+              const CardLimits& limits) {
+  if (text.size() > limits.maxBytes) throw CardError(tooLargeMessage(text.size(), limits.maxBytes));
+  Card card;
+  if (readWellFormedCard(text, pages, overrides, card, limits)) return card;
+  return readCardInFull(text, pages, overrides, limits);
+}
+
+Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+                    const CardLimits& limits) {
+  json j = parseCardJson(text, limits.maxDepth);
   try {
     return readChecked(j, pages, overrides);
   } catch (const CardError& e) {
@@ -466,14 +380,13 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
     if (!lines.is_array()) {
       fail(member(at, "lines"), "expected an array, got " + typeName(lines));
     }
-    ++nodes;
+    if (++nodes > kArenaNodes) fail(at, arenaMessage());
     for (size_t l = 0; l < lines.size(); ++l) {
       const std::string lineAt = element(member(at, "lines"), l);
       block.lines.push_back(readLine(lines[l], lineAt, page, card.warnings));
       nodes += 1 + static_cast<int>(block.lines.back().chars.size());
       if (nodes > kArenaNodes) {
-        fail(lineAt, "the card needs more than the " + std::to_string(kArenaNodes) +
-                         " nodes of the arena (one per block, line and character)");
+        fail(lineAt, arenaMessage());
       }
     }
     card.blocks.push_back(std::move(block));

@@ -37,10 +37,13 @@ std::string unmappableWarning(const std::string& textPath, const std::string& ch
 // fraction or exponent or of more than 18 digits, escaped surrogates), which
 // the full reading then reads or explains.
 bool readWellFormedCard(std::string_view text, CodePages& pages,
-                        const CardOverrides& overrides, Card& card);
+                        const CardOverrides& overrides, Card& card,
+                        const CardLimits& limits = {});
 
-// The full reading alone (readCard tries the quick one first).
-Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides);
+// The full reading alone (readCard tries the quick one first, and checks
+// the size).
+Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+                    const CardLimits& limits = {});
 
 }  // namespace cfhost
 

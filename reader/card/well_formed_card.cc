@@ -18,9 +18,12 @@ namespace {
 
 using nlohmann::json;
 
+// card, blocks, block, lines, line, chars, character, box.
+constexpr int kCardDepth = 8;
+
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  Scanner(std::string_view text, int maxDepth) : text_(text), maxDepth_(maxDepth) {}
 
   void skipBlanks() {
     while (at_ < text_.size()) {
@@ -57,8 +60,10 @@ class Scanner {
     at_ += w.size();
     return true;
   }
-  // Any value as a JSON document; objects with a key twice are refused.
-  bool value(json& out, int depth = 0);
+  // Any value of a member of the card object as a JSON document; objects
+  // with a key twice are refused, and so is nesting beyond the limit
+  // (counting the card object).
+  bool value(json& out, int depth = 1);
 
   // `{ "key": value, ... }`: `member(key)` reads each value. Keys are
   // checked against duplicates by the caller.
@@ -84,6 +89,7 @@ class Scanner {
 
  private:
   std::string_view text_;
+  const int maxDepth_;
   size_t at_ = 0;
 };
 
@@ -178,7 +184,7 @@ bool Scanner::integer(int64_t& value) {
 }
 
 bool Scanner::value(json& out, int depth) {
-  if (depth > 32) return false;
+  if (depth >= maxDepth_) return false;
   switch (peek()) {
     case '"': {
       std::string s;
@@ -374,8 +380,12 @@ bool finishLine(ReadLine& r, CodePage& page, const std::string& path,
 }  // namespace
 
 bool readWellFormedCard(std::string_view text, CodePages& pages,
-                        const CardOverrides& overrides, Card& card) {
-  Scanner in(text);
+                        const CardOverrides& overrides, Card& card,
+                        const CardLimits& limits) {
+  // The card's own members nest at most 8 deep (down to a character's
+  // box); a tighter limit is the full reading's to apply.
+  if (limits.maxDepth < kCardDepth) return false;
+  Scanner in(text, limits.maxDepth);
   json header = json::object();
   std::vector<int32_t> types;
   std::vector<std::vector<ReadLine>> blocks;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reader/card/card_reader.h"
+#include "reader/recognizer/ocr_languages.h"
 
 namespace cfhost {
 
@@ -107,6 +108,33 @@ class LineBuilder {
 };
 
 }  // namespace
+
+const LanguageProfile* recognizerProfile(const std::string& recognizerLanguage) {
+  if (const OcrLanguage* l = findOcrLanguage(recognizerLanguage)) {
+    return findLanguage(l->cardLanguage);
+  }
+  return findLanguage(recognizerLanguage);
+}
+
+std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
+                                         const std::string& recognizerLanguage) {
+  const LanguageProfile* recognized = recognizerProfile(recognizerLanguage);
+  if (recognized == nullptr) recognized = findLanguage("eng");
+  CardSettings s;
+  s.language = std::string(recognized->name);
+  s.codes = recognized->codes;
+  s.codePage = recognized->codePage;
+  if (overrides.language) {
+    const std::optional<CardLanguage> given = resolveLanguage(*overrides.language);
+    if (!given) return std::nullopt;
+    s.language = given->language;
+    s.codes = given->codes;
+    if (!given->isCode) s.codePage = given->codePage;
+  }
+  if (overrides.codePage) s.codePage = *overrides.codePage;
+  s.orientation = overrides.orientation.value_or(0);
+  return s;
+}
 
 Card cardFromPage(const RecognizedPage& recognized, const CardSettings& settings,
                   CodePage& page) {
