@@ -25,6 +25,7 @@ extern const WordList kWebEndings;        // web-endings.txt
 extern const WordList kNamePrefixTails;   // name-prefix-tails.txt
 extern const WordList kNameSuffixes;      // name-suffixes.txt
 extern const WordList kEastAsianFamilyNames;  // east-asian-family-names.txt
+extern const WordList kPhoneLabels;       // phone-labels.txt
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {
