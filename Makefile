@@ -38,6 +38,9 @@ PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
             tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
+# The host's rules: libphonenumber (with the protocol-buffer library its
+# number records need) and RE2.
+PACKAGES += libphonenumber-dev libprotobuf-dev libre2-dev
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.
