@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <list>
 #include <unordered_map>
 
 namespace cfhost {
@@ -161,6 +162,7 @@ struct RegionPlan {
   std::string callingCodeDigits;  // "49"
   std::string nationalPrefix;  // "0", or ""
   bool prefixRequired = false;
+  bool sharedCallingCode = false;  // other regions have the same one
   std::string_view idd;  // "00"
 };
 
@@ -175,6 +177,9 @@ RegionPlan planOf(std::string_view region) {
             std::end(kPlainRegions);
   p.callingCode = util().GetCountryCodeForRegion(p.region);
   p.callingCodeDigits = std::to_string(p.callingCode);
+  std::list<std::string> sharing;
+  util().GetRegionCodesForCountryCallingCode(p.callingCode, &sharing);
+  p.sharedCallingCode = sharing.size() > 1;
   util().GetNddPrefixForRegion(p.region, true, &p.nationalPrefix);
   const bool nanp = util().IsNANPACountry(p.region);
   p.prefixRequired = !p.nationalPrefix.empty() && !nanp;
@@ -211,8 +216,16 @@ PhoneNumber makeNumber(int callingCode, std::string_view national) {
   return n;
 }
 
-bool validNumber(const PhoneNumber& n) {
-  return util().IsPossibleNumber(n) && util().IsValidNumber(n);
+// The library's validity, asked first for the region's own plan where the
+// number has the region's calling code (the library otherwise finds the
+// region among all that share the code), then for all.
+bool validNumber(const PhoneNumber& n, const RegionPlan* plan = nullptr) {
+  if (!util().IsPossibleNumber(n)) return false;
+  if (plan != nullptr && plan->callingCode == n.country_code()) {
+    if (util().IsValidNumberForRegion(n, plan->region)) return true;
+    if (!plan->sharedCallingCode) return false;
+  }
+  return util().IsValidNumber(n);
 }
 
 // The calling code that starts `digits` (calling codes are prefix-free),
@@ -235,7 +248,8 @@ int leadingCallingCode(std::string_view digits, size_t* length) {
 
 // A number in international form: the calling code, then the national
 // number, a national prefix after it dropped where what stays is possible.
-bool internationalNumber(std::string_view digits, PhoneNumber* out) {
+bool internationalNumber(std::string_view digits, PhoneNumber* out,
+                         const RegionPlan* plan = nullptr) {
   size_t ccLength = 0;
   const int code = leadingCallingCode(digits, &ccLength);
   if (code == 0) return false;
@@ -250,23 +264,23 @@ bool internationalNumber(std::string_view digits, PhoneNumber* out) {
     const PhoneNumber stripped = makeNumber(code, national.substr(prefix.size()));
     if (util().IsPossibleNumber(stripped)) {
       *out = stripped;
-      return validNumber(stripped);
+      return validNumber(stripped, plan);
     }
   }
   *out = makeNumber(code, national);
-  return validNumber(*out);
+  return validNumber(*out, plan);
 }
 
 // Whether the region's plan lets a valid national number stand without
 // its national prefix. The plan decides by the number's format, which the
 // library keeps to itself; it is asked through its matcher, once per
-// region, length and first four digits (the formats go by the leading
-// digits), per thread.
+// region, length and first two digits (the formats go by the leading
+// digits, the first two deciding all the plans read here), per thread.
 bool writtenWithoutPrefix(std::string_view digits, const RegionPlan& plan) {
   thread_local std::unordered_map<std::string, bool> answers;
   std::string key = plan.region;
   key += static_cast<char>('A' + digits.size());
-  key += digits.substr(0, 4);
+  key += digits.substr(0, 2);
   auto it = answers.find(key);
   if (it != answers.end()) return it->second;
   if (answers.size() >= 4096) answers.clear();
@@ -286,12 +300,12 @@ bool nationalNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber
     const PhoneNumber stripped = makeNumber(plan.callingCode, digits.substr(prefix.size()));
     if (util().IsPossibleNumber(stripped)) {
       *out = stripped;
-      return util().IsValidNumber(stripped);
+      return validNumber(stripped, &plan);
     }
   }
   if (digits.size() < 2 || digits.size() > 17) return false;
   *out = makeNumber(plan.callingCode, digits);
-  return validNumber(*out) && (!plan.prefixRequired || writtenWithoutPrefix(digits, plan));
+  return validNumber(*out, &plan) && (!plan.prefixRequired || writtenWithoutPrefix(digits, plan));
 }
 
 // The number that `digits` ("+" first for the international form) reads
@@ -299,15 +313,17 @@ bool nationalNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber
 // after a plus or the international prefix, else national, else the
 // region's own calling code written without its plus.
 bool readNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber* out) {
-  if (!digits.empty() && digits[0] == '+') return internationalNumber(digits.substr(1), out);
+  if (!digits.empty() && digits[0] == '+') {
+    return internationalNumber(digits.substr(1), out, &plan);
+  }
   if (plan.callingCode == 0) return false;
   if (digits.size() > plan.idd.size() && digits.compare(0, plan.idd.size(), plan.idd) == 0 &&
       digits[plan.idd.size()] != '0') {
-    return internationalNumber(digits.substr(plan.idd.size()), out);
+    return internationalNumber(digits.substr(plan.idd.size()), out, &plan);
   }
   if (nationalNumber(digits, plan, out)) return true;
   return digits.compare(0, plan.callingCodeDigits.size(), plan.callingCodeDigits) == 0 &&
-         internationalNumber(digits, out);
+         internationalNumber(digits, out, &plan);
 }
 
 // One attempt at a span of the line: chars [from, to).
