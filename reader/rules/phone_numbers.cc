@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <set>
 #include <unordered_map>
 
 namespace cfhost {
@@ -228,17 +229,39 @@ bool validNumber(const PhoneNumber& n, const RegionPlan* plan = nullptr) {
   return util().IsValidNumber(n);
 }
 
+// What the recognizer needs of each calling code: whether the library
+// knows it, and the national prefix of its main region ("0", or ""). Read
+// from the library once.
+struct CallingCode {
+  bool known = false;
+  std::string nationalPrefix;
+};
+
+const std::array<CallingCode, 1000>& callingCodes() {
+  static const std::array<CallingCode, 1000> codes = [] {
+    std::array<CallingCode, 1000> c;
+    std::set<int> supported;
+    util().GetSupportedCallingCodes(&supported);
+    for (int code : supported) {
+      if (code <= 0 || code >= 1000) continue;
+      c[code].known = true;
+      std::string region;
+      util().GetRegionCodeForCountryCode(code, &region);
+      if (region != "ZZ") util().GetNddPrefixForRegion(region, true, &c[code].nationalPrefix);
+    }
+    return c;
+  }();
+  return codes;
+}
+
 // The calling code that starts `digits` (calling codes are prefix-free),
 // or 0.
 int leadingCallingCode(std::string_view digits, size_t* length) {
+  if (digits.empty() || digits[0] == '0') return 0;
+  int code = 0;
   for (size_t n = 1; n <= 3 && n <= digits.size(); ++n) {
-    if (digits[0] == '0') return 0;
-    int code = 0;
-    for (size_t i = 0; i < n; ++i) code = code * 10 + (digits[i] - '0');
-    std::string region;
-    util().GetRegionCodeForCountryCode(code, &region);
-    if (region != "ZZ" || code == 800 || code == 808 || code == 870 || code == 878 ||
-        code == 881 || code == 882 || code == 883 || code == 888 || code == 979) {
+    code = code * 10 + (digits[n - 1] - '0');
+    if (callingCodes()[code].known) {
       *length = n;
       return code;
     }
@@ -255,10 +278,7 @@ bool internationalNumber(std::string_view digits, PhoneNumber* out,
   if (code == 0) return false;
   std::string_view national = digits.substr(ccLength);
   if (national.size() < 2 || national.size() > 17) return false;
-  std::string mainRegion;
-  util().GetRegionCodeForCountryCode(code, &mainRegion);
-  std::string prefix;
-  if (mainRegion != "ZZ") util().GetNddPrefixForRegion(mainRegion, true, &prefix);
+  const std::string& prefix = callingCodes()[code].nationalPrefix;
   if (!prefix.empty() && national.size() > prefix.size() &&
       national.compare(0, prefix.size(), prefix) == 0) {
     const PhoneNumber stripped = makeNumber(code, national.substr(prefix.size()));
