@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -188,16 +189,17 @@ RegionPlan planOf(std::string_view region) {
   return p;
 }
 
-// The plan of the last region asked for, per thread.
+// The plans of the regions asked for, per thread (the language choice asks
+// for a line in every region it knows).
 const RegionPlan& regionPlan(std::string_view region) {
-  thread_local RegionPlan plan = planOf("");
-  thread_local bool set = false;
+  thread_local std::vector<std::unique_ptr<RegionPlan>> plans;
   const std::string_view key = region.empty() ? "ZZ" : region;
-  if (!set || plan.region != key) {
-    plan = planOf(region);
-    set = true;
+  for (const std::unique_ptr<RegionPlan>& p : plans) {
+    if (p->region == key) return *p;
   }
-  return plan;
+  if (plans.size() >= 64) plans.clear();  // the plans of one scan at most are in use
+  plans.push_back(std::make_unique<RegionPlan>(planOf(region)));
+  return *plans.back();
 }
 
 // The number of a calling code and national digits, leading zeros kept as
@@ -349,7 +351,6 @@ bool readNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber* ou
 // One attempt at a span of the line: chars [from, to).
 struct Attempt {
   const std::vector<Char>& chars;
-  std::string_view text;
   const RegionPlan& plan;
   int triesLeft = 8;
 };
@@ -652,7 +653,7 @@ std::vector<FoundNumber> scanNumbers(std::string_view utf8, std::string_view reg
   thread_local std::vector<Char> chars;
   decode(utf8, chars);
   markDigits(chars);
-  Attempt a{chars, utf8, regionPlan(region)};
+  Attempt a{chars, regionPlan(region)};
   std::vector<FoundNumber> found;
   size_t i = 0;
   Span candidate;
