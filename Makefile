@@ -42,6 +42,10 @@ PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
 # The host's rules: libphonenumber (with the protocol-buffer library its
 # number records need) and RE2.
 PACKAGES += libphonenumber-dev libprotobuf-dev libre2-dev
+# The contact: the public-suffix list for bare web domains, libuuid for its
+# UID; the output checks validate the JSON against its schemas, parse the
+# vCards strictly and import them into an address book.
+PACKAGES += libpsl-dev publicsuffix uuid-dev python3-jsonschema python3-vobject khard
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.
