@@ -47,6 +47,18 @@ bool isLabelLine(const ContactLine& line) {
   return known || (text.back() == ':' && text.find(' ') == std::string::npos);
 }
 
+// A line of at most two words whose values the web rule takes, a bare
+// domain in lower case among them.
+bool isInternetLine(const std::string& text) {
+  size_t words = 0;
+  for (size_t i = 0; i < text.size();) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size()) ++words;
+    while (i < text.size() && text[i] != ' ') ++i;
+  }
+  return words <= 2 && !splitWeb(text, WebContext{}).empty();
+}
+
 // A line that is a web scheme alone: "https://", "http://".
 bool isSchemeLine(const ContactLine& line) {
   const std::string text = trim(line.text);
@@ -143,6 +155,14 @@ class Builder {
     const WebValues values =
         splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
     scheme_.clear();
+    // A name, title, company or address line that is only a web address or
+    // a profile ("github.com/georghuber", "Twitter: @jorg_kruger") is that
+    // address: no person, title, company or place is written so.
+    if (!web && !isPhoneField(code) && code != FIELD_UNASSIGNED && isInternetLine(text)) {
+      closeAddress();
+      add(splitWeb(text, WebContext{}), l.source, 0.8);
+      return;
+    }
     const bool continues = !address_.empty() && continuesAddress(l, lines_[i - 1], values);
     if (code != FIELD_ADDRESS && !continues) closeAddress();
     if (code == FIELD_NAME && contact_.name.empty()) {

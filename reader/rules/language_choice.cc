@@ -26,10 +26,10 @@ constexpr Country kCountries[] = {
     {"en-IN", "IN", "91", "in", true},   {"en-SG", "SG", "65", "sg", true},
     {"de-CH", "CH", "41", "ch", false},  {"de-AT", "AT", "43", "at", false},
     {"nl-BE", "BE", "32", "be", false},  {"en-IE", "IE", "353", "ie", true},
-    {"pt-PT", "PT", "351", "pt", false}, {"sv-SE", "SE", "46", "se", false},
-    {"da-DK", "DK", "45", "dk", false},  {"nb-NO", "NO", "47", "no", false},
-    {"fi-FI", "FI", "358", "fi", false}, {"is-IS", "IS", "354", "is", false},
-    {"ja-JP", "JP", "81", "jp", true},
+    {"pt-PT", "PT", "351", "pt", false}, {"sv", "SE", "46", "se", false},
+    {"da", "DK", "45", "dk", false},  {"nb", "NO", "47", "no", false},
+    {"fi", "FI", "358", "fi", false}, {"is", "IS", "354", "is", false},
+    {"ja-Latn", "JP", "81", "jp", true},
     // Second languages of a country: chosen by name only, never from the
     // numbers (the first entry of a region is its country's).
     {"fr-CA", "CA", "1", "ca", false},   {"fr-CH", "CH", "41", "ch", false},
@@ -235,8 +235,9 @@ LanguageChoice settleLanguage(Card& card, CodePages& pages) {
     card.warnings.push_back(
         "language \"" + choice.given + "\" chosen as " + choice.language +
         (choice.evidence == "domain" ? " from the domain ending " + choice.detail + " alone"
-                                     : " for want of evidence (no number of a known country, "
-                                       "no country domain)") +
+                                     : " for want of evidence (no number in international "
+                                       "form, none that one country's plan alone holds, no "
+                                       "country domain)") +
         "; give the card's language to be sure");
   }
   return choice;

@@ -77,6 +77,22 @@ TEST(ContactBuilder, ASchemeTheFindersSplitOffJoinsItsAddress) {
   EXPECT_EQ(c.notes, std::vector<std::string>{"http://"});
 }
 
+TEST(ContactBuilder, ALineThatIsOnlyAWebValueIsThatValue) {
+  const cfhost::Contact c = build({line("github.com/georghuber", FIELD_COMPANY),
+                                   line("Twitter: @jorg_kruger", FIELD_NAME),
+                                   line("coralcoast.net.au", FIELD_ADDRESS),
+                                   line("Georg Huber", FIELD_NAME),
+                                   line("Acme.com Inc.", FIELD_COMPANY)});
+  EXPECT_EQ(c.name.formatted, "Georg Huber");
+  EXPECT_EQ(c.organisation.value, "Acme.com Inc.");
+  EXPECT_TRUE(c.addresses.empty());
+  ASSERT_EQ(c.urls.size(), 1u);
+  EXPECT_EQ(c.urls[0].url, "coralcoast.net.au");
+  ASSERT_EQ(c.profiles.size(), 2u);
+  EXPECT_EQ(c.profiles[0].service, "github");
+  EXPECT_EQ(c.profiles[1].service, "x");
+}
+
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
   const cfhost::Contact c = build({
       line("Via Roma 45", FIELD_ADDRESS),
