@@ -37,7 +37,8 @@ PACKAGES := cmake make g++ g++-multilib libgtest-dev libgmock-dev \
 PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
-            tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
+            tesseract-ocr-chi-tra libxml2-dev libpng-dev libjpeg-dev imagemagick \
+            fonts-dejavu-core
 # The contact: the public-suffix list for bare web domains, libuuid for its
 # UID; the output checks validate the JSON against its schemas, parse the
 # vCards strictly and import them into an address book.
@@ -129,6 +130,11 @@ install-check: build
 	    || { echo "install-check: $$consumer did not read $$hocr"; exit 1; }; \
 	done
 	@echo "install-check: the reader's consumers and the program run from the prefix"
+	@# The Python module from the prefix, with PYTHONPATH alone.
+	env -u LD_LIBRARY_PATH PYTHONPATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib/python3/dist-packages \
+	  /usr/bin/python3 examples/reader/read_card.py examples/images/us-northwind-analytics.hocr \
+	  | grep -q "Daniel Carter" \
+	  || { echo "install-check: the installed Python module did not read the hOCR page" >&2; exit 1; }
 	@# The licence and the notices beside the libraries, the same as the sources'.
 	for f in LICENSE THIRD_PARTY_NOTICES; do \
 	  cmp $$f $(INSTALL_CHECK_DIR)/prefix/share/doc/cardfields/$$f || \

@@ -112,9 +112,10 @@ def photo_commands(rng):
             " ".join("%d,%d %.1f,%.1f" % (m + cx, m + cy, mx, my)
                      for (cx, cy), (mx, my) in zip(corners, moved))]
     # The camera: resolution, focus, sensor noise, compression.
-    scale = rng.uniform(0.55, 1.0)
+    # A quarter of the cards taken from afar (165-225 dpi), the rest 240-360 dpi.
+    scale = rng.uniform(0.55, 0.75) if rng.random() < 0.25 else rng.uniform(0.8, 1.2)
     cmd += ["-resize", "%d%%" % int(scale * 100), "-blur", "0x%.2f" % rng.uniform(0.2, 0.7),
-            "-attenuate", "%.2f" % rng.uniform(0.05, 0.3), "+noise", "Gaussian",
+            "-attenuate", "%.2f" % rng.uniform(0.03, 0.2), "+noise", "Gaussian",
             "-quality", str(rng.randint(60, 88))]
     return cmd
 

@@ -161,9 +161,13 @@ struct Reader::Pool {
       }
       if (!worker_) worker_ = std::make_unique<Worker>(pool.settings.card);
     }
+    // A worker the pool has no room for (memory ran out) is dropped.
     ~Lease() {
       std::lock_guard<std::mutex> lock(pool_.mutex);
-      pool_.idle.push_back(std::move(worker_));
+      try {
+        pool_.idle.push_back(std::move(worker_));
+      } catch (...) {
+      }
     }
     Worker& operator*() { return *worker_; }
     Worker* operator->() { return worker_.get(); }

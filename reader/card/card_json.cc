@@ -19,7 +19,7 @@ using nlohmann::json;
 // read: "blocks[0].lines[2].box".
 class DocumentBuilder {
  public:
-  explicit DocumentBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+  DocumentBuilder(int maxDepth, size_t maxValues) : maxDepth_(maxDepth), maxValues_(maxValues) {}
 
   bool null() { return put(nullptr); }
   bool boolean(bool v) { return put(v); }
@@ -78,6 +78,11 @@ class DocumentBuilder {
   // The place of the next value: the root, an array's next element or the
   // member whose key came last.
   json* place() {
+    if (++values_ > maxValues_) {
+      throw CardError("the card holds more than " + std::to_string(maxValues_) +
+                      " JSON values, far more than a card of " + std::to_string(kArenaNodes) +
+                      " nodes needs");
+    }
     if (frames_.empty()) return &root_;
     Frame& top = frames_.back();
     if (top.isArray) {
@@ -117,6 +122,8 @@ class DocumentBuilder {
   }
 
   const int maxDepth_;
+  const size_t maxValues_;
+  size_t values_ = 0;
   json root_;
   json* member_ = nullptr;
   std::vector<Frame> frames_;
@@ -139,14 +146,14 @@ std::string position(std::string_view text, size_t at) {
 
 }  // namespace
 
-json parseCardJson(std::string_view text, int maxDepth) {
+json parseCardJson(std::string_view text, int maxDepth, size_t maxValues) {
   // The JSON library's lexer takes a NUL byte for the end of its input, so
   // that whatever follows one would go unread.
   if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
     throw CardError("malformed JSON at " + position(text, nul) +
                     ": a NUL byte, which JSON text cannot hold");
   }
-  DocumentBuilder builder(maxDepth);
+  DocumentBuilder builder(maxDepth, maxValues);
   try {
     json::sax_parse(text, &builder);
   } catch (const json::parse_error& e) {

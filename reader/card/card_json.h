@@ -17,8 +17,9 @@ namespace cfhost {
 // Parses `text`. Throws CardError for malformed JSON ("malformed JSON at
 // line 2, column 14: ..."), invalid UTF-8 (with the member), a NUL byte
 // anywhere, a number beyond a double's range, a member twice in its object
-// and arrays and objects nested deeper than `maxDepth`.
-nlohmann::json parseCardJson(std::string_view text, int maxDepth);
+// arrays and objects nested deeper than `maxDepth`,
+// and more than `maxValues` values in all.
+nlohmann::json parseCardJson(std::string_view text, int maxDepth, size_t maxValues);
 
 }  // namespace cfhost
 

@@ -6,8 +6,6 @@
 #ifndef CARDFIELDS_READER_CARD_CARD_READER_H_
 #define CARDFIELDS_READER_CARD_CARD_READER_H_
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,15 +33,6 @@ class CardError : public std::runtime_error {
   std::string card_;
 };
 
-// Converters by code page, made on first use; one per thread.
-class CodePages {
- public:
-  CodePage& get(int codePage);
-
- private:
-  std::map<int, std::unique_ptr<CodePage>> pages_;
-};
-
 // Node capacity of the host's arena.
 inline constexpr int kArenaNodes = 8192;
 
@@ -58,11 +47,14 @@ struct CardOverrides {
 };
 
 // Bounds on what one card's text may take, whatever it holds: its size,
-// and the nesting of its arrays and objects (a card itself nests 8 deep,
-// down to a character's box).
+// the nesting of its arrays and objects (a card itself nests 8 deep, down
+// to a character's box) and the number of JSON values it holds (a card
+// that fills the arena takes about 60000, seven per character), which
+// bounds the memory of its JSON document to some 20 MB.
 struct CardLimits {
   size_t maxBytes = size_t{4} << 20;
   int maxDepth = 32;
+  size_t maxValues = size_t{1} << 18;
 };
 
 // Parses and checks one card. Throws CardError on bad input, and on a card

@@ -6,7 +6,6 @@
 // on the cards it takes. The header members (id, page, orientation,
 // language, codes, codePage) are few and small: they are collected as a
 // JSON document and read by the full reading's own code.
-#include <limits>
 
 #include "reader/card/card_reader_parts.h"
 #include "reader/card/field_names.h"
@@ -23,7 +22,12 @@ constexpr int kCardDepth = 8;
 
 class Scanner {
  public:
-  Scanner(std::string_view text, int maxDepth) : text_(text), maxDepth_(maxDepth) {}
+  Scanner(std::string_view text, int maxDepth, size_t maxValues)
+      : text_(text), maxDepth_(maxDepth), maxValues_(maxValues) {}
+
+  // Counts a value (or a key: the count runs ahead of the full reading's,
+  // which is safe); false past the limit.
+  bool counted() { return ++values_ <= maxValues_; }
 
   void skipBlanks() {
     while (at_ < text_.size()) {
@@ -55,6 +59,7 @@ class Scanner {
   // an exponent.
   bool integer(int64_t& value);
   bool word(std::string_view w) {
+    if (!counted()) return false;
     skipBlanks();
     if (text_.substr(at_, w.size()) != w) return false;
     at_ += w.size();
@@ -69,7 +74,7 @@ class Scanner {
   // checked against duplicates by the caller.
   template <class Member>
   bool object(Member member) {
-    if (!take('{')) return false;
+    if (!counted() || !take('{')) return false;
     if (take('}')) return true;
     std::string key;
     do {
@@ -79,7 +84,7 @@ class Scanner {
   }
   template <class Element>
   bool array(Element element) {
-    if (!take('[')) return false;
+    if (!counted() || !take('[')) return false;
     if (take(']')) return true;
     do {
       if (!element()) return false;
@@ -90,6 +95,8 @@ class Scanner {
  private:
   std::string_view text_;
   const int maxDepth_;
+  const size_t maxValues_;
+  size_t values_ = 0;
   size_t at_ = 0;
 };
 
@@ -115,6 +122,7 @@ void appendUtf8(std::string& out, unsigned cp) {
 
 bool Scanner::string(std::string& out) {
   out.clear();
+  if (!counted()) return false;
   if (!take('"')) return false;
   while (at_ < text_.size()) {
     const unsigned char c = static_cast<unsigned char>(text_[at_]);
@@ -165,6 +173,7 @@ bool Scanner::string(std::string& out) {
 }
 
 bool Scanner::integer(int64_t& value) {
+  if (!counted()) return false;
   skipBlanks();
   size_t i = at_;
   const bool negative = i < text_.size() && text_[i] == '-';
@@ -229,8 +238,8 @@ bool Scanner::value(json& out, int depth) {
   }
 }
 
-bool integerIn(Scanner& in, int64_t lo, int64_t hi, int64_t& v) {
-  return in.integer(v) && v >= lo && v <= hi;
+bool integerIn(Scanner& in, const IntegerRange& range, int64_t& v) {
+  return in.integer(v) && range.holds(v);
 }
 
 bool readBox(Scanner& in, Box& box) {
@@ -238,7 +247,7 @@ bool readBox(Scanner& in, Box& box) {
   int n = 0;
   const bool ok = in.array([&] {
     int64_t x;
-    if (n == 4 || !integerIn(in, -32768, 32767, x)) return false;
+    if (n == 4 || !integerIn(in, kCoordinateRange, x)) return false;
     v[n++] = static_cast<int16_t>(x);
     return true;
   });
@@ -286,7 +295,7 @@ bool readField(Scanner& in, std::optional<uint16_t>& field) {
     return field.has_value();
   }
   int64_t v;
-  if (!integerIn(in, 0, 65535, v)) return false;
+  if (!integerIn(in, rangeOf(CardObject::kLine, "field"), v)) return false;
   field = static_cast<uint16_t>(v);
   return true;
 }
@@ -310,12 +319,14 @@ bool readLine(Scanner& in, ReadLine& r) {
     if (key == "chars") return once(kChars) && readChars(in, l.chars);
     if (key == "field") return once(kField) && readField(in, l.field);
     if (key == "active") {
-      if (!once(kActive) || !integerIn(in, -32768, 32767, v)) return false;
+      if (!once(kActive) || !integerIn(in, rangeOf(CardObject::kLine, "active"), v)) return false;
       l.active = static_cast<int16_t>(v);
       return true;
     }
     if (key == "direction") {
-      if (!once(kDirection) || !integerIn(in, 1, 4, v)) return false;
+      if (!once(kDirection) || !integerIn(in, rangeOf(CardObject::kLine, "direction"), v)) {
+        return false;
+      }
       l.direction = static_cast<uint8_t>(v);
       return true;
     }
@@ -336,10 +347,7 @@ bool readBlocks(Scanner& in, std::vector<int32_t>& types,
       if (key == "type" && !seenType) {
         seenType = true;
         int64_t v;
-        if (!integerIn(in, std::numeric_limits<int32_t>::min(),
-                       std::numeric_limits<int32_t>::max(), v)) {
-          return false;
-        }
+        if (!integerIn(in, rangeOf(CardObject::kBlock, "type"), v)) return false;
         type = static_cast<int32_t>(v);
         return true;
       }
@@ -385,7 +393,7 @@ bool readWellFormedCard(std::string_view text, CodePages& pages,
   // The card's own members nest at most 8 deep (down to a character's
   // box); a tighter limit is the full reading's to apply.
   if (limits.maxDepth < kCardDepth) return false;
-  Scanner in(text, limits.maxDepth);
+  Scanner in(text, limits.maxDepth, limits.maxValues);
   json header = json::object();
   std::vector<int32_t> types;
   std::vector<std::vector<ReadLine>> blocks;
@@ -396,10 +404,8 @@ bool readWellFormedCard(std::string_view text, CodePages& pages,
       seenBlocks = true;
       return readBlocks(in, types, blocks);
     }
-    if (key != "$schema" && key != "comment" && key != "id" && key != "page" &&
-        key != "orientation" && key != "language" && key != "codes" && key != "codePage") {
-      return false;
-    }
+    // The header's members, read by the full reading's code below.
+    if (findCardMember(CardObject::kCard, key) == nullptr) return false;
     if (header.contains(key)) return false;
     return in.value(header[key]);
   });

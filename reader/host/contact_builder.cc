@@ -14,6 +14,7 @@
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
+#include "reader/rules/title_parts.h"
 #include "reader/rules/web_parts.h"
 
 namespace cfhost {
@@ -131,6 +132,7 @@ class Builder {
   Contact build() {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
     closeAddress();
+    splitTitles();
     const Country* country = countryOf(context_.language);
     repairHosts(contact_, country != nullptr ? country->domain : "",
                 evidence(Source::kRepair, 1.0));
@@ -169,9 +171,8 @@ class Builder {
       contact_.name = splitName(text, NameContext{context_.language, context_.region});
       contact_.name.evidence = evidence(l.source, nameWeight(contact_.name));
     } else if (code == FIELD_TITLE || code == FIELD_TITLE2) {
-      TextValue& title = contact_.title;
-      title.value += (title.value.empty() ? "" : ", ") + text;
-      title.evidence = evidence(l.source, 1.0);
+      if (titles_.empty()) titleSource_ = l.source;
+      titles_.push_back(text);
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
       contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
@@ -238,6 +239,19 @@ class Builder {
     }
   }
 
+  // The title lines and the company line in their parts: title, role,
+  // department, and the organisation without a department it carried.
+  void splitTitles() {
+    if (titles_.empty() && contact_.organisation.empty()) return;
+    const TitleParts parts = splitTitle(titles_, contact_.organisation.value,
+                                        TitleContext{context_.language, context_.region});
+    const Evidence fromTitle = evidence(titleSource_, 1.0);
+    if (!parts.title.empty()) contact_.title = TextValue{parts.title, fromTitle};
+    if (!parts.role.empty()) contact_.role = TextValue{parts.role, fromTitle};
+    if (!parts.department.empty()) contact_.department = TextValue{parts.department, fromTitle};
+    if (!parts.organisation.empty()) contact_.organisation.value = parts.organisation;
+  }
+
   void closeAddress() {
     if (address_.empty()) return;
     PostalAddress a =
@@ -250,6 +264,8 @@ class Builder {
   const std::vector<ContactLine>& lines_;
   const ContactContext& context_;
   std::string scheme_;  // of the next line
+  std::vector<std::string> titles_;
+  Source titleSource_ = Source::kHostRule;
   std::vector<std::string> address_;
   Source addressSource_ = Source::kHostRule;
   Contact contact_;

@@ -19,15 +19,6 @@ std::string linePath(size_t block, size_t line) {
   return "blocks[" + std::to_string(block) + "].lines[" + std::to_string(line) + "]";
 }
 
-// The i-th of n even columns of `box`.
-Box column(const Box& box, size_t i, size_t n) {
-  const int width = box.right - box.left + 1;
-  const int k = static_cast<int>(i), count = static_cast<int>(n);
-  const int left = box.left + k * width / count;
-  const int right = std::max(left, box.left + (k + 1) * width / count - 1);
-  return Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right), box.bottom};
-}
-
 void enclose(std::optional<Box>& outer, const Box& box) {
   if (!outer) {
     outer = box;
@@ -83,16 +74,14 @@ class LineBuilder {
     std::vector<std::string> lost;
     const std::string bytes = page_.fromUtf8(symbol.text, &lost);
     for (const std::string& c : lost) {
-      warnings_.push_back(path_ + ".text: \"" + c + "\" (" + codePointName(c) +
-                          ") is not in code page " + std::to_string(page_.number()) +
-                          "; read as \"?\"");
+      warnings_.push_back(unmappableWarning(path_ + ".text", c, page_.number()));
     }
     line_.text += symbol.text;
     line_.bytes += bytes;
     for (size_t i = 0; i < bytes.size(); ++i) {
       CardChar c;
       if (symbol.box) {
-        c.box = bytes.size() == 1 ? *symbol.box : column(*symbol.box, i, bytes.size());
+        c.box = bytes.size() == 1 ? *symbol.box : evenColumn(*symbol.box, i, bytes.size());
         enclose(box_, *c.box);
       }
       line_.chars.push_back(c);

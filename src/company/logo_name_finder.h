@@ -75,8 +75,9 @@ class LogoNameFinder {
 
   // Step 4. Looks at every active unassigned line word by word from its end,
   // asks the phrase lists for the one-, two- and three-word windows ending
-  // there (the Turkish lists for language 62) and labels by the rules of
-  // company_phrases.cc. May label several lines. Returns 0.
+  // there (the Turkish lists for language 62) where the answer can change
+  // the label, and labels by the rules of company_phrases.cc. May label
+  // several lines. Returns 0.
   int matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
                           int16_t language, LogoNameRun& run);
 };

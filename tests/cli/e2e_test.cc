@@ -72,7 +72,9 @@ TEST_F(Program, WritesATextTableAndAVCard) {
             "E-mail   jane.doe@acmewidgets.com\n"
             "Web      www.acmewidgets.com\n"
             "Address  100 Main Street\n"
-            "         Springfield, IL 62704\n");
+            "         Springfield, IL 62704\n"
+            "         street 100 Main Street; postcode 62704; locality Springfield; region IL; "
+            "country United States\n");
   const Outcome vcard = run("parse " + card.string() + " --format vcard --steps none");
   EXPECT_EQ(vcard.status, 0) << vcard.err;
   EXPECT_EQ(vcard.out,
@@ -87,7 +89,7 @@ TEST_F(Program, WritesATextTableAndAVCard) {
             "EMAIL;TYPE=work:jane.doe@acmewidgets.com\r\n"
             "URL;TYPE=work:http://www.acmewidgets.com\r\n"
             "ADR;TYPE=work;LABEL=\"100 Main Street^nSpringfield, IL 62704\":;;100 Main Str\r\n"
-            " eet\\, Springfield\\, IL 62704;;;;\r\n"
+            " eet;Springfield;IL;62704;United States\r\n"
             "END:VCARD\r\n");
 }
 

@@ -282,7 +282,7 @@ TEST(CardReader, RefusesCardsBeyondTheLimitsItIsGiven) {
   const std::string card = oneLine("\"text\": \"a\", \"box\": [0,0,1,1]");
   const auto errorWith = [&](size_t bytes, int depth) -> std::string {
     try {
-      cfhost::readCard(card, pages, {}, cfhost::CardLimits{bytes, depth});
+      cfhost::readCard(card, pages, {}, cfhost::CardLimits{bytes, depth, 11});
     } catch (const CardError& e) {
       return e.what();
     }
@@ -297,6 +297,16 @@ TEST(CardReader, RefusesCardsBeyondTheLimitsItIsGiven) {
             "blocks[0].lines[0].box: nested deeper than 5 arrays and objects");
   EXPECT_EQ(errorWith(card.size(), 4),
             "blocks[0].lines[0]: nested deeper than 4 arrays and objects");
+  // It holds 11 values: card, blocks, block, lines, line, text, box and its
+  // four numbers; one more is one too many.
+  const std::string more = oneLine("\"text\": \"a\", \"box\": [0,0,1,1], \"active\": 1");
+  try {
+    cfhost::readCard(more, pages, {}, cfhost::CardLimits{more.size(), 6, 11});
+    FAIL() << "no error";
+  } catch (const CardError& e) {
+    EXPECT_STREQ(e.what(), "the card holds more than 11 JSON values, far more than a card of "
+                           "8192 nodes needs");
+  }
 }
 
 // An object or array of many members reads as one of few: each member

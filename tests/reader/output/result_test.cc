@@ -59,6 +59,7 @@ TEST(Result, WritesAnAlignedTable) {
             "Web      www.rossiefigli.it\n"
             "Address  Via Roma 45\n"
             "         20121 Milano (MI)\n"
+            "         street Via Roma 45, 20121 Milano; region MI\n"
             "Other    Since 1950; quality, always\n");
 }
 
@@ -77,7 +78,7 @@ TEST(Result, WritesAVCard4) {
             "EMAIL;TYPE=work:m.bianchi@rossiefigli.it\r\n"
             "URL;TYPE=work:http://www.rossiefigli.it\r\n"
             "ADR;TYPE=work;LABEL=\"Via Roma 45^n20121 Milano (MI)\":;;Via Roma 45\\, 20121 \r\n"
-            " Milano (MI);;;;\r\n"
+            " Milano;;MI;;\r\n"
             "NOTE:Since 1950\\; quality\\, always\r\n"
             "END:VCARD\r\n");
 }
