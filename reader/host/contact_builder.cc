@@ -210,32 +210,30 @@ class Builder {
     if (at != std::string::npos) text.replace(at, part.size(), " ");
   }
 
+  // Appends `value` with its evidence unless `list` holds it already.
+  template <class T, class Same>
+  static void addNew(std::vector<T>& list, T value, const Evidence& e, Same same) {
+    if (std::any_of(list.begin(), list.end(), [&](const T& x) { return same(x, value); })) {
+      return;
+    }
+    value.evidence = e;
+    list.push_back(std::move(value));
+  }
+
   void add(const WebValues& values, Source source, double weight) {
-    for (EmailAddress e : values.emails) {
-      if (std::any_of(contact_.emails.begin(), contact_.emails.end(),
-                      [&](const EmailAddress& x) { return x.address == e.address; })) {
-        continue;
-      }
-      e.evidence = evidence(source, weight);
-      contact_.emails.push_back(std::move(e));
+    const Evidence e = evidence(source, weight);
+    for (const EmailAddress& m : values.emails) {
+      addNew(contact_.emails, m, e, [](auto& a, auto& b) { return a.address == b.address; });
     }
-    for (WebAddress w : values.urls) {
-      if (std::any_of(contact_.urls.begin(), contact_.urls.end(),
-                      [&](const WebAddress& x) { return x.url == w.url; })) {
-        continue;
-      }
-      w.evidence = evidence(source, weight);
-      contact_.urls.push_back(std::move(w));
+    for (const WebAddress& w : values.urls) {
+      addNew(contact_.urls, w, e, [](auto& a, auto& b) { return a.url == b.url; });
     }
-    for (SocialProfile p : values.profiles) {
-      if (std::any_of(contact_.profiles.begin(), contact_.profiles.end(),
-                      [&](const SocialProfile& x) {
-                        return x.service == p.service && x.user == p.user && x.url == p.url;
-                      })) {
-        continue;
-      }
-      p.evidence = evidence(source, weight * (p.url.empty() ? 0.9 : 1.0));
-      contact_.profiles.push_back(std::move(p));
+    for (const SocialProfile& p : values.profiles) {
+      // An ID without its profile's address is a little less sure.
+      addNew(contact_.profiles, p, p.url.empty() ? evidence(source, weight * 0.9) : e,
+             [](auto& a, auto& b) {
+               return a.service == b.service && a.user == b.user && a.url == b.url;
+             });
     }
   }
 
