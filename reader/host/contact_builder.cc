@@ -136,6 +136,8 @@ class Builder {
     const Country* country = countryOf(context_.language);
     repairHosts(contact_, country != nullptr ? country->domain : "",
                 evidence(Source::kRepair, 1.0));
+    repairLocalParts(contact_, evidence(Source::kRepair, 1.0));
+    settleUrls();
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
   }
@@ -235,6 +237,36 @@ class Builder {
                return a.service == b.service && a.user == b.user && a.url == b.url;
              });
     }
+  }
+
+  // Web addresses after the repairs: one whose host has no public suffix
+  // goes (a recognizer's cut, "www.kookaburralogisti"), and of two with one
+  // host and path the one printed more fully stays
+  // ("https://pampaengenharia.net.br" over "pampaengenharia.net.br").
+  void settleUrls() {
+    std::vector<WebAddress>& urls = contact_.urls;
+    // The host and path, without scheme, "www." or a final slash.
+    auto rest = [](const std::string& url) {
+      const std::string host = hostOfAddress(url);
+      std::string path;
+      const size_t scheme = url.find("://");
+      const size_t slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+      if (slash != std::string::npos) path = url.substr(slash);
+      while (!path.empty() && path.back() == '/') path.pop_back();
+      return host + path;
+    };
+    std::vector<WebAddress> kept;
+    for (const WebAddress& w : urls) {
+      if (!hasPublicSuffix(hostOfAddress(w.url))) continue;
+      auto same = std::find_if(kept.begin(), kept.end(),
+                               [&](const WebAddress& k) { return rest(k.url) == rest(w.url); });
+      if (same == kept.end()) {
+        kept.push_back(w);
+      } else if (w.url.size() > same->url.size()) {
+        *same = w;
+      }
+    }
+    urls = std::move(kept);
   }
 
   // The title lines and the company line in their parts: title, role,

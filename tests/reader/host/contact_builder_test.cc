@@ -93,6 +93,25 @@ TEST(ContactBuilder, ALineThatIsOnlyAWebValueIsThatValue) {
   EXPECT_EQ(c.profiles[1].service, "x");
 }
 
+TEST(ContactBuilder, WebAddressesSettledAfterTheRepairs) {
+  const cfhost::Contact c = build({
+      line("Lukas Steiner", FIELD_NAME),
+      line("I.steiner@wienerwald.corn", FIELD_EMAIL),
+      line("pampa.net.br", FIELD_UNASSIGNED),
+      line("https://pampa.net.br/", FIELD_URL),
+      line("www.kookaburralogisti", FIELD_URL),
+      line("wienerwald.com", FIELD_UNASSIGNED),
+  });
+  // The e-mail address repaired by the name and the web host.
+  ASSERT_EQ(c.emails.size(), 1u);
+  EXPECT_EQ(c.emails[0].address, "l.steiner@wienerwald.com");
+  EXPECT_EQ(c.emails[0].evidence.source, Source::kRepair);
+  // One address for one host and path, the fuller; none without a suffix.
+  std::vector<std::string> urls;
+  for (const cfhost::WebAddress& w : c.urls) urls.push_back(w.url);
+  EXPECT_EQ(urls, (std::vector<std::string>{"https://pampa.net.br/", "wienerwald.com"}));
+}
+
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
   const cfhost::Contact c = build({
       line("Via Roma 45", FIELD_ADDRESS),
