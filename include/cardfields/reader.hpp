@@ -61,6 +61,14 @@ struct ReaderOptions {
   // Receives the lines and their codes after the first labelling and after
   // every step, when set (called on the reading thread).
   std::function<void(const std::string&)> trace;
+  // Limits, whatever the input holds (docs/reliability.md): the bytes of
+  // card JSON, hOCR or text; the bytes of an image file, and its pixels
+  // (checked from the image's header before it is decoded; at most 32767
+  // a side in any case); the nesting of a card's arrays and objects.
+  size_t maxInputBytes = size_t{4} << 20;
+  size_t maxImageBytes = size_t{64} << 20;
+  uint64_t maxImagePixels = 40'000'000;
+  int maxDepth = 32;
 };
 
 // A box in page pixels, inclusive edges, y downward.

@@ -83,14 +83,16 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
 
 }  // namespace
 
-std::string tooLargeMessage(size_t bytes, size_t limit) {
-  return "the card is " + std::to_string(bytes) + " bytes, more than the limit of " +
+std::string tooLargeMessage(const std::string& what, uint64_t bytes, uint64_t limit) {
+  return what + " is " + std::to_string(bytes) + " bytes, more than the limit of " +
          std::to_string(limit) + " bytes";
 }
 
 Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides,
               const CardLimits& limits) {
-  if (text.size() > limits.maxBytes) throw CardError(tooLargeMessage(text.size(), limits.maxBytes));
+  if (text.size() > limits.maxBytes) {
+    throw CardError(tooLargeMessage("the card", text.size(), limits.maxBytes));
+  }
   Card card;
   if (readWellFormedCard(text, pages, overrides, card, limits)) return card;
   return readCardInFull(text, pages, overrides, limits);

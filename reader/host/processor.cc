@@ -25,7 +25,7 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 }
 
 CardResult CardProcessor::process(std::string_view json) {
-  return process(readCard(json, pages_, options_.overrides));
+  return process(readCard(json, pages_, options_.overrides, options_.limits));
 }
 
 namespace {

@@ -309,19 +309,31 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   p.address.locality = all;
 }
 
+// The last postcode of the lines by the country's pattern; without a
+// country, by the first pattern of the table that finds one (the country
+// stays unknown).
 void findPostcodeSegment(Parse& p) {
-  if (p.format == nullptr) return;
+  std::vector<const PostalFormat*> formats;
+  if (p.format != nullptr) {
+    formats.push_back(p.format);
+  } else {
+    for (const PostalFormat* f = postalFormatsBegin(); f != postalFormatsEnd(); ++f) {
+      formats.push_back(f);
+    }
+  }
   for (size_t i = p.segments.size(); i-- > 0;) {
     Segment& s = p.segments[i];
     if (!isOpen(s)) continue;
-    const PostcodeMatch m = findPostcode(*p.format, s.text);
-    if (m.start == std::string::npos) continue;
-    // A house number after "No." or "#" is none.
-    const std::string before = foldLatin(s.text.substr(0, m.start));
-    if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
-    if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
-    takePostcode(p, i, m);
-    return;
+    for (const PostalFormat* f : formats) {
+      const PostcodeMatch m = findPostcode(*f, s.text);
+      if (m.start == std::string::npos) continue;
+      // A house number after "No." or "#" is none.
+      const std::string before = foldLatin(s.text.substr(0, m.start));
+      if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
+      if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
+      takePostcode(p, i, m);
+      return;
+    }
   }
 }
 

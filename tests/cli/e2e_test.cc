@@ -180,7 +180,7 @@ TEST_F(Program, RejectsBadArgumentsWithStatus2) {
   } cases[] = {
       {"parse " + card + " --steps email,phone", "unknown step \"phone\""},
       {"parse " + card + " --format xml", "--format"},
-      {"parse " + (dir_ / "missing.json").string(), "cannot read"},
+      {"parse " + (dir_ / "missing.json").string(), "missing.json: No such file or directory"},
       {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
       {"parse", "give a card file"},
       {"lists Ω", "is not in code page 1252"},

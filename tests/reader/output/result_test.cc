@@ -59,7 +59,7 @@ TEST(Result, WritesAnAlignedTable) {
             "Web      www.rossiefigli.it\n"
             "Address  Via Roma 45\n"
             "         20121 Milano (MI)\n"
-            "         street Via Roma 45, 20121 Milano; region MI\n"
+            "         street Via Roma 45; postcode 20121; locality Milano; region MI\n"
             "Other    Since 1950; quality, always\n");
 }
 
@@ -77,8 +77,8 @@ TEST(Result, WritesAVCard4) {
             "TEL;TYPE=work,fax;VALUE=text:1555)123-4568\r\n"
             "EMAIL;TYPE=work:m.bianchi@rossiefigli.it\r\n"
             "URL;TYPE=work:http://www.rossiefigli.it\r\n"
-            "ADR;TYPE=work;LABEL=\"Via Roma 45^n20121 Milano (MI)\":;;Via Roma 45\\, 20121 \r\n"
-            " Milano;;MI;;\r\n"
+            "ADR;TYPE=work;LABEL=\"Via Roma 45^n20121 Milano (MI)\":;;Via Roma 45;Milano;M\r\n"
+            " I;20121;\r\n"
             "NOTE:Since 1950\\; quality\\, always\r\n"
             "END:VCARD\r\n");
 }

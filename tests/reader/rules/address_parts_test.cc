@@ -38,6 +38,8 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; 12F.; No. 7, Sec. 5, Xinyi Rd.; Taipei City; ; 110; TW"},
       {{"Room 1203, 12/F, Harbour Tower", "88 Harbour Road, Wan Chai, Hong Kong"}, "zh-HK", "HK",
        "; Room 1203, 12/F, Harbour Tower; 88 Harbour Road; Wan Chai; ; ; HK"},
+      {{"Unit 1203, 12/F, Tower 2, Lippo Centre, 89 Queensway, Admiralty, Hong Kong"}, "zh-HK",
+       "HK", "; Unit 1203, 12/F, Tower 2, Lippo Centre; 89 Queensway; Admiralty; ; ; HK"},
       {{"Unit 5, 3/F, Golden Plaza", "12 Hung To Road, Kwun Tong, Kowloon"}, "zh-HK", "HK",
        "; Unit 5, 3/F, Golden Plaza; 12 Hung To Road; Kwun Tong; Kowloon; ; HK"},
       {{"Head Office: Friedrichstraße 123", "D-10117 Berlin"}, "de", "DE",
@@ -141,6 +143,10 @@ TEST(AddressParts, TheCountryIsNamedInEnglishFromTheLinesTheRegionOrTheLanguage)
   EXPECT_EQ(none.countryCode, "");
   EXPECT_EQ(none.country, "");
   EXPECT_EQ(none.street, "Main Street 1");
+  // Without a country, the postcode by the first pattern that finds one.
+  const cfhost::PostalAddress unknown =
+      cfhost::splitAddress({"Via Roma 45", "20121 Milano (MI)"}, {"", ""});
+  EXPECT_EQ(parts(unknown), "; ; Via Roma 45; Milano; MI; 20121; ");
   EXPECT_TRUE(cfhost::splitAddress({}, {"de", "DE"}).street.empty());
 }
 
