@@ -174,15 +174,20 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     if (n > 0 && n > mostDigits) most.clear(), mostDigits = n;
     if (n > 0 && n == mostDigits) most.push_back(&c);
   }
-  std::string ending;
+  // The domain endings of the card, in card order.
+  std::vector<std::string> endings;
   for (const std::string& line : lines) {
-    ending = domainEnding(line);
-    if (!ending.empty()) break;
+    const std::string ending = domainEnding(line);
+    if (!ending.empty()) endings.push_back(ending);
   }
   const std::string digits = std::to_string(mostDigits) + " digits";
   if (most.size() == 1) return chosen(most[0]->language, "numbering-plan", digits);
-  for (const Country* c : most) {
-    if (c->domain == ending) return chosen(c->language, "numbering-plan", digits + ", ." + ending);
+  for (const std::string& ending : endings) {
+    for (const Country* c : most) {
+      if (c->domain == ending) {
+        return chosen(c->language, "numbering-plan", digits + ", ." + ending);
+      }
+    }
   }
   const Country* own = nullptr;
   size_t owns = 0;
@@ -190,10 +195,12 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     if (c < kCountries + kLibraryCountries) own = c, ++owns;
   }
   if (owns == 1) return chosen(own->language, "numbering-plan", digits);
-  for (const Country& c : kCountries) {
-    if (!ending.empty() && (!englishOnly || c.englishText) && ending == c.domain &&
-        countryOfRegion(c.region) == &c) {
-      return chosen(c.language, "domain", "." + ending);
+  for (const std::string& ending : endings) {
+    for (const Country& c : kCountries) {
+      if ((!englishOnly || c.englishText) && ending == c.domain &&
+          countryOfRegion(c.region) == &c) {
+        return chosen(c.language, "domain", "." + ending);
+      }
     }
   }
   return chosen("en-US", "none", "");
