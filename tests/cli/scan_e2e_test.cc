@@ -182,3 +182,18 @@ TEST_F(Recognizer, LanguageAndOrientationStandInForTheCardsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recognised card that cannot be written is a failure naming the output.
+TEST_F(Recognizer, AFailedWriteIsAMessageAndStatus2) {
+  const std::string cmd = std::string(CARDFIELDS_BIN) + " scan " +
+                          (kImages / "us-northwind-analytics.png").string() + " >/dev/full 2>" +
+                          (dir_ / "err").string();
+  const int rc = system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << rc;
+  EXPECT_NE(slurp(dir_ / "err").find("cannot write to standard output: No space left on device"),
+            std::string::npos);
+}
+
+}  // namespace
