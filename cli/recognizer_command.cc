@@ -14,6 +14,7 @@
 #include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
 #include "reader/recognizer/scanner.h"
+#include "service/overlay.h"
 
 namespace cfhost {
 
@@ -69,14 +70,16 @@ class Writer {
   Writer(const RecognizerRequest& request, std::ostream& out, std::ostream& err)
       : request_(request), out_(out), err_(err), several_(request.files.size() > 1) {}
 
-  void card(const std::string& file, const Card& card, CardProcessor& processor) {
+  // The result, when the format needed one.
+  std::optional<CardResult> card(const std::string& file, const Card& card,
+                                 CardProcessor& processor) {
     for (const std::string& w : card.warnings) err_ << file << ": warning: " << w << "\n";
     const std::string& format = request_.format;
     if (format == "card") {
       out_ << (several_ ? cardJsonLine(card) + "\n" : cardJson(card));
-      return;
+      return std::nullopt;
     }
-    const CardResult result = processor.process(card);
+    CardResult result = processor.process(card);
     if (format == "text") {
       out_ << (several_ ? "==> " + file + " <==\n" : "") << toText(result)
            << (several_ ? "\n" : "");
@@ -91,6 +94,7 @@ class Writer {
     } else {
       out_ << toJson(result).dump(2) << "\n";
     }
+    return result;
   }
 
   void error(const std::string& file, const std::string& message) {
@@ -114,6 +118,34 @@ Options cardOptions(const RecognizerRequest& request, std::ostream& err) {
   Options options = request.card;
   if (options.trace) options.trace = [&err](const std::string& t) { err << t; };
   return options;
+}
+
+// The overlay's form from the file's extension, null for another one.
+std::optional<bool> overlayIsPng(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  if (ext == ".png" || ext == ".PNG") return true;
+  if (ext == ".svg" || ext == ".SVG") return false;
+  return std::nullopt;
+}
+
+bool writeOverlay(const std::string& path, const CardResult& result, const std::string& image,
+                  std::ostream& err) {
+  const cfservice::OverlayInput input{&result, image};
+  std::string picture;
+  try {
+    picture = *overlayIsPng(path) ? cfservice::overlayPng(input) : cfservice::overlaySvg(input);
+  } catch (const std::runtime_error& e) {
+    err << "cardfields scan: --overlay " << path << ": " << e.what() << "\n";
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << picture;
+  out.close();
+  if (!out) {
+    err << "cardfields scan: --overlay " << path << " cannot be written\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -156,6 +188,10 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
         << "\" has no card language of its own; give one with --language\n";
     return kUsage;
   }
+  if (!request.overlay.empty() && (request.files.size() != 1 || !overlayIsPng(request.overlay))) {
+    err << "cardfields scan: --overlay takes one image and a file ending in .png or .svg\n";
+    return kUsage;
+  }
   std::string why;
   std::unique_ptr<Scanner> scanner = Scanner::start(*languages, &why);
   if (!scanner) {
@@ -182,8 +218,12 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
       const RecognizedPage page = scanner->scan(bytes);
       CardSettings s = *settings;
       s.id = stem(file);
-      writer.card(file, cardFromPage(page, s, processor.codePages().get(s.codePage)),
-                  processor);
+      const Card card = cardFromPage(page, s, processor.codePages().get(s.codePage));
+      std::optional<CardResult> result = writer.card(file, card, processor);
+      if (!request.overlay.empty()) {
+        if (!result) result = processor.process(card);
+        if (!writeOverlay(request.overlay, *result, bytes, err)) status = kBadCard;
+      }
     } catch (const CardError& e) {
       writer.error(file, e.what());
       status = kBadCard;

@@ -33,6 +33,9 @@ struct RecognizerRequest {
   std::optional<uint32_t> orientation;
   std::string format = "json";  // json, text, vcard or card
   Options card;                 // first labelling, steps, trace
+  // scan only: the overlay picture (service/overlay.h) of the one image
+  // into this file, PNG or SVG by its extension; empty for none.
+  std::string overlay;
 };
 
 // The card settings for a page whose recognizer named `recognizerLanguage`

@@ -1,0 +1,34 @@
+// The forms a read's answer takes (?format=): the result JSON, a vCard, the
+// overlay picture (SVG, or PNG when asked). CSV is named so that a request
+// for it is told it is not written yet, rather than that it is unknown.
+#ifndef CARDFIELDS_SERVICE_RESULT_FORMATS_H_
+#define CARDFIELDS_SERVICE_RESULT_FORMATS_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reader/output/result.h"
+
+namespace cfservice {
+
+enum class Format { kJson, kVCard, kCsv, kOverlaySvg, kOverlayPng };
+
+// The format of a ?format= value; `acceptsPng` picks the overlay's PNG
+// form. Null for an unknown name.
+std::optional<Format> formatNamed(std::string_view name, bool acceptsPng);
+// True for the formats this build writes.
+bool formatWritten(Format format);
+
+struct Answer {
+  std::string contentType;
+  std::string body;
+};
+
+// `image` is the request's image, or empty for the other kinds. Throws
+// std::runtime_error when the answer cannot be written.
+Answer writeAnswer(const cfhost::CardResult& result, Format format, std::string_view image);
+
+}  // namespace cfservice
+
+#endif  // CARDFIELDS_SERVICE_RESULT_FORMATS_H_
