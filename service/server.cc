@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "reader/card/languages.h"
 #include "service/card_reading.h"
 #include "service/result_formats.h"
 #include "service/web_assets.h"
@@ -54,11 +55,12 @@ struct ReadJob {
   std::shared_ptr<Pending> pending;
 };
 
-void runJob(ReadJob& job, CardReading& reading) {
-  Pending& p = *job.pending;
+// Reads the job's body; what it returns hands the answer to the waiting
+// connection.
+std::function<void()> runJob(ReadJob& job, CardReading& reading) {
   {
-    std::lock_guard<std::mutex> lock(p.mutex);
-    if (p.abandoned) return;
+    std::lock_guard<std::mutex> lock(job.pending->mutex);
+    if (job.pending->abandoned) return nullptr;
   }
   int status = 200;
   Answer answer;
@@ -81,12 +83,15 @@ void runJob(ReadJob& job, CardReading& reading) {
       error = e.what();
     }
   }
-  std::lock_guard<std::mutex> lock(p.mutex);
-  p.status = status;
-  p.answer = std::move(answer);
-  p.error = std::move(error);
-  p.finished = true;
-  p.done.notify_all();
+  return [pending = job.pending, status, answer = std::move(answer),
+          error = std::move(error)]() mutable {
+    std::lock_guard<std::mutex> lock(pending->mutex);
+    pending->status = status;
+    pending->answer = std::move(answer);
+    pending->error = std::move(error);
+    pending->finished = true;
+    pending->done.notify_all();
+  };
 }
 
 struct ReadParams {
@@ -186,6 +191,11 @@ struct Server::Impl {
       j["inputs"] = {"card", "hocr", "text", "image"};
       j["formats"] = {"json", "vcard", "overlay"};
       j["limits"] = limitsJson(options.limits);
+      j["languages"] = Json::array();
+      for (const cfhost::LanguageProfile* l = cfhost::languagesBegin(); l != cfhost::languagesEnd();
+           ++l) {
+        j["languages"].push_back({{"name", l->name}, {"description", l->description}});
+      }
       sendJson(res, 200, j);
     });
     http.Post("/v1/read", [this](const httplib::Request& req, httplib::Response& res) {
@@ -210,7 +220,7 @@ struct Server::Impl {
     job->deadline = deadline;
     job->pending = std::make_shared<Pending>();
     std::shared_ptr<Pending> pending = job->pending;
-    if (!pool.submit([job](CardReading& reading) { runJob(*job, reading); })) {
+    if (!pool.submit([job](CardReading& reading) { return runJob(*job, reading); })) {
       res.set_header("Retry-After", "1");
       sendError(res, 503, "the service is busy: every worker and queue place is taken");
       return;

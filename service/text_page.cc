@@ -55,7 +55,6 @@ class PageBuilder {
       endBlock();
       return;
     }
-    if (block_.lines.empty() && !page_.blocks.empty()) y_ += kRow / 2;  // gap between blocks
     block_.lines.push_back(std::move(out));
     width_ = std::max(width_, kMargin + column * kPitch + kMargin);
     y_ += kRow;
@@ -72,7 +71,10 @@ class PageBuilder {
 
  private:
   void endBlock() {
-    if (!block_.lines.empty()) page_.blocks.push_back(std::move(block_));
+    if (!block_.lines.empty()) {
+      page_.blocks.push_back(std::move(block_));
+      y_ += kRow / 2;  // the gap between blocks
+    }
     block_ = {};
   }
 

@@ -2,7 +2,9 @@
 // owns a state made once by the factory (a reader with its converters and
 // recognizers), so that no state is shared between threads. A job is
 // admitted only while fewer than workers + queue jobs are waiting or
-// running; the caller answers "busy" when it is not.
+// running; the caller answers "busy" when it is not. A job returns what is
+// to be done once its place is free again (handing its answer over), so
+// that whoever waits for the answer finds the place free.
 #ifndef CARDFIELDS_SERVICE_WORKER_POOL_H_
 #define CARDFIELDS_SERVICE_WORKER_POOL_H_
 
@@ -19,7 +21,8 @@ namespace cfservice {
 template <typename State>
 class WorkerPool {
  public:
-  using Job = std::function<void(State&)>;
+  using Done = std::function<void()>;
+  using Job = std::function<Done(State&)>;
 
   WorkerPool(unsigned workers, unsigned queue, std::function<std::unique_ptr<State>()> make)
       : capacity_(workers + queue) {
@@ -61,9 +64,12 @@ class WorkerPool {
         job = std::move(jobs_.front());
         jobs_.pop_front();
       }
-      job(state);
-      std::lock_guard<std::mutex> lock(mutex_);
-      --admitted_;
+      Done done = job(state);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --admitted_;
+      }
+      if (done) done();
     }
   }
 
