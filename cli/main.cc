@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
   }
 
   if (serveCmd->parsed()) {
+    cfservice::limitRecognizerThreads(argv);
     if (!cfservice::parseListen(listen, &service)) {
       std::cerr << "cardfields serve: --listen \"" << listen
                 << "\" is not ADDRESS:PORT (e.g. 127.0.0.1:8080)\n";

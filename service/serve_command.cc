@@ -3,6 +3,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <thread>
@@ -10,6 +11,12 @@
 #include "service/server.h"
 
 namespace cfservice {
+
+void limitRecognizerThreads(char** argv) {
+  if (getenv("OMP_THREAD_LIMIT") != nullptr) return;
+  setenv("OMP_THREAD_LIMIT", "1", 1);
+  execv("/proc/self/exe", argv);
+}
 
 bool parseListen(const std::string& listen, ServiceOptions* options) {
   const size_t colon = listen.rfind(':');

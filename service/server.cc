@@ -163,6 +163,7 @@ struct Server::Impl {
     const unsigned connections = std::max(1u, options.connections);
     http.new_task_queue = [connections] { return new httplib::ThreadPool(connections); };
     http.set_payload_max_length(options.limits.maxBodyBytes);
+    http.set_tcp_nodelay(true);  // an answer's head and body, without waiting for acks
     http.set_keep_alive_max_count(1000);
     http.set_keep_alive_timeout(5);
     http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
