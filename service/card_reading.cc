@@ -12,6 +12,7 @@
 #include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
 #include "reader/recognizer/page_to_card.h"
+#include "reader/rules/language_choice.h"
 #include "service/text_page.h"
 
 namespace cfservice {
@@ -115,14 +116,45 @@ cfhost::Scanner& CardReading::scanner(const std::string& languages) {
   return *s;
 }
 
+cfhost::CardResult CardReading::fromPage(const cfhost::RecognizedPage& page,
+                                         const ReadRequest& request,
+                                         const std::string& recognizer) {
+  cfhost::CardSettings settings = *cfhost::cardSettings(settingsRequest(request), recognizer);
+  return processor_.process(
+      cfhost::cardFromPage(page, settings, processor_.codePages().get(settings.codePage)));
+}
+
+cfhost::CardResult CardReading::readImage(const ReadRequest& request) {
+  const ImageSize size = imageSize(request.body);
+  const size_t pixels = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+  if (request.maxImagePixels > 0 && pixels > request.maxImagePixels) {
+    throw ReadError(413, "the image has " + std::to_string(pixels) +
+                             " pixels, more than the limit of " +
+                             std::to_string(request.maxImagePixels));
+  }
+  const std::string languages = recognizerLanguages(request.language);
+  cfhost::CardResult result =
+      fromPage(scanner(languages).scan(request.body), request, languages.substr(0, languages.find('+')));
+  if (request.language) return result;
+  // Without a language, the host settles the card's from its numbers and
+  // domains; when that language has a recognizer language of its own, the
+  // image is read again with it (and the card in it).
+  std::vector<std::string> lines;
+  for (const cfhost::OutLine& l : result.lines) lines.push_back(l.text);
+  const std::string chosen = cfhost::chooseLanguage("auto", lines);
+  const std::string settled = recognizerLanguages(chosen);
+  if (settled == languages) return result;
+  ReadRequest again = request;
+  again.language = chosen;
+  return fromPage(scanner(settled).scan(request.body), again, settled.substr(0, settled.find('+')));
+}
+
 cfhost::CardResult CardReading::read(const ReadRequest& request) {
   if (request.language && !cfhost::resolveLanguage(*request.language)) {
     throw ReadError(400, "unknown language \"" + *request.language +
                              "\" (known: " + cfhost::languageNames() + ", or a language code)");
   }
   try {
-    cfhost::RecognizedPage page;
-    std::string recognizer;
     switch (request.kind) {
       case InputKind::kCard: {
         cfhost::CardOverrides overrides;
@@ -130,30 +162,16 @@ cfhost::CardResult CardReading::read(const ReadRequest& request) {
         return processor_.process(
             cfhost::readCard(request.body, processor_.codePages(), overrides));
       }
-      case InputKind::kHocr:
-        page = cfhost::readHocr(request.body);
-        recognizer = page.language;
-        break;
-      case InputKind::kText:
-        page = pageFromText(request.body);
-        break;
-      case InputKind::kImage: {
-        const ImageSize size = imageSize(request.body);
-        const size_t pixels = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
-        if (request.maxImagePixels > 0 && pixels > request.maxImagePixels) {
-          throw ReadError(413, "the image has " + std::to_string(pixels) +
-                                   " pixels, more than the limit of " +
-                                   std::to_string(request.maxImagePixels));
-        }
-        const std::string languages = recognizerLanguages(request.language);
-        page = scanner(languages).scan(request.body);
-        recognizer = languages.substr(0, languages.find('+'));
-        break;
+      case InputKind::kHocr: {
+        const cfhost::RecognizedPage page = cfhost::readHocr(request.body);
+        return fromPage(page, request, page.language);
       }
+      case InputKind::kText:
+        return fromPage(pageFromText(request.body), request, "");
+      case InputKind::kImage:
+        break;
     }
-    cfhost::CardSettings settings = *cfhost::cardSettings(settingsRequest(request), recognizer);
-    return processor_.process(
-        cfhost::cardFromPage(page, settings, processor_.codePages().get(settings.codePage)));
+    return readImage(request);
   } catch (const cfhost::CardError& e) {
     throw ReadError(400, e.what());
   }

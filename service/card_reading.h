@@ -6,6 +6,10 @@
 // The card's language: ?language= when given (a name of the language table
 // or a code); for an image, it also picks the recognizer's language
 // (Tesseract's, with English beside it) when the table has one for it.
+// An image without ?language= is recognised in English first; when the
+// host settles the card's language from its numbers and domains (+49,
+// .de) and that language has a recognizer language of its own, the image
+// is recognised again in it, as if ?language= had named it.
 #ifndef CARDFIELDS_SERVICE_CARD_READING_H_
 #define CARDFIELDS_SERVICE_CARD_READING_H_
 
@@ -68,6 +72,10 @@ class CardReading {
 
  private:
   cfhost::Scanner& scanner(const std::string& languages);
+  cfhost::CardResult readImage(const ReadRequest& request);
+  // `recognizer`: the recognizer's language for the page, or empty.
+  cfhost::CardResult fromPage(const cfhost::RecognizedPage& page, const ReadRequest& request,
+                              const std::string& recognizer);
 
   cfhost::CardProcessor processor_;
   std::map<std::string, std::unique_ptr<cfhost::Scanner>> scanners_;

@@ -218,6 +218,18 @@ TEST_F(Http, AnImageGivesItsGoldenFieldsAndItsOverlay) {
   EXPECT_EQ(png2.body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
+// Read in English first, the card's +49 and .de settle German, and the
+// image is read again in German: the umlauts and the sharp s come out.
+TEST_F(Http, AnImageWithoutALanguageIsReadAgainInTheOneItsNumbersName) {
+  const std::string jpeg = example("images/de-bergmann-logistik.jpg");
+  const Reply r = post(*server_, "/v1/read", jpeg, "image/jpeg");
+  ASSERT_EQ(r.status, 200) << r.body;
+  const Json j = Json::parse(r.body);
+  EXPECT_EQ(j["language"], "de");
+  EXPECT_EQ(j["summary"]["name"], "Jürgen Weiß");
+  EXPECT_EQ(j["summary"]["address"][0], "Hauptstraße 12");
+}
+
 TEST_F(Http, BadRequestsAreAnsweredWithTheirStatusAndReason) {
   struct Case {
     std::string target, type, body;

@@ -1,5 +1,5 @@
 """The page at / in headless Chromium, driven by Selenium: each example
-image uploaded shows its fields (the golden text table's) and the card
+image uploaded (its language left to the service) shows its fields (the golden text table's) and the card
 with the overlay, and its vCard download holds them; an edited field goes
 into the download; pasted text is read with the keyboard alone; at a
 phone's width nothing runs off the side.
@@ -21,7 +21,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
-from serve_process import Served, card_language, golden_fields  # noqa: E402
+from serve_process import Served, golden_fields  # noqa: E402
 
 PROGRAM, IMAGES = sys.argv[1], sys.argv[2]
 WAIT = 120  # seconds for a read (images under a loaded machine)
@@ -99,8 +99,8 @@ class Page(unittest.TestCase):
             with self.subTest(image=os.path.basename(image)):
                 golden = golden_fields(os.path.splitext(image)[0] + ".expected.txt")
                 self.open()
-                Select(self.driver.find_element(By.ID, "language")).select_by_value(
-                    card_language(image))
+                # The language left to the service, which settles it from
+                # the card's numbers and domains.
                 self.driver.find_element(By.ID, "file").send_keys(os.path.abspath(image))
                 self.wait_read()
                 for field, label in FIELDS:
@@ -127,6 +127,7 @@ class Page(unittest.TestCase):
 
     def test_edits_go_into_the_downloads(self):
         self.open()
+        Select(self.driver.find_element(By.ID, "language")).select_by_value("en-US")
         text = self.driver.find_element(By.ID, "text")
         text.send_keys("Jane Doe\nSales Manager\nAcme Widgets Inc.\nTel: (555) 123-4567\n"
                        "jane@acme.example\n")
