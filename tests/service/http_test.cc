@@ -35,10 +35,17 @@ std::string slurp(const std::string& path) {
 
 std::string example(const std::string& name) { return slurp(std::string(CARDFIELDS_EXAMPLES) + "/" + name); }
 
+// The defaults, but time enough for an image read under memcheck.
+cfservice::Limits roomyLimits() {
+  cfservice::Limits limits;
+  limits.timePerRequest = std::chrono::minutes(10);
+  return limits;
+}
+
 // A server on the loopback for the life of the object.
 class LiveServer {
  public:
-  explicit LiveServer(cfservice::Limits limits = {}) {
+  explicit LiveServer(cfservice::Limits limits = roomyLimits()) {
     cfservice::ServiceOptions options;
     options.port = 0;
     options.limits = limits;
@@ -54,7 +61,7 @@ class LiveServer {
   int port() const { return server_->port(); }
   httplib::Client client() const {
     httplib::Client c("127.0.0.1", server_->port());
-    c.set_read_timeout(120, 0);  // images under memcheck take long
+    c.set_read_timeout(600, 0);  // images under memcheck take long
     return c;
   }
 
@@ -266,7 +273,7 @@ TEST_F(Http, BadRequestsAreAnsweredWithTheirStatusAndReason) {
 }
 
 TEST(HttpLimits, ABodyOverTheLimitIs413) {
-  cfservice::Limits limits;
+  cfservice::Limits limits = roomyLimits();
   limits.maxBodyBytes = 1000;
   LiveServer server(limits);
   expectError(post(server, "/v1/read", std::string(1001, ' '), "text/plain"), 413,
@@ -277,7 +284,7 @@ TEST(HttpLimits, ABodyOverTheLimitIs413) {
 }
 
 TEST(HttpLimits, AnImageOverThePixelLimitIs413BeforeItIsDecoded) {
-  cfservice::Limits limits;
+  cfservice::Limits limits = roomyLimits();
   limits.maxImagePixels = 1050 * 600 - 1;  // the example is 1050 by 600
   LiveServer server(limits);
   expectError(post(server, "/v1/read", example("images/us-northwind-analytics.png"), "image/png"),
@@ -287,7 +294,7 @@ TEST(HttpLimits, AnImageOverThePixelLimitIs413BeforeItIsDecoded) {
 }
 
 TEST(HttpLimits, AReadPastTheTimeLimitIs503) {
-  cfservice::Limits limits;
+  cfservice::Limits limits = roomyLimits();
   limits.timePerRequest = std::chrono::milliseconds(1);
   LiveServer server(limits);
   expectError(post(server, "/v1/read", example("images/de-bergmann-logistik.jpg"), "image/jpeg"),
@@ -297,7 +304,7 @@ TEST(HttpLimits, AReadPastTheTimeLimitIs503) {
 // One worker and no queue: of several images sent at once, one is read
 // and the others are turned away at once, with Retry-After.
 TEST(HttpLimits, AFullQueueIs503) {
-  cfservice::Limits limits;
+  cfservice::Limits limits = roomyLimits();
   limits.workers = 1;
   limits.queue = 0;
   LiveServer server(limits);
