@@ -37,7 +37,8 @@ PACKAGES := cmake make g++ g++-multilib libgtest-dev libgmock-dev \
 PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-spa \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
-            tesseract-ocr-chi-tra libxml2-dev imagemagick fonts-dejavu-core
+            tesseract-ocr-chi-tra libxml2-dev libpng-dev libjpeg-dev imagemagick \
+            fonts-dejavu-core
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.
@@ -89,10 +90,14 @@ asan-build: deps
 asan: asan-build
 	$(SANITIZER_ENV) $(CTEST) --test-dir $(ASAN_DIR)
 
-# Installs build/ into a scratch prefix and builds two small consumers
-# against it: one through find_package(cardfields), one through pkg-config
-# (with -rpath-link, as any link against a prefix outside the linker's search
-# path needs, so that libcardfields.so's NEEDED liblexorin.so.1 is found).
+# Installs build/ into a scratch prefix and builds small consumers against
+# it: of the library, one through find_package(cardfields), one through
+# pkg-config (with -rpath-link, as any link against a prefix outside the
+# linker's search path needs, so that libcardfields.so's NEEDED
+# liblexorin.so.1 is found); of the reader library, the C and C++ examples
+# of examples/reader/ through find_package (cardfields::reader) and the C one
+# through pkg-config (cardfields-reader), run like the installed program
+# without LD_LIBRARY_PATH: their RUNPATHs find the prefix's libraries.
 install-check: build
 	rm -rf $(INSTALL_CHECK_DIR)
 	cmake --install $(BUILD_DIR) --prefix $(CURDIR)/$(INSTALL_CHECK_DIR)/prefix
@@ -107,6 +112,25 @@ install-check: build
 	   -Wl,-rpath-link,$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib
 	LD_LIBRARY_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib \
 	  $(INSTALL_CHECK_DIR)/pkgconfig_consumer
+	env -u LD_LIBRARY_PATH $(INSTALL_CHECK_DIR)/prefix/bin/cardfields --version
+	cmake -S examples/reader -B $(INSTALL_CHECK_DIR)/reader_consumer \
+	      -DCMAKE_PREFIX_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix
+	cmake --build $(INSTALL_CHECK_DIR)/reader_consumer -j$(JOBS)
+	PKG_CONFIG_PATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib/pkgconfig; export PKG_CONFIG_PATH; \
+	cc -std=c99 -Wall -Werror examples/reader/read_card.c \
+	   $$(pkg-config --cflags --libs cardfields-reader) -o $(INSTALL_CHECK_DIR)/reader_pkgconfig_consumer
+	hocr=examples/images/us-northwind-analytics.hocr; \
+	for consumer in reader_consumer/read_card_c reader_consumer/read_card_cpp \
+	                reader_pkgconfig_consumer; do \
+	  env -u LD_LIBRARY_PATH $(INSTALL_CHECK_DIR)/$$consumer $$hocr | grep -q "Daniel Carter" \
+	    || { echo "install-check: $$consumer did not read $$hocr"; exit 1; }; \
+	done
+	@echo "install-check: the reader's consumers and the program run from the prefix"
+	@# The Python module from the prefix, with PYTHONPATH alone.
+	env -u LD_LIBRARY_PATH PYTHONPATH=$(CURDIR)/$(INSTALL_CHECK_DIR)/prefix/lib/python3/dist-packages \
+	  /usr/bin/python3 examples/reader/read_card.py examples/images/us-northwind-analytics.hocr \
+	  | grep -q "Daniel Carter" \
+	  || { echo "install-check: the installed Python module did not read the hOCR page" >&2; exit 1; }
 	@# The licence and the notices beside the libraries, the same as the sources'.
 	for f in LICENSE THIRD_PARTY_NOTICES; do \
 	  cmp $$f $(INSTALL_CHECK_DIR)/prefix/share/doc/cardfields/$$f || \

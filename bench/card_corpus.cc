@@ -16,8 +16,8 @@ namespace cfbench {
 
 CorpusCard::CorpusCard(const cftest::GeneratedCard& generated, uint64_t seed)
     : generated_(generated), json_(cardJson(generated, seed)), doc_(new cfhost::HostDocument) {
-  // The host's reading and first labelling, as the command-line host does
-  // it for a card in which only some lines carry a field.
+  // The host's reading and its first-labelling pass, for a card in which
+  // only some lines carry a field.
   cfhost::CodePages pages;
   const cfhost::Card card = cfhost::readCard(json_, pages);
   codes_ = card.codes;
@@ -33,7 +33,7 @@ CorpusCard::CorpusCard(const cftest::GeneratedCard& generated, uint64_t seed)
   savedNodes_.assign(nodes, nodes + savedTree_.carved);
   const FieldEntry* fields = doc_->fields();
   savedFields_.assign(fields, fields + fields[0].lastId + 1);
-  for (const cftest::LineSpec& line : generated_.lines) {
+  for (const cftest::LineDraft& line : generated_.lines) {
     std::string shown = line.text;
     for (int i : line.unrecognised) shown[i] = ' ';
     utf8Text_ += toUtf8(shown, generated_.codePage);

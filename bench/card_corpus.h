@@ -1,7 +1,8 @@
-// A corpus of generated cards for the benchmarks, made the way the
-// command-line host makes its documents: each card is written as the host's
-// JSON, read by the host's card reader into its records and given the
-// host's first labelling. A copy of the records taken then puts the card
+// A corpus of generated cards for the benchmarks: each card is written as
+// the host's JSON, read by the host's card reader into its records and given
+// the host's first-labelling pass alone (not the language choice, text
+// repairs and phone, address and person labelling that `parse` also runs
+// before the library's calls). A copy of the records taken then puts the card
 // back before every measured call, since the finders relabel and split
 // lines.
 #ifndef CARDFIELDS_BENCH_CARD_CORPUS_H_

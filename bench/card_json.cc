@@ -64,23 +64,23 @@ std::string cardJson(const cftest::GeneratedCard& card, uint64_t seed) {
                            : card.lines.size();
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (size_t i = first; i < end; ++i) {
-      const cftest::LineSpec& spec = card.lines[i];
+      const cftest::LineDraft& draft = card.lines[i];
       nlohmann::ordered_json line;
-      line["text"] = toUtf8(spec.text, card.codePage);
-      const cftest::Box box = spec.box.value_or(cftest::Box{});
+      line["text"] = toUtf8(draft.text, card.codePage);
+      const cftest::Box box = draft.box.value_or(cftest::Box{});
       line["box"] = boxJson(box);
-      if (const char* field = fieldName(spec.code)) line["field"] = field;
-      if (!spec.unrecognised.empty()) {
+      if (const char* field = fieldName(draft.code)) line["field"] = field;
+      if (!draft.unrecognised.empty()) {
         // Even boxes, as the host gives characters without their own.
         nlohmann::ordered_json chars = nlohmann::ordered_json::array();
-        const int n = static_cast<int>(spec.text.size());
+        const int n = static_cast<int>(draft.text.size());
         const int width = box.right - box.left + 1;
         for (int k = 0; k < n; ++k) {
           nlohmann::ordered_json c;
           c["box"] = boxJson(cftest::Box{static_cast<int16_t>(box.left + k * width / n), box.top,
                                          static_cast<int16_t>(box.left + (k + 1) * width / n - 1),
                                          box.bottom});
-          for (int u : spec.unrecognised) {
+          for (int u : draft.unrecognised) {
             if (u == k) c["recognised"] = false;
           }
           chars.push_back(c);

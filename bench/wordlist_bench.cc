@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 
 namespace cfbench {
 namespace {
@@ -20,16 +21,16 @@ struct Lookup {
 };
 
 constexpr Lookup kHits[] = {
-    {WordSearchID, "Ltd", 1},          {WordSearchID, "Inc", 1},
-    {WordSearchID, "consulting", 95},  {WordSearchID, "Street", 6},
-    {WordSearchID, "John", 14},        {WordSearchID, "Smith", 33},
-    {WordSearchEupID, "GmbH", 16},     {WordSearchEupID, "SARL", 1},
+    {WordSearchID, "Ltd", LEXORIN_GENERAL_COMPANY_DESIGNATORS},          {WordSearchID, "Inc", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
+    {WordSearchID, "consulting", LEXORIN_GENERAL_ONE_WORD_PHRASES},  {WordSearchID, "Street", LEXORIN_GENERAL_PLACE_WORDS},
+    {WordSearchID, "John", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},        {WordSearchID, "Smith", LEXORIN_GENERAL_ENGLISH_SURNAMES},
+    {WordSearchEupID, "GmbH", LEXORIN_WESTERN_GERMAN_FORMS},     {WordSearchEupID, "SARL", LEXORIN_WESTERN_FRENCH_FORMS},
 };
 constexpr Lookup kMisses[] = {
-    {WordSearchID, "Nordwind", 1},     {WordSearchID, "Quality", 95},
-    {WordSearchID, "Tel", 6},          {WordSearchID, "Bluepeak", 14},
-    {WordSearchID, "www", 33},         {WordSearchID, "Sales", 2},
-    {WordSearchEupID, "Vertex", 16},   {WordSearchEupID, "Mobile", 1},
+    {WordSearchID, "Nordwind", LEXORIN_GENERAL_COMPANY_DESIGNATORS},     {WordSearchID, "Quality", LEXORIN_GENERAL_ONE_WORD_PHRASES},
+    {WordSearchID, "Tel", LEXORIN_GENERAL_PLACE_WORDS},          {WordSearchID, "Bluepeak", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},
+    {WordSearchID, "www", LEXORIN_GENERAL_ENGLISH_SURNAMES},         {WordSearchID, "Sales", LEXORIN_GENERAL_COMPANY_NAME_ENDINGS},
+    {WordSearchEupID, "Vertex", LEXORIN_WESTERN_GERMAN_FORMS},   {WordSearchEupID, "Mobile", LEXORIN_WESTERN_FRENCH_FORMS},
 };
 
 template <size_t N>

@@ -1,6 +1,6 @@
-// The batch run. A reader cuts the input into chunks of lines, workers
-// each with their own processor (and so their own tree, field table and
-// converters) parse whole chunks, and the records are written in input
+// The batch run on threads. A reader cuts the input into chunks of lines,
+// workers each with their own processor (and so their own tree, field table
+// and converters) parse whole chunks, and the records are written in input
 // order while the next chunks are read and parsed.
 #include "cli/batch.h"
 
@@ -20,60 +20,6 @@
 #include "cli/batch_progress.h"
 
 namespace cfhost {
-
-void batchRecord(CardProcessor& processor, const std::string& line, uint64_t lineNumber,
-                 bool* failed, std::string& out) {
-  *failed = false;
-  out.clear();
-  if (line.find_first_not_of(" \t\r") != std::string::npos) {
-    try {
-      const CardResult result = processor.process(line);
-      if (appendJsonRecord(result, lineNumber, out)) return;
-      // A text that is not UTF-8: the JSON library's answer, which is its
-      // error.
-      nlohmann::ordered_json record;
-      record["line"] = lineNumber;
-      const nlohmann::ordered_json j = toJson(result);
-      for (auto it = j.begin(); it != j.end(); ++it) record[it.key()] = *it;
-      out = record.dump();
-      return;
-    } catch (const CardError& e) {
-      *failed = true;
-      nlohmann::ordered_json record;
-      record["line"] = lineNumber;
-      if (!e.card().empty()) record["card"] = e.card();
-      record["error"] = "line " + std::to_string(lineNumber) + ": " + e.what();
-      out = record.dump();
-      return;
-    }
-  }
-  *failed = true;
-  nlohmann::ordered_json record;
-  record["line"] = lineNumber;
-  record["error"] = "line " + std::to_string(lineNumber) + ": empty line, no card";
-  out = record.dump();
-}
-
-std::string batchRecord(CardProcessor& processor, const std::string& line,
-                        uint64_t lineNumber, bool* failed) {
-  std::string out;
-  batchRecord(processor, line, lineNumber, failed, out);
-  return out;
-}
-
-size_t readBatchLines(std::istream& in, std::vector<std::string>& lines, size_t max,
-                      uint64_t* bytes) {
-  size_t count = 0;
-  *bytes = 0;
-  if (lines.size() < max) lines.resize(max);
-  while (count < max && std::getline(in, lines[count])) {
-    std::string& line = lines[count];
-    *bytes += line.size() + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    ++count;
-  }
-  return count;
-}
 
 namespace {
 
@@ -196,14 +142,15 @@ void readChunks(std::istream& in, ChunkFlow& flow) {
   flow.inputDone();
 }
 
-void parseChunks(CardProcessor& processor, ChunkFlow& flow, std::exception_ptr& error) {
+void parseChunks(const cardfields::Reader& reader, ChunkFlow& flow,
+                 std::exception_ptr& error) {
   try {
     while (std::unique_ptr<Chunk> c = flow.toParse()) {
       c->records.resize(std::max(c->records.size(), c->count));
       c->failed.assign(c->count, 0);
       for (size_t i = 0; i < c->count; ++i) {
         bool bad = false;
-        batchRecord(processor, c->lines[i], c->firstLine + i, &bad, c->records[i]);
+        batchRecord(reader, c->lines[i], c->firstLine + i, &bad, c->records[i]);
         c->failed[i] = bad;
       }
       flow.parsed(std::move(c));
@@ -216,16 +163,13 @@ void parseChunks(CardProcessor& processor, ChunkFlow& flow, std::exception_ptr& 
 
 }  // namespace
 
-// One reader thread, `threads` workers each with its own processor, and
-// the calling thread writing the records in input order as their chunks
-// come back, so that reading, parsing and writing overlap.
+// One reader thread, `threads` workers sharing one Reader (which gives each
+// of them its own processor), and the calling thread writing the records in
+// input order as their chunks come back, so that reading, parsing and
+// writing overlap.
 BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
-  if (options.processes > 0) return runBatchInProcesses(in, out, options);
   const unsigned threads = std::max(1u, options.threads);
-  std::vector<std::unique_ptr<CardProcessor>> processors;
-  for (unsigned t = 0; t < threads; ++t) {
-    processors.push_back(std::make_unique<CardProcessor>(options.card));
-  }
+  const cardfields::Reader cards(options.card);
   ChunkFlow flow(4 * static_cast<size_t>(threads) + 2);
   std::vector<std::exception_ptr> errors(threads);
   // A stream tied to `out` (std::cin is tied to std::cout) would flush it
@@ -234,7 +178,7 @@ BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& opt
   std::thread reader(readChunks, std::ref(in), std::ref(flow));
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
-    workers.emplace_back(parseChunks, std::ref(*processors[t]), std::ref(flow),
+    workers.emplace_back(parseChunks, std::cref(cards), std::ref(flow),
                          std::ref(errors[t]));
   }
   BatchStats stats;

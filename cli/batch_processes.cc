@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "cli/batch_processes.h"
 #include "cli/batch_progress.h"
 
 namespace cfhost {
@@ -77,10 +77,10 @@ bool writeFully(int fd, const char* p, size_t n) {
 // A worker: answers chunk after chunk until the parent closes its socket.
 // Its exit status is 0 then, 3 when the parent went away or a card could
 // not be processed at all.
-[[noreturn]] void workerMain(int fd, const Options& options) {
+[[noreturn]] void workerMain(int fd, const cardfields::ReaderOptions& options) {
   int status = 0;
   try {
-    CardProcessor processor(options);
+    const cardfields::Reader reader(options);
     std::string payload, answer, record;
     char head[24];
     while (readFully(fd, head, sizeof head)) {
@@ -96,7 +96,7 @@ bool writeFully(int fd, const char* p, size_t n) {
         line.assign(p + 8, size);
         p += 8 + size;
         bool bad = false;
-        batchRecord(processor, line, firstLine + i, &bad, record);
+        batchRecord(reader, line, firstLine + i, &bad, record);
         failed += bad;
         answer += record;
         answer += '\n';
@@ -145,7 +145,7 @@ class WorkerPool {
   ~WorkerPool() { stop(true); }
 
   // Forks `n` workers; throws when one cannot be started.
-  void start(unsigned n, const Options& options) {
+  void start(unsigned n, const cardfields::ReaderOptions& options) {
     workers_.reserve(n);
     for (unsigned i = 0; i < n; ++i) {
       int ends[2];

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <string>
 
-#include "cli/batch.h"
+#include "cli/batch_record.h"
 
 namespace cfhost {
 

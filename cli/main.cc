@@ -1,9 +1,10 @@
-// cardfields: the command-line host. Reads recognizer output as JSON
-// cards or hOCR, or recognises card images itself, runs the library's
-// finders the way a host does, and writes the labelled fields as JSON, a
-// text table or a vCard; parses JSON Lines batches on many threads or
-// worker processes; shows
-// which word lists hold a word.
+// cardfields: the command-line host, on the contact reader
+// (cardfields/reader.hpp). Reads recognizer output as JSON cards or hOCR,
+// plain text lines, or recognises card images itself, and writes the
+// labelled fields as JSON, a text table or a vCard; parses JSON Lines
+// batches on many threads or worker processes; shows which word lists hold
+// a word (from the card wing's code pages and languages, which the lists
+// command shares with the reader).
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,13 +16,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cardfields/reader.hpp"
 #include "cli/batch.h"
+#include "cli/batch_processes.h"
 #include "cli/lists_command.h"
 #include "cli/recognizer_command.h"
+#include "service/serve_command.h"
 #include "reader/card/code_page.h"
 #include "reader/card/languages.h"
-#include "reader/host/processor.h"
-#include "service/serve_command.h"
 
 namespace {
 
@@ -49,41 +51,36 @@ bool readAll(const std::string& path, std::string* text) {
 std::string cardName(const std::string& path) { return path == "-" ? "<stdin>" : path; }
 
 int parseOne(const std::string& path, const std::string& format,
-             cfhost::Options options) {
+             cardfields::ReaderOptions options) {
   std::string text;
   if (!readAll(path, &text)) {
     std::cerr << "cardfields: cannot read " << path << "\n";
     return kUsage;
   }
   const std::string name = cardName(path);
-  if (options.trace) {
-    options.trace = [](const std::string& t) { std::cerr << t; };
-  }
-  cfhost::CardProcessor processor(options);
-  cfhost::CardResult result;
-  try {
-    result = processor.process(text);
-  } catch (const cfhost::CardError& e) {
+  const cardfields::Reader reader(options);
+  const cardfields::Result result = reader.read(text, cardfields::Input::kCard);
+  if (!result.ok()) {
     std::cerr << name << ": "
-              << (e.card().empty() ? "" : "card \"" + e.card() + "\": ") << e.what()
-              << "\n";
+              << (result.id().empty() ? "" : "card \"" + result.id() + "\": ")
+              << result.error() << "\n";
     return kBadCard;
   }
-  for (const std::string& w : result.warnings) {
+  for (const std::string& w : result.warnings()) {
     std::cerr << name << ": warning: " << w << "\n";
   }
   if (format == "text") {
-    std::cout << cfhost::toText(result);
+    std::cout << result.toText();
   } else if (format == "vcard") {
-    std::cout << cfhost::toVCard(result);
+    std::cout << result.toVCard();
   } else {
-    std::cout << cfhost::toJson(result).dump(2) << "\n";
+    std::cout << result.toJson();
   }
   return kOk;
 }
 
 int parseBatch(const std::string& path, unsigned threads, unsigned processes,
-               cfhost::Options options) {
+               cardfields::ReaderOptions options) {
   cfhost::BatchOptions batch;
   batch.card = std::move(options);
   batch.card.trace = nullptr;
@@ -106,7 +103,8 @@ int parseBatch(const std::string& path, unsigned threads, unsigned processes,
   std::ios::sync_with_stdio(false);
   cfhost::BatchStats stats;
   try {
-    stats = cfhost::runBatch(*in, std::cout, batch);
+    stats = processes > 0 ? cfhost::runBatchInProcesses(*in, std::cout, batch)
+                          : cfhost::runBatch(*in, std::cout, batch);
   } catch (const cfhost::BatchError& e) {
     std::cout.flush();
     std::cerr << "cardfields: " << e.what() << "\n";
@@ -168,10 +166,12 @@ bool validUtf8(const std::string& s) {
 int main(int argc, char** argv) {
   CLI::App app{"cardfields: labelled fields from business-card recognizer output"};
   app.require_subcommand(1);
+  app.set_version_flag("-V,--version", std::string("cardfields ") + cardfields::Reader::version());
 
   CLI::App* parse = app.add_subcommand(
-      "parse", "Parse one card (JSON or hOCR) or a batch (JSON Lines)");
-  std::string card, jsonl, hocr, format = "json", steps, cardLanguage, ocrLanguages = "eng";
+      "parse", "Parse one card (JSON, hOCR or plain text) or a batch (JSON Lines)");
+  std::string card, jsonl, hocr, textFile, format = "json", steps, cardLanguage,
+      ocrLanguages = "eng";
   bool trace = false, noPrelabel = false;
   uint32_t orientation = 0;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -181,8 +181,11 @@ int main(int argc, char** argv) {
       parse->add_option("--jsonl", jsonl, "One card per line from FILE, or - for standard input");
   CLI::Option* hocrOpt =
       parse->add_option("--hocr", hocr, "An hOCR page from FILE, or - for standard input");
+  CLI::Option* textOpt = parse->add_option(
+      "--text", textFile, "Plain text from FILE, one card line per line, or - for standard input");
   cardOpt->excludes(jsonlOpt);
   hocrOpt->excludes(cardOpt)->excludes(jsonlOpt);
+  textOpt->excludes(cardOpt)->excludes(jsonlOpt)->excludes(hocrOpt);
   CLI::App* scan = app.add_subcommand("scan", "Recognise card images (PNG, JPEG, TIFF) and parse them");
   std::vector<std::string> images;
   scan->add_option("images", images, "Card images")->required();
@@ -229,8 +232,7 @@ int main(int argc, char** argv) {
   serveCmd->add_option("--time-limit", timeLimitMs,
                        "Milliseconds a request may take (503 after)")
       ->check(CLI::Range(size_t{1}, size_t{3600000}))->capture_default_str();
-  serveCmd->add_option("--connections", service.connections,
-                       "Connections served at once")
+  serveCmd->add_option("--connections", service.connections, "Connections served at once")
       ->check(CLI::Range(1u, 4096u))->capture_default_str();
   std::string overlay;
   scan->add_option("--overlay", overlay,
@@ -245,6 +247,20 @@ int main(int argc, char** argv) {
   listsCmd->add_option("--language", language, "Take the code page of a card language")
       ->excludes(cpOpt);
 
+  // The parser would only say that a subcommand is required.
+  if (argc > 1 && argv[1][0] != '-') {
+    std::string names;
+    bool known = false;
+    for (const CLI::App* c : app.get_subcommands([](CLI::App*) { return true; })) {
+      names += (names.empty() ? "" : ", ") + c->get_name();
+      known = known || c->get_name() == argv[1];
+    }
+    if (!known) {
+      std::cerr << "cardfields: unknown subcommand \"" << argv[1] << "\" (known: " << names
+                << ")\nRun with --help for more information.\n";
+      return kUsage;
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -270,44 +286,34 @@ int main(int argc, char** argv) {
     return lists(word, codePage, language);
   }
 
-  cfhost::Options options;
-  options.prelabel = !noPrelabel;
-  if (!steps.empty()) {
-    std::string bad;
-    auto parsed = cfhost::parseSteps(steps, &bad);
-    if (!parsed) {
-      std::cerr << "cardfields: unknown step \"" << bad
-                << "\" (steps: email, url, tel, cortel, company, key, name)\n";
-      return kUsage;
-    }
-    options.steps = *parsed;
-  }
-  if (trace) options.trace = [](const std::string&) {};
   CLI::App* command = scan->parsed() ? scan : parse;
-  if (command->count("--language") > 0) {
-    if (!cfhost::resolveLanguage(cardLanguage)) {
-      std::cerr << "cardfields: unknown language \"" << cardLanguage
-                << "\" (known: " << cfhost::languageNames() << ", or a language code)\n";
-      return kUsage;
-    }
-    options.overrides.language = cardLanguage;
+  cardfields::ReaderOptions options;
+  options.firstLabelling = !noPrelabel;
+  options.steps = steps;
+  if (command->count("--language") > 0) options.language = cardLanguage;
+  if (command->count("--orientation") > 0) options.orientation = static_cast<int>(orientation);
+  if (scan->parsed()) options.recognizerLanguages = ocrLanguages;
+  if (trace) options.trace = [](const std::string& t) { std::cerr << t; };
+  if (const cardfields::Reader check(options); !check.ok()) {
+    std::cerr << "cardfields: " << check.error() << "\n";
+    return kUsage;
   }
-  if (command->count("--orientation") > 0) options.overrides.orientation = orientation;
-  if (scan->parsed() || !hocrOpt->empty()) {
+  if (scan->parsed() || !hocrOpt->empty() || !textOpt->empty()) {
     cfhost::RecognizerRequest request;
-    request.files = scan->parsed() ? images : std::vector<std::string>{hocr};
-    request.ocrLanguages = ocrLanguages;
-    request.language = options.overrides.language;
-    request.orientation = options.overrides.orientation;
+    request.files = scan->parsed()      ? images
+                    : !hocrOpt->empty() ? std::vector<std::string>{hocr}
+                                        : std::vector<std::string>{textFile};
     request.format = format;
-    request.card = options;
+    request.reader = options;
     request.overlay = overlay;
-    return scan->parsed() ? cfhost::runScan(request, std::cout, std::cerr)
-                          : cfhost::runHocr(request, std::cout, std::cerr);
+    if (scan->parsed()) return cfhost::runScan(request, std::cout, std::cerr);
+    return cfhost::runPage(request,
+                           hocrOpt->empty() ? cardfields::Input::kText : cardfields::Input::kHocr,
+                           std::cout, std::cerr);
   }
   if (format == "card") {
-    std::cerr << "cardfields parse: --format card is for scan and parse --hocr, which build "
-                 "the card\n";
+    std::cerr << "cardfields parse: --format card is for scan and parse --hocr or --text, "
+                 "which build the card\n";
     return kUsage;
   }
   if (!jsonlOpt->empty()) {
@@ -324,7 +330,8 @@ int main(int argc, char** argv) {
     return parseBatch(jsonl, threads, processes, options);
   }
   if (card.empty()) {
-    std::cerr << "cardfields parse: give a card file, - for standard input, or --jsonl\n";
+    std::cerr << "cardfields parse: give a card file, - for standard input, --jsonl, --hocr "
+                 "or --text\n";
     return kUsage;
   }
   return parseOne(card, format, options);

@@ -1,101 +1,83 @@
-// The baseline the evaluation compares cardfields with: the plain approach
-// a host could take without the library. Per card (one JSON object a line
+// The baseline the evaluation compares cardfields with: the day's script of
+// baseline_contact.h, written as vCards so that both programs are scored
+// through the same reader (eval/score.py). Per card (one JSON object a line
 // on standard input: {"id", "region", "lines": [text, ...]}) it writes one
-// JSON object a line with the fields it finds:
-//   TEL    every number the telephone matcher finds (validating leniency,
-//          the card's country as the default region);
-//   EMAIL  regular expression of an address;
-//   URL    regular expression of a web address (a scheme, "www.", or a bare
-//          domain on a line without an at sign);
-//   ORG    the first line with a legal-form word;
-//   TITLE  the first line with a job-title word;
-//   FN     the line before the title;
-//   ADR    lines with a postcode or a street word.
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
+// vCard 4.0 whose UID is the card's id.
 #include <phonenumbers/phonenumberutil.h>
 
 #include <iostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "baseline_rules.h"
+#include "baseline_contact.h"
 
 namespace {
 
-using i18n::phonenumbers::PhoneNumberMatch;
-using i18n::phonenumbers::PhoneNumberMatcher;
 using i18n::phonenumbers::PhoneNumberUtil;
-using nlohmann::json;
 
-const std::regex kEmail(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)");
-const std::regex kWeb(R"((https?://[^\s|]+|www\.[A-Za-z0-9.-]+[A-Za-z]))", std::regex::icase);
-const std::regex kBareDomain(R"((^|\s)([A-Za-z0-9-]+\.)+(com|net|org|de|fr|it|es|nl|pl|tr|tw|hk|us|eu)(\s|$))",
-                             std::regex::icase);
-std::vector<std::string> all(const std::string& line, const std::regex& re, int group) {
-  std::vector<std::string> out;
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), re);
-       it != std::sregex_iterator(); ++it) {
-    out.push_back((*it)[group].str());
+std::string escape(const std::string& v) {
+  std::string out;
+  for (char c : v) {
+    if (c == '\\' || c == ',' || c == ';') out += '\\';
+    out += c;
   }
   return out;
 }
 
-json fields(const json& card) {
-  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-  const std::string region = card.value("region", "US");
-  std::vector<std::string> lines;
-  for (const json& l : card["lines"]) lines.push_back(l.get<std::string>());
-  json out = {{"id", card.value("id", "")}, {"FN", ""}, {"ORG", ""}, {"TITLE", ""},
-              {"TEL", json::array()}, {"EMAIL", json::array()}, {"URL", json::array()},
-              {"ADR", json::array()}};
-  int title = -1;
+// RFC 6868: a parameter value with its newlines and quotes written out.
+std::string labelParam(const std::vector<std::string>& lines) {
+  std::string out;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    PhoneNumberMatcher matcher(util, line, region, PhoneNumberMatcher::VALID, 10);
-    bool phone = false;
-    while (matcher.HasNext()) {
-      PhoneNumberMatch m;
-      matcher.Next(&m);
-      out["TEL"].push_back(m.raw_string());
-      phone = true;
-    }
-    const std::vector<std::string> mails = all(line, kEmail, 0);
-    for (const std::string& e : mails) out["EMAIL"].push_back(e);
-    std::vector<std::string> webs = all(line, kWeb, 1);
-    if (webs.empty() && mails.empty()) {
-      for (std::string d : all(line, kBareDomain, 0)) {
-        while (!d.empty() && d.front() == ' ') d.erase(0, 1);
-        while (!d.empty() && d.back() == ' ') d.pop_back();
-        webs.push_back(d);
-      }
-    }
-    for (const std::string& w : webs) out["URL"].push_back(w);
-    const bool internet = !mails.empty() || !webs.empty();
-    if (out["ORG"] == "" && !internet && baseline::hasLegalForm(line)) {
-      out["ORG"] = line;
-    }
-    if (title < 0 && !internet && !phone && baseline::hasTitleWord(line)) {
-      title = static_cast<int>(i);
-      out["TITLE"] = line;
-      if (i > 0) out["FN"] = lines[i - 1];
-    }
-    if (!internet && !phone &&
-        (baseline::hasPostcode(line) || baseline::hasStreetWord(line))) {
-      out["ADR"].push_back(line);
+    if (i) out += "^n";
+    for (char c : lines[i]) {
+      if (c == '^') out += "^^";
+      else if (c == '"') out += "^'";
+      else out += c;
     }
   }
   return out;
 }
 
-}  // namespace
+std::string vcard(const std::string& id, const baseline::Contact& c) {
+  std::string out = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + id + "\r\n";
+  auto prop = [&](const std::string& line) { out += line + "\r\n"; };
+  prop("FN:" + escape(c.fn));
+  if (!c.fn.empty()) {
+    const baseline::Name& n = c.n;
+    prop("N:" + escape(n.family) + ";" + escape(n.given) + ";" + escape(n.additional) + ";" +
+         escape(n.prefix) + ";" + escape(n.suffix));
+  }
+  if (!c.org.empty()) prop("ORG:" + escape(c.org) + (c.dept.empty() ? "" : ";" + escape(c.dept)));
+  if (!c.title.empty()) prop("TITLE:" + escape(c.title));
+  for (const baseline::Phone& p : c.phones) {
+    const std::string head = "TEL;TYPE=work," + p.type;
+    if (p.e164.empty()) {
+      prop(head + ";VALUE=text:" + escape(p.text));
+    } else {
+      prop(head + ";VALUE=uri:tel:" + p.e164 + (p.ext.empty() ? "" : ";ext=" + p.ext));
+    }
+  }
+  for (const std::string& e : c.emails) prop("EMAIL;TYPE=work:" + e);
+  for (const std::string& u : c.urls) prop("URL;TYPE=work:" + u);
+  for (const auto& [service, value] : c.profiles) {
+    const bool handle = !value.empty() && value[0] == '@';
+    prop("SOCIALPROFILE;SERVICE-TYPE=" + service + (handle ? ";VALUE=text:" : ":") + value);
+  }
+  const baseline::Address& a = c.address;
+  if (!a.lines.empty()) {
+    prop("ADR;TYPE=work;LABEL=\"" + labelParam(a.lines) + "\":" + escape(a.pobox) + ";" +
+         escape(a.extended) + ";" + escape(a.street) + ";" + escape(a.locality) + ";" +
+         escape(a.region) + ";" + escape(a.postcode) + ";" + escape(a.country));
+  }
+  return out + "END:VCARD\r\n";
+}
 
-// `baseline --valid`: one "REGION<tab>number" a line in, "1" or "0" out
-// (flushed), whether the number is valid; the card generator asks it so
-// that every number it prints is one a real card could carry.
+// `baseline --valid`: one "REGION<tab>number" a line in, "0" out when the
+// number is not valid, "1", a tab and its E.164 form when it is (flushed);
+// the card generator asks it so that every number it prints is one a real
+// card could carry.
 int checkNumbers() {
   const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
   std::string line;
@@ -106,17 +88,31 @@ int checkNumbers() {
                     util.Parse(line.substr(tab + 1), line.substr(0, tab), &number) ==
                         PhoneNumberUtil::NO_PARSING_ERROR &&
                     util.IsValidNumber(number);
-    std::cout << (ok ? "1" : "0") << std::endl;
+    std::string e164;
+    if (ok) util.Format(number, PhoneNumberUtil::E164, &e164);
+    std::cout << (ok ? "1\t" + e164 : "0") << std::endl;
   }
   return 0;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--valid") return checkNumbers();
   std::string line;
+  size_t number = 0;
   while (std::getline(std::cin, line)) {
+    ++number;
     if (line.empty()) continue;
-    std::cout << fields(json::parse(line)).dump() << "\n";
+    try {
+      const nlohmann::json card = nlohmann::json::parse(line);
+      std::vector<std::string> lines;
+      for (const nlohmann::json& l : card.at("lines")) lines.push_back(l.get<std::string>());
+      std::cout << vcard(card.value("id", ""), baseline::readCard(lines, card.value("region", "US")));
+    } catch (const nlohmann::json::exception& e) {
+      std::cerr << "baseline: input line " << number << ": " << e.what() << "\n";
+      return 1;
+    }
   }
   return 0;
 }

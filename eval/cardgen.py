@@ -16,9 +16,11 @@ import os
 import random
 import re
 import subprocess
+import sys
 import unicodedata
 
 from countries import COUNTRIES, SLOGANS
+from countries_more import COUNTRY_NAMES
 
 PAGE_W, PAGE_H = 1050, 600
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
@@ -73,22 +75,62 @@ class Validator:
                 return n
             self.proc.stdin.write(region + "\t" + n + "\n")
             self.proc.stdin.flush()
-            if self.proc.stdout.readline().strip() == "1":
+            if self.proc.stdout.readline().startswith("1"):
                 return n
         return n
+
+    def e164(self, number, region):
+        """The number's E.164 form, or "" when it is not a valid number."""
+        if self.proc is None:
+            return ""
+        self.proc.stdin.write(region + "\t" + number + "\n")
+        self.proc.stdin.flush()
+        answer = self.proc.stdout.readline().split()
+        return answer[1] if len(answer) > 1 and answer[0] == "1" else ""
 
 
 VALIDATOR = Validator(None)
 
 
-def fill(rng, template, c):
+# Address template marks (countries_more.py describes them).
+PARTS = {"S": "street", "E": "extended", "B": "pobox", "L": "locality", "R": "region",
+         "Z": "postcode", "C": "country", "X": None}
+ADR_PARTS = ["pobox", "extended", "street", "locality", "region", "postcode", "country"]
+MARK = re.compile(r"\[([SEBLRZCX]):([^\]]*)\]")
+
+
+def fill(rng, template, c, default="street"):
+    """A template filled in: the printed text and its address parts."""
     values = {
         "n": str(rng.randint(1, 250)), "s": str(rng.randint(2, 60) * 10 + rng.randint(0, 9)),
         "f": str(rng.randint(2, 28)), "k": str(rng.randint(1, 5)),
         "b": rng.choice(c.get("buildings", ["Central"])),
         "z": digits(rng, c["zip"]) if c["zip"] else "",
     }
-    return template.format(**values).strip()
+    if "«" in template:
+        template = re.sub("«([^»]*)»", lambda m: digits(rng, m.group(1)), template)
+    # A postcode outside a mark is marked as one.
+    pieces, at = [], 0
+    for m in MARK.finditer(template):
+        pieces += [template[at:m.start()].replace("{z}", "[Z:{z}]"), m.group(0)]
+        at = m.end()
+    template = "".join(pieces) + template[at:].replace("{z}", "[Z:{z}]")
+    text = template.format(**values).strip()
+    parts = {}
+    for m in MARK.finditer(text):
+        if PARTS[m.group(1)]:
+            parts.setdefault(PARTS[m.group(1)], []).append(m.group(2).strip())
+    rest = re.sub(r"^[\s,\-/|()]+|[\s,\-/|(]+$", "", MARK.sub("", text))
+    if rest and default and default not in parts:
+        parts[default] = [rest]
+    return MARK.sub(lambda m: m.group(2), text).strip(), parts
+
+
+def add_parts(address, parts):
+    """Adds a line's address parts to the card's (pieces of a part joined by ", ")."""
+    for key, pieces in parts.items():
+        address[key] = ", ".join(([address[key]] if address.get(key) else []) + pieces)
+    return address
 
 
 class Person:
@@ -104,9 +146,16 @@ class Person:
             printed = first + " " + last + " " + second
         else:
             printed = first + " " + last
+        prefix = ""
         if c.get("prefixes") and rng.random() < 0.2:
-            printed = rng.choice(c["prefixes"]) + " " + printed
+            prefix = rng.choice(c["prefixes"])
+            printed = prefix + " " + printed
         self.first, self.last, self.printed = first, last, printed
+        family = printed[len(prefix):].strip()
+        family = family[len(first):].strip() if family.startswith(first + " ") else last
+        # The name's parts as a vCard N gives them.
+        self.parts = {"family": family, "given": first, "additional": "",
+                      "prefix": prefix, "suffix": ""}
 
     def local_part(self, rng):
         f, l = slug(self.first), slug(self.last)
@@ -148,6 +197,16 @@ def phone_line(rng, kind, number, label_table):
     return label + " " + number
 
 
+TEL_TYPES = {"tel": "voice", "fax": "fax", "mob": "cell"}
+
+
+def typed_numbers(phones, region, extensions=None):
+    """The truth of each number: its type, its E.164 form and extension."""
+    extensions = extensions or {}
+    return [{"number": n, "type": TEL_TYPES[k], "e164": VALIDATOR.e164(n, region),
+             "ext": extensions.get(i, "")} for i, (k, n) in enumerate(phones)]
+
+
 def make_card(rng, key, index):
     c = COUNTRIES[key]
     person = Person(rng, key, c)
@@ -162,17 +221,22 @@ def make_card(rng, key, index):
         web = "www." + host
 
     # Address lines.
-    address = [fill(rng, rng.choice(c["streets"]), c)]
+    street, parts = fill(rng, rng.choice(c["streets"]), c)
+    address, adr = [street], add_parts({}, parts)
     if c["suite"] and rng.random() < 0.35:
-        suite = fill(rng, rng.choice(c["suite"]), c)
+        suite, parts = fill(rng, rng.choice(c["suite"]), c, "extended")
+        add_parts(adr, parts)
         if rng.random() < 0.5:
             address[0] += ", " + suite
         else:
             address.append(suite)
-    address.append(fill(rng, rng.choice(c["places"]), c))
+    place, parts = fill(rng, rng.choice(c["places"]), c, "locality")
+    address.append(place)
+    add_parts(adr, parts)
     if key in ("de", "fr", "it", "es", "nl", "pl") and rng.random() < 0.15:
         address.append({"de": "Deutschland", "fr": "France", "it": "Italia",
                         "es": "España", "nl": "Nederland", "pl": "Polska"}[key])
+        add_parts(adr, {"country": [address[-1]]})
     if rng.random() < 0.15 and len(address) == 2 and len(address[0]) + len(address[1]) < 40:
         address = [address[0] + ", " + address[1]]
 
@@ -216,7 +280,11 @@ def make_card(rng, key, index):
     truth = {"FN": person.printed, "ORG": company, "TITLE": title,
              "TEL": [n for _, n in phones], "EMAIL": [email],
              "URL": [web] if (web_line is None or web_line in contact) else [],
-             "ADR": address}
+             "ADR": address,
+             "N": person.parts,
+             "TYPED": typed_numbers(phones, c["region"]),
+             "ADR_PARTS": adr, "COUNTRY_NAMES": COUNTRY_NAMES[c["region"]],
+             "SOCIAL": [], "DEPT": ""}
 
     layout = rng.choice(["column", "column", "two", "split"])
     font = rng.choice(["sans", "sans", "serif", "condensed"])
@@ -306,19 +374,29 @@ def main():
     ap.add_argument("--countries", default=",".join(COUNTRIES))
     ap.add_argument("--out", required=True)
     ap.add_argument("--validator", help="`baseline` program: print valid numbers only")
+    ap.add_argument("--hard", action="store_true",
+                    help="the harder cards of hardcards.py (photographed in photo.py)")
     args = ap.parse_args()
     global VALIDATOR
     VALIDATOR = Validator(args.validator)
     os.makedirs(args.out, exist_ok=True)
+    if args.hard:
+        # hardcards imports this module by name: let it find this one.
+        sys.modules.setdefault("cardgen", sys.modules[__name__])
+        import hardcards
+        make, clean = hardcards.make_card, hardcards.card_json
+        salt = "hard-"
+    else:
+        make, clean, salt = make_card, card_json, ""
     for key in args.countries.split(","):
-        rng = random.Random("%d-%s" % (args.seed, key))
+        rng = random.Random("%s%d-%s" % (salt, args.seed, key))
         for i in range(args.per_country):
-            card = make_card(rng, key, i)
+            card = make(rng, key, i)
             base = os.path.join(args.out, card["id"])
             with open(base + ".truth.json", "w", encoding="utf-8") as f:
                 json.dump(card, f, ensure_ascii=False, indent=1)
             with open(base + ".card.json", "w", encoding="utf-8") as f:
-                json.dump(card_json(card), f, ensure_ascii=False, indent=1)
+                json.dump(clean(card), f, ensure_ascii=False, indent=1)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ fonts: every printed line at its place, size and font, on a slightly tinted
 card with mild noise and blur, as a flatbed scan of a card looks."""
 import random
 import subprocess
+import zlib
 
 from cardgen import FONTS, PAGE_H, PAGE_W
 
@@ -14,7 +15,8 @@ def command(card, png):
     rng = random.Random(card["id"])
     paper = rng.choice(["#ffffff", "#fbfaf5", "#f6f7f9"])
     ink, accent = rng.choice(INKS), rng.choice(ACCENTS)
-    cmd = ["convert", "-size", "%dx%d" % (PAGE_W, PAGE_H), "xc:" + paper,
+    # ImageMagick's noise seeded too: the same card, the same image.
+    cmd = ["convert", "-seed", str(zlib.crc32(card["id"].encode())), "-size", "%dx%d" % (PAGE_W, PAGE_H), "xc:" + paper,
            "-gravity", "NorthWest"]
     for line in card["lines"]:
         colour = accent if line["role"] in ("logo", "company") else ink

@@ -1,9 +1,17 @@
 #!/usr/bin/env python3
 """The accuracy benchmark: generates cards, runs cardfields and the baseline
-on their clean text and on what Tesseract reads from their rendered images,
-and prints precision, recall and F1 per field kind side by side.
+on their clean text and on what Tesseract reads from their images, and
+prints precision, recall and F1 per field kind and per structured part,
+side by side.
 
-  run.py --bin build/bin/cardfields --baseline build/eval/baseline --out build/eval
+  run.py --bin build/bin/cardfields --baseline build/bin/eval_baseline --out build/eval
+  run.py ... --hard      the harder cards, photographed (hardcards.py, photo.py)
+  run.py ... --scan      `cardfields scan IMAGE` as a further setting
+
+Settings: "clean" (the printed lines as a card), "hocr" (Tesseract's hOCR of
+the image through `cardfields parse --hocr`; the baseline reads its lines)
+and "scan" (the image through `cardfields scan`; the baseline's row is its
+reading of the same hOCR).
 """
 import argparse
 import concurrent.futures
@@ -12,6 +20,8 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
+import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -20,6 +30,8 @@ import render  # noqa: E402
 import score  # noqa: E402
 from countries import COUNTRIES  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
 
 def run(cmd, stdin=None, env=None):
     p = subprocess.run(cmd, input=stdin, capture_output=True, text=True, env=env)
@@ -27,8 +39,11 @@ def run(cmd, stdin=None, env=None):
 
 
 def hocr_lines(path):
-    """Blocks of lines (text, box) in the order Tesseract wrote them."""
-    tree = ET.parse(path)
+    """Blocks of lines (text, box, words) in the order Tesseract wrote them."""
+    try:
+        tree = ET.parse(path)
+    except (ET.ParseError, FileNotFoundError):
+        return []
     ns = {"h": "http://www.w3.org/1999/xhtml"}
     blocks = []
     for area in tree.iter("{http://www.w3.org/1999/xhtml}div"):
@@ -53,33 +68,28 @@ def hocr_lines(path):
     return blocks
 
 
-def hocr_card(path, card_id, language):
-    """The hOCR as a card, for a cardfields without `parse --hocr`."""
-    return {"id": card_id, "language": language,
-            "page": {"width": cardgen.PAGE_W, "height": cardgen.PAGE_H},
-            "blocks": [{"lines": [{"text": t, "box": b, "chars": word_chars(words)}
-                                  for t, b, words in lines]}
-                       for lines in hocr_lines(path)]}
-
-
-def word_chars(words):
-    """Character boxes: each word's box cut evenly, no box for the blanks."""
-    chars = []
-    for i, (text, (l, t, r, b)) in enumerate(words):
-        if i:
-            chars.append({"box": None})
-        n = len(text)
-        for k in range(n):
-            chars.append({"box": [l + (r - l) * k // n, t, l + (r - l) * (k + 1) // n, b]})
-    return chars
-
-
 class Bench:
     def __init__(self, args):
         self.args = args
         self.cards_dir = os.path.join(args.out, "cards")
-        self.has_hocr = "--hocr" in run([args.bin, "parse", "--help"])[1]
         self.extra = ["--no-prelabel"] if args.no_host else []
+        self.env = dict(os.environ, OMP_THREAD_LIMIT="1")
+        self.accepted = {}
+
+    def language(self, card):
+        """The first of the card's language names that the program accepts."""
+        for name in card.get("languages", [card["language"]]):
+            if name not in self.accepted:
+                with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+                    json.dump({"id": "probe", "language": name,
+                               "blocks": [{"lines": [{"text": "probe", "box": [0, 0, 50, 20]}]}]},
+                              f)
+                rc = run([self.args.bin, "parse", f.name, "--language", name])[0]
+                os.remove(f.name)
+                self.accepted[name] = rc == 0
+            if self.accepted[name]:
+                return name
+        return "auto"
 
     def cards(self):
         out = []
@@ -88,74 +98,100 @@ class Bench:
                 out.append(json.load(f))
         return out
 
+    def vcard(self, cmd):
+        rc, out, err = run(cmd + self.extra, env=self.env)
+        cards = score.read_vcards(out) if rc == 0 and out else []
+        return cards[0] if cards else None
+
     def cardfields_clean(self, card):
         base = os.path.join(self.cards_dir, card["id"])
-        rc, out, err = run([self.args.bin, "parse", base + ".card.json", "--format", "vcard"]
-                           + self.extra)
-        return score.read_vcards(out)[0] if rc == 0 and out else None
+        return self.vcard([self.args.bin, "parse", base + ".card.json", "--language",
+                           card["lang"], "--format", "vcard"])
+
+    def image(self, card):
+        return os.path.join(self.cards_dir, card["id"] + (".jpg" if self.args.hard else ".png"))
 
     def recognise(self, card):
         base = os.path.join(self.cards_dir, card["id"])
         if not os.path.exists(base + ".hocr"):
-            render.render(card, base + ".png")
-            env = dict(os.environ, OMP_THREAD_LIMIT="1")
-            lang = card["recognizer"] + ("" if card["recognizer"] == "eng" else "+eng")
-            run(["tesseract", base + ".png", base, "-l", lang, "-c", "hocr_char_boxes=1",
-                 "hocr"], env=env)
+            if self.args.hard:
+                import photo
+                photo.render(card, self.image(card))
+            else:
+                render.render(card, self.image(card))
+            tess = card["recognizer"]
+            lang = tess + ("" if tess == "eng" else "+eng")
+            run(["tesseract", self.image(card), base, "-l", lang, "-c", "hocr_char_boxes=1",
+                 "hocr"], env=self.env)
         return base + ".hocr"
 
-    def cardfields_ocr(self, card, hocr):
-        if self.args.scan:
-            # The recognizer inside cardfields: the same engine and languages.
-            tess = card["recognizer"]
-            cmd = [self.args.bin, "scan", hocr[:-5] + ".png", "--language", card["language"],
-                   "--format", "vcard"] + ([] if tess == "eng" else ["--ocr-lang", tess])
-        elif self.has_hocr:
-            cmd = [self.args.bin, "parse", "--hocr", hocr, "--language",
-                   card["language"], "--format", "vcard"]
-        else:
-            path = hocr[:-5] + ".ocr.card.json"
-            with open(path, "w", encoding="utf-8") as f:
-                json.dump(hocr_card(hocr, card["id"], card["language"]), f, ensure_ascii=False)
-            cmd = [self.args.bin, "parse", path, "--format", "vcard"]
-        rc, out, err = run(cmd + self.extra, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-        return score.read_vcards(out)[0] if rc == 0 and out else None
+    def cardfields_hocr(self, card):
+        return self.vcard([self.args.bin, "parse", "--hocr",
+                           os.path.join(self.cards_dir, card["id"] + ".hocr"),
+                           "--language", card["lang"], "--format", "vcard"])
+
+    def cardfields_scan(self, card):
+        tess = card["recognizer"]
+        return self.vcard([self.args.bin, "scan", self.image(card), "--language", card["lang"],
+                           "--format", "vcard"] + ([] if tess == "eng" else ["--ocr-lang", tess]))
 
     def baseline(self, inputs):
         text = "".join(json.dumps(i, ensure_ascii=False) + "\n" for i in inputs)
         rc, out, err = run([self.args.baseline], stdin=text)
+        if rc != 0:
+            sys.exit("baseline failed: " + err.strip())
         found = {}
-        for line in out.splitlines():
-            r = json.loads(line)
-            found[r["id"]] = r
+        for card in score.read_vcards(out):
+            found[card["UID"]] = card
         return found
 
-    def main(self):
+    def generate(self):
         args = self.args
         os.makedirs(self.cards_dir, exist_ok=True)
         for old in glob.glob(os.path.join(self.cards_dir, "*")):
             os.remove(old)
-        subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "cardgen.py"),
+        subprocess.run([sys.executable, os.path.join(HERE, "cardgen.py"),
                         "--seed", str(args.seed), "--per-country", str(args.cards),
                         "--countries", args.countries, "--out", self.cards_dir,
-                        "--validator", args.baseline], check=True)
+                        "--validator", args.baseline] + (["--hard"] if args.hard else []),
+                       check=True)
         cards = self.cards()
+        for c in cards:
+            c["lang"] = self.language(c)
+        return cards
+
+    def main(self):
+        args = self.args
+        started = time.time()
+        cards = self.generate()
+        ids = [c["id"] for c in cards]
         pool = concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)
-        clean = dict(zip([c["id"] for c in cards], pool.map(self.cardfields_clean, cards)))
-        clean_base = self.baseline([{"id": c["id"], "region": c["region"],
-                                     "lines": [l["text"] for l in c["lines"]]} for c in cards])
-        results = {"clean": {"cardfields": clean, "baseline": clean_base}}
+
+        def each(fn):
+            return dict(zip(ids, pool.map(fn, cards)))
+
+        def lines_of(c):
+            return [l["text"] for l in c["lines"]]
+
+        results = {"clean": {"cardfields": each(self.cardfields_clean),
+                             "baseline": self.baseline([{"id": c["id"], "region": c["region"],
+                                                         "lines": lines_of(c)} for c in cards])}}
         if not args.no_ocr:
-            hocrs = dict(zip([c["id"] for c in cards], pool.map(self.recognise, cards)))
-            ocr = dict(zip([c["id"] for c in cards],
-                           pool.map(lambda c: self.cardfields_ocr(c, hocrs[c["id"]]), cards)))
+            hocrs = each(self.recognise)
             ocr_base = self.baseline([{"id": c["id"], "region": c["region"],
                                        "lines": [l[0] for b in hocr_lines(hocrs[c["id"]]) for l in b]}
                                       for c in cards])
-            results["recognizer"] = {"cardfields": ocr, "baseline": ocr_base}
-        report = ["%d cards (%d per country: %s), seed %d" %
-                  (len(cards), args.cards, args.countries, args.seed)]
-        summary = {}
+            results["hocr"] = {"cardfields": each(self.cardfields_hocr), "baseline": ocr_base}
+            if args.scan or args.hard:
+                results["scan"] = {"cardfields": each(self.cardfields_scan), "baseline": ocr_base}
+        self.report(cards, results, time.time() - started)
+
+    def report(self, cards, results, seconds):
+        args = self.args
+        report = ["%d cards (%d per country: %s), seed %d%s, %.0f s" %
+                  (len(cards), args.cards, args.countries, args.seed,
+                   ", harder cards photographed" if args.hard else "", seconds)]
+        summary = {"cards": len(cards), "seed": args.seed, "hard": args.hard, "seconds": seconds}
         misses = []
         for setting, systems in results.items():
             tallies = []
@@ -165,11 +201,13 @@ class Bench:
                     t.add(c["id"], c["truth"], found.get(c["id"]))
                 tallies.append((name, t))
                 summary.setdefault(setting, {})[name] = {
-                    k or "overall": dict(zip("prf", t.prf(k))) for k in score.KINDS + [None]}
+                    "fields": {k or "overall": dict(zip("prf", t.prf(k)))
+                               for k in score.KINDS + [None]},
+                    "parts": {k: dict(zip("prf", t.parts_prf(k))) for k in score.STRUCTURED},
+                    "rates": {k: dict(zip(("rate", "of"), t.rate(k))) for k in score.RATES}}
                 misses += ["%s %s %s %s: true %s found %s" % (setting, name, cid, kind, left, wrong)
                            for cid, kind, left, wrong in t.misses]
-            report.append("")
-            report.append(score.table(setting, tallies))
+            report += ["", score.table(setting, tallies), "", score.parts_table(setting, tallies)]
             if args.per_country:
                 for key in args.countries.split(","):
                     row = "  %-4s" % key
@@ -197,17 +235,27 @@ def main():
     ap.add_argument("--out", default="build/eval")
     ap.add_argument("--cards", type=int, default=10, help="cards per country")
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--countries", default=",".join(COUNTRIES))
+    ap.add_argument("--countries", help="comma-separated keys (default: all of the corpus)")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    ap.add_argument("--hard", action="store_true",
+                    help="the harder cards of 26 countries, photographed; read through "
+                         "`parse --hocr` and `scan`")
     ap.add_argument("--no-ocr", action="store_true", help="clean text only")
     ap.add_argument("--per-country", action="store_true", help="F1 per country too")
     ap.add_argument("--no-host", action="store_true",
                     help="cardfields without the host's labelling (--no-prelabel): the "
                          "library's finders alone")
     ap.add_argument("--scan", action="store_true",
-                    help="recognise with `cardfields scan IMAGE` instead of Tesseract's hOCR "
-                         "through `cardfields parse --hocr` (the baseline reads the hOCR)")
-    Bench(ap.parse_args()).main()
+                    help="also recognise with `cardfields scan IMAGE` (the same engine and "
+                         "languages as the hOCR)")
+    args = ap.parse_args()
+    if not args.countries:
+        if args.hard:
+            import hardcards
+            args.countries = ",".join(hardcards.HARD_COUNTRIES)
+        else:
+            args.countries = ",".join(COUNTRIES)
+    Bench(args).main()
 
 
 if __name__ == "__main__":

@@ -100,9 +100,9 @@ cftest::DecodedCard fromGenerated(const cftest::GeneratedCard& g) {
     bool starts = card.blocks.empty();
     for (int s : g.blockStarts) starts = starts || s == static_cast<int>(i);
     if (starts) card.blocks.push_back(cftest::DecodedBlock{});
-    cftest::LineSpec spec = g.lines[i];
-    spec.text.resize(std::min<size_t>(spec.text.size(), 255));
-    card.blocks.back().lines.push_back(spec);
+    cftest::LineDraft draft = g.lines[i];
+    draft.text.resize(std::min<size_t>(draft.text.size(), 255));
+    card.blocks.back().lines.push_back(draft);
   }
   return card;
 }
@@ -143,17 +143,17 @@ void writeSamples(const fs::path& out) {
     cftest::DecodedCard card;
     card.language = s.language;
     card.blocks.push_back(cftest::DecodedBlock{});
-    cftest::LineSpec spec;
-    spec.text = s.text;
-    spec.code = s.code;
-    card.blocks.back().lines.push_back(spec);
+    cftest::LineDraft draft;
+    draft.text = s.text;
+    draft.code = s.code;
+    card.blocks.back().lines.push_back(draft);
     // A name line and an e-mail line around it, for the finders that look
     // at neighbours.
-    cftest::LineSpec name;
+    cftest::LineDraft name;
     name.text = "John Smith";
     name.code = FIELD_UNASSIGNED;
     card.blocks.back().lines.push_back(name);
-    cftest::LineSpec mail;
+    cftest::LineDraft mail;
     mail.text = "john.smith@acme.com";
     mail.code = FIELD_EMAIL;
     card.blocks.back().lines.push_back(mail);
@@ -211,23 +211,23 @@ cftest::DecodedCard fromHostCard(const cfhost::Card& host, int32_t language) {
     cftest::DecodedBlock block;
     block.type = b.type;
     for (const cfhost::CardLine& l : b.lines) {
-      cftest::LineSpec spec;
-      spec.text = l.bytes.substr(0, 255);
-      spec.code = l.field.value_or(FIELD_UNASSIGNED);
-      spec.box = cftest::Box{l.box.left, l.box.top, l.box.right, l.box.bottom};
-      spec.active = l.active;
-      spec.direction = l.direction;
-      for (size_t i = 0; i < l.chars.size() && i < spec.text.size(); ++i) {
+      cftest::LineDraft draft;
+      draft.text = l.bytes.substr(0, 255);
+      draft.code = l.field.value_or(FIELD_UNASSIGNED);
+      draft.box = cftest::Box{l.box.left, l.box.top, l.box.right, l.box.bottom};
+      draft.active = l.active;
+      draft.direction = l.direction;
+      for (size_t i = 0; i < l.chars.size() && i < draft.text.size(); ++i) {
         const cfhost::CardChar& c = l.chars[i];
         if (c.box) {
-          spec.charBoxes.push_back(cftest::Box{c.box->left, c.box->top, c.box->right, c.box->bottom});
+          draft.charBoxes.push_back(cftest::Box{c.box->left, c.box->top, c.box->right, c.box->bottom});
         } else {
-          spec.charBoxes.push_back(cftest::Box{-1, 0, 0, 0});
-          spec.unboxed.push_back(static_cast<int>(i));
+          draft.charBoxes.push_back(cftest::Box{-1, 0, 0, 0});
+          draft.unboxed.push_back(static_cast<int>(i));
         }
-        if (!c.recognised) spec.unrecognised.push_back(static_cast<int>(i));
+        if (!c.recognised) draft.unrecognised.push_back(static_cast<int>(i));
       }
-      block.lines.push_back(spec);
+      block.lines.push_back(draft);
     }
     card.blocks.push_back(block);
   }
@@ -247,6 +247,18 @@ void writeExamples(const fs::path& out, const fs::path& examples) {
     }
     writeFile(out / "card_reader", "members-" + std::to_string(k++) + ".json", seed);
   }
+  // Cards that fill the arena exactly, by blocks without lines and by empty
+  // lines, so that one more block or line of the mutator crosses its bound.
+  const auto repeated = [](const std::string& head, const std::string& item, int n) {
+    std::string json = head;
+    for (int i = 0; i < n; ++i) json += (i ? "," : "") + item;
+    return json + "]}";
+  };
+  writeFile(out / "card_reader", "arena-blocks.json",
+            repeated("{\"blocks\":[", "{\"lines\":[]}", cfhost::kArenaNodes));
+  writeFile(out / "card_reader", "arena-lines.json",
+            repeated("{\"blocks\":[{\"lines\":[", "{\"text\":\"\",\"box\":[0,0,0,0]}",
+                     cfhost::kArenaNodes - 1) + "]}");
   if (examples.empty() || !fs::is_directory(examples)) return;
   for (const fs::directory_entry& e : fs::directory_iterator(examples)) {
     const std::string file = e.path().filename().string();

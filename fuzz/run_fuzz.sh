@@ -27,9 +27,13 @@ run_one() {
   # A target's own dictionary, else the words the line finders look for.
   local dict=(-dict="$root/fuzz/card_text.dict")
   [ -f "$root/fuzz/$t.dict" ] && dict=(-dict="$root/fuzz/$t.dict")
+  # The card reader takes inputs large enough to fill the host's arena
+  # (8192 blocks without lines take about 110 KB, 8191 empty lines 230 KB).
+  local max_len=16384
+  [ "$t" = card_reader ] && max_len=262144
   # Past the time limit, the runs-in-flight of a slow input end through -timeout.
   "$bin" "${dict[@]}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-         -max_len=16384 -print_final_stats=1 -artifact_prefix="$dir/findings/$t/" \
+         -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$dir/findings/$t/" \
          "$dir/corpus/$t" "$dir/seeds/$t" "$root/fuzz/regressions/$t" \
          >"$dir/logs/$t.log" 2>&1
 }

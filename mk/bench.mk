@@ -10,6 +10,8 @@
 #   make bench BENCH_FLAGS=--benchmark_filter=Pipeline    a selection
 #   make bench-results                            results on a large corpus,
 #                                                 to compare two builds
+#   OMP_THREAD_LIMIT=1 build-bench/bin/scan_bench  recognition against the
+#                                                 host's and the library's time
 BENCH_DIR ?= build-bench
 BENCH_PACKAGES := libbenchmark-dev libphonenumber-dev libre2-dev
 BENCH_FLAGS ?=
@@ -22,7 +24,7 @@ bench-deps:
 bench-build: bench-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) -j$(JOBS) --target lexorin_bench phone_bench cardfields_bench \
-	      cardfields_result_dump
+	      cardfields_result_dump scan_bench
 
 bench: bench-build
 	$(BENCH_DIR)/bin/lexorin_bench $(BENCH_FLAGS)

@@ -1,4 +1,4 @@
-// Reading one request body with the host's processor and scanner.
+// Reading one request body with the reader library.
 #include "service/card_reading.h"
 
 #include <leptonica/allheaders.h>
@@ -6,14 +6,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cli/recognizer_command.h"
-#include "reader/card/card_reader.h"
+#include <nlohmann/json.hpp>
+
 #include "reader/card/languages.h"
-#include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
-#include "reader/recognizer/page_to_card.h"
-#include "reader/rules/language_choice.h"
-#include "service/text_page.h"
 
 namespace cfservice {
 
@@ -46,25 +42,35 @@ constexpr KindType kKindTypes[] = {
     {"image/tiff", InputKind::kImage},
 };
 
+constexpr cardfields::Input kInputs[] = {cardfields::Input::kCard, cardfields::Input::kHocr,
+                                         cardfields::Input::kText, cardfields::Input::kImage};
+
+// More readers than this (language codes are many) and the ones kept are
+// let go.
+constexpr size_t kMaxReaders = 32;
+
 // The Tesseract languages for an image of a card in `language`: that of
 // the language table's recognizer language, and English.
-std::string recognizerLanguages(const std::optional<std::string>& language) {
-  if (language) {
-    const std::optional<cfhost::CardLanguage> l = cfhost::resolveLanguage(*language);
-    for (const cfhost::OcrLanguage* o = cfhost::ocrLanguagesBegin();
-         l && o != cfhost::ocrLanguagesEnd(); ++o) {
-      if (o->cardLanguage == l->language && o->tesseract != "eng") {
-        return std::string(o->tesseract) + "+eng";
-      }
+std::string recognizerLanguages(const std::string& language) {
+  const std::optional<cfhost::CardLanguage> l = cfhost::resolveLanguage(language);
+  for (const cfhost::OcrLanguage* o = cfhost::ocrLanguagesBegin();
+       l && o != cfhost::ocrLanguagesEnd(); ++o) {
+    if (o->cardLanguage == l->language && o->tesseract != "eng") {
+      return std::string(o->tesseract) + "+eng";
     }
   }
   return "eng";
 }
 
-cfhost::RecognizerRequest settingsRequest(const ReadRequest& request) {
-  cfhost::RecognizerRequest r;
-  r.language = request.language;
-  return r;
+// The language the card's numbers and domains settle among every country:
+// its card read again with the language left open to all of them.
+std::string settledLanguage(const cardfields::Result& result, const cardfields::Reader& open) {
+  nlohmann::ordered_json card =
+      nlohmann::ordered_json::parse(result.toCardJson(), nullptr, false);
+  if (!card.is_object()) return "";
+  card["language"] = "auto";
+  const cardfields::Result again = open.read(card.dump(), cardfields::Input::kCard);
+  return again.ok() ? again.language() : "";
 }
 
 }  // namespace
@@ -78,7 +84,8 @@ std::optional<InputKind> inputKindNamed(std::string_view name) {
 
 std::optional<InputKind> inputKindOfType(std::string_view contentType) {
   std::string type(contentType.substr(0, contentType.find(';')));
-  type.erase(std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }),
+  type.erase(std::remove_if(type.begin(), type.end(),
+                            [](unsigned char c) { return std::isspace(c); }),
              type.end());
   std::transform(type.begin(), type.end(), type.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -89,42 +96,42 @@ std::optional<InputKind> inputKindOfType(std::string_view contentType) {
 }
 
 ImageSize imageSize(std::string_view bytes) {
-  if (bytes.empty() || cfhost::imageKind(bytes) == cfhost::ImageKind::kOther) {
-    throw ReadError(400, "the body is not a PNG, JPEG or TIFF image");
-  }
   l_int32 format = 0, w = 0, h = 0, bps = 0, spp = 0, cmap = 0;
-  if (pixReadHeaderMem(reinterpret_cast<const l_uint8*>(bytes.data()), bytes.size(), &format,
-                       &w, &h, &bps, &spp, &cmap) != 0) {
-    throw ReadError(400, "the image's header cannot be read");
+  if (bytes.empty() ||
+      pixReadHeaderMem(reinterpret_cast<const l_uint8*>(bytes.data()), bytes.size(), &format,
+                       &w, &h, &bps, &spp, &cmap) != 0 ||
+      (format != IFF_PNG && format != IFF_JFIF_JPEG && format != IFF_TIFF &&
+       format != IFF_TIFF_G3 && format != IFF_TIFF_G4 && format != IFF_TIFF_PACKBITS &&
+       format != IFF_TIFF_RLE && format != IFF_TIFF_LZW && format != IFF_TIFF_ZIP &&
+       format != IFF_TIFF_JPEG)) {
+    throw ReadError(400, "the body is not a PNG, JPEG or TIFF image");
   }
   return {w, h};
 }
 
-CardReading::CardReading() : processor_(cfhost::Options{}) {}
-CardReading::~CardReading() = default;
-
-cfhost::Scanner& CardReading::scanner(const std::string& languages) {
-  std::unique_ptr<cfhost::Scanner>& s = scanners_[languages];
-  if (!s) {
-    std::string why;
-    s = cfhost::Scanner::start(*cfhost::ocrLanguageList(languages), &why);
-    if (!s) {
-      scanners_.erase(languages);
-      throw ReadError(400, why);
+const cardfields::Reader& CardReading::reader(const std::string& language,
+                                              const std::string& recognizer) {
+  const std::string key = language + "|" + recognizer;
+  std::unique_ptr<cardfields::Reader>& r = readers_[key];
+  if (!r) {
+    cardfields::ReaderOptions options;
+    options.language = language;
+    options.recognizerLanguages = recognizer;
+    auto made = std::make_unique<cardfields::Reader>(options);
+    if (!made->ok()) {
+      readers_.erase(key);
+      throw ReadError(400, made->error());
     }
+    if (readers_.size() > kMaxReaders) {
+      readers_.clear();
+      return *(readers_[key] = std::move(made));
+    }
+    r = std::move(made);
   }
-  return *s;
+  return *r;
 }
 
-cfhost::CardResult CardReading::fromPage(const cfhost::RecognizedPage& page,
-                                         const ReadRequest& request,
-                                         const std::string& recognizer) {
-  cfhost::CardSettings settings = *cfhost::cardSettings(settingsRequest(request), recognizer);
-  return processor_.process(
-      cfhost::cardFromPage(page, settings, processor_.codePages().get(settings.codePage)));
-}
-
-cfhost::CardResult CardReading::readImage(const ReadRequest& request) {
+cardfields::Result CardReading::readImage(const ReadRequest& request) {
   const ImageSize size = imageSize(request.body);
   const size_t pixels = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
   if (request.maxImagePixels > 0 && pixels > request.maxImagePixels) {
@@ -132,49 +139,25 @@ cfhost::CardResult CardReading::readImage(const ReadRequest& request) {
                              " pixels, more than the limit of " +
                              std::to_string(request.maxImagePixels));
   }
-  const std::string languages = recognizerLanguages(request.language);
-  cfhost::CardResult result =
-      fromPage(scanner(languages).scan(request.body), request, languages.substr(0, languages.find('+')));
-  if (request.language) return result;
-  // Without a language, the host settles the card's from its numbers and
-  // domains; when that language has a recognizer language of its own, the
-  // image is read again with it (and the card in it).
-  std::vector<std::string> lines;
-  for (const cfhost::OutLine& l : result.lines) lines.push_back(l.text);
-  const std::string chosen = cfhost::chooseLanguage("auto", lines);
-  const std::string settled = recognizerLanguages(chosen);
-  if (settled == languages) return result;
-  ReadRequest again = request;
-  again.language = chosen;
-  return fromPage(scanner(settled).scan(request.body), again, settled.substr(0, settled.find('+')));
+  const std::string language = request.language.value_or("auto");
+  const std::string recognizer = recognizerLanguages(language);
+  cardfields::Result result =
+      reader(language, recognizer).read(request.body, cardfields::Input::kImage);
+  if (request.language || !result.ok()) return result;
+  const std::string settled = settledLanguage(result, reader("auto", "eng"));
+  if (settled.empty() || recognizerLanguages(settled) == recognizer) return result;
+  return reader(settled, recognizerLanguages(settled))
+      .read(request.body, cardfields::Input::kImage);
 }
 
-cfhost::CardResult CardReading::read(const ReadRequest& request) {
-  if (request.language && !cfhost::resolveLanguage(*request.language)) {
-    throw ReadError(400, "unknown language \"" + *request.language +
-                             "\" (known: " + cfhost::languageNames() + ", or a language code)");
-  }
-  try {
-    switch (request.kind) {
-      case InputKind::kCard: {
-        cfhost::CardOverrides overrides;
-        overrides.language = request.language;
-        return processor_.process(
-            cfhost::readCard(request.body, processor_.codePages(), overrides));
-      }
-      case InputKind::kHocr: {
-        const cfhost::RecognizedPage page = cfhost::readHocr(request.body);
-        return fromPage(page, request, page.language);
-      }
-      case InputKind::kText:
-        return fromPage(pageFromText(request.body), request, "");
-      case InputKind::kImage:
-        break;
-    }
-    return readImage(request);
-  } catch (const cfhost::CardError& e) {
-    throw ReadError(400, e.what());
-  }
+cardfields::Result CardReading::read(const ReadRequest& request) {
+  cardfields::Result result =
+      request.kind == InputKind::kImage
+          ? readImage(request)
+          : reader(request.language.value_or("auto"), "eng")
+                .read(request.body, kInputs[static_cast<int>(request.kind)]);
+  if (!result.ok()) throw ReadError(400, result.error());
+  return result;
 }
 
 }  // namespace cfservice

@@ -1,15 +1,16 @@
 // The one place the service reads a card: a request body of a known kind
-// (card JSON, hOCR, plain text, an image) to the host's result. It runs the
-// host's processor and, for images, its scanner; one reader per worker
-// thread, since both keep state from card to card.
+// (card JSON, hOCR, plain text, an image) through the reader library, with
+// the request's language. One CardReading per worker thread: it keeps a
+// reader for each language asked (a reader keeps its converters, word
+// tables and recognizer from card to card).
 //
 // The card's language: ?language= when given (a name of the language table
-// or a code); for an image, it also picks the recognizer's language
+// or a code); for an image it also picks the recognizer's language
 // (Tesseract's, with English beside it) when the table has one for it.
 // An image without ?language= is recognised in English first; when the
-// host settles the card's language from its numbers and domains (+49,
-// .de) and that language has a recognizer language of its own, the image
-// is recognised again in it, as if ?language= had named it.
+// card's numbers and domains (+49, .de) settle a language that has a
+// recognizer language of its own, the image is recognised again in it, as
+// if ?language= had named it.
 #ifndef CARDFIELDS_SERVICE_CARD_READING_H_
 #define CARDFIELDS_SERVICE_CARD_READING_H_
 
@@ -22,9 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader/host/processor.h"
-#include "reader/output/result.h"
-#include "reader/recognizer/scanner.h"
+#include "cardfields/reader.hpp"
 
 namespace cfservice {
 
@@ -64,21 +63,16 @@ ImageSize imageSize(std::string_view bytes);
 
 class CardReading {
  public:
-  CardReading();
-  ~CardReading();
-
-  // Throws ReadError.
-  cfhost::CardResult read(const ReadRequest& request);
+  // Throws ReadError; the result is ok().
+  cardfields::Result read(const ReadRequest& request);
 
  private:
-  cfhost::Scanner& scanner(const std::string& languages);
-  cfhost::CardResult readImage(const ReadRequest& request);
-  // `recognizer`: the recognizer's language for the page, or empty.
-  cfhost::CardResult fromPage(const cfhost::RecognizedPage& page, const ReadRequest& request,
-                              const std::string& recognizer);
+  // The reader for a card language ("auto" for none) and the recognizer
+  // languages of an image ("eng", "deu+eng").
+  const cardfields::Reader& reader(const std::string& language, const std::string& recognizer);
+  cardfields::Result readImage(const ReadRequest& request);
 
-  cfhost::CardProcessor processor_;
-  std::map<std::string, std::unique_ptr<cfhost::Scanner>> scanners_;
+  std::map<std::string, std::unique_ptr<cardfields::Reader>> readers_;
 };
 
 }  // namespace cfservice

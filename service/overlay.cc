@@ -7,8 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "reader/card/field_names.h"
-#include "reader/recognizer/scanner.h"
 
 namespace cfservice {
 
@@ -41,9 +39,9 @@ struct Metrics {
   int legendHeight() const { return 3 * row; }  // two rows of fields, one of the split mark
 };
 
-Extent linesExtent(const cfhost::CardResult& result) {
+Extent linesExtent(const std::vector<cardfields::Line>& lines) {
   Extent e{100, 60};
-  for (const cfhost::OutLine& l : result.lines) {
+  for (const cardfields::Line& l : lines) {
     e.width = std::max(e.width, l.box.right + 20);
     e.height = std::max(e.height, l.box.bottom + 20);
   }
@@ -117,10 +115,10 @@ std::string encodePng(PIX* pix) {
 
 // The image as a data URI an SVG viewer shows: PNG and JPEG as they are,
 // TIFF converted to PNG.
-std::string imageUri(std::string_view image) {
-  switch (cfhost::imageKind(image)) {
-    case cfhost::ImageKind::kPng: return "data:image/png;base64," + base64(image);
-    case cfhost::ImageKind::kJpeg: return "data:image/jpeg;base64," + base64(image);
+std::string imageUri(std::string_view image, int format) {
+  switch (format) {
+    case IFF_PNG: return "data:image/png;base64," + base64(image);
+    case IFF_JFIF_JPEG: return "data:image/jpeg;base64," + base64(image);
     default: return "data:image/png;base64," + base64(encodePng(decode(image).get()));
   }
 }
@@ -129,10 +127,10 @@ struct Span {
   int left, top, right, bottom;
 };
 
-Span unionOf(const cfhost::CardResult& result, const std::vector<size_t>& group) {
+Span unionOf(const std::vector<cardfields::Line>& lines, const std::vector<size_t>& group) {
   Span s{32767, 32767, 0, 0};
   for (size_t i : group) {
-    const cfhost::Box& b = result.lines[i].box;
+    const cardfields::Box& b = lines[i].box;
     s = {std::min<int>(s.left, b.left), std::min<int>(s.top, b.top),
          std::max<int>(s.right, b.right), std::max<int>(s.bottom, b.bottom)};
   }
@@ -159,7 +157,7 @@ void dashedRect(PIX* pix, const Span& s, const Metrics& m) {
   dashed(s.right, s.top, s.right, s.bottom);
 }
 
-bool sameRow(const cfhost::OutLine& a, const cfhost::OutLine& b) {
+bool sameRow(const cardfields::Line& a, const cardfields::Line& b) {
   const int overlap = std::min(a.box.bottom, b.box.bottom) - std::max(a.box.top, b.box.top);
   const int smaller = std::min(a.box.bottom - a.box.top, b.box.bottom - b.box.top);
   return a.block == b.block && overlap * 2 > smaller &&
@@ -178,19 +176,19 @@ const FieldColour& colourOfField(std::string_view field) {
 
 const std::vector<FieldColour>& legendColours() { return kColours; }
 
-std::vector<std::vector<size_t>> splitLines(const cfhost::CardResult& result) {
+std::vector<std::vector<size_t>> splitLines(const std::vector<cardfields::Line>& lines) {
   std::vector<std::vector<size_t>> groups;
-  std::vector<bool> taken(result.lines.size(), false);
-  for (size_t i = 0; i < result.lines.size(); ++i) {
+  std::vector<bool> taken(lines.size(), false);
+  for (size_t i = 0; i < lines.size(); ++i) {
     if (taken[i]) continue;
     std::vector<size_t> group{i};
-    for (size_t j = i + 1; j < result.lines.size(); ++j) {
-      if (!taken[j] && sameRow(result.lines[i], result.lines[j])) group.push_back(j);
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      if (!taken[j] && sameRow(lines[i], lines[j])) group.push_back(j);
     }
     if (group.size() < 2) continue;
     for (size_t k : group) taken[k] = true;
     std::sort(group.begin(), group.end(), [&](size_t a, size_t b) {
-      return result.lines[a].box.left < result.lines[b].box.left;
+      return lines[a].box.left < lines[b].box.left;
     });
     groups.push_back(std::move(group));
   }
@@ -198,10 +196,11 @@ std::vector<std::vector<size_t>> splitLines(const cfhost::CardResult& result) {
 }
 
 std::string overlaySvg(const OverlayInput& input) {
-  const cfhost::CardResult& result = *input.result;
-  Extent page = linesExtent(result);
+  const std::vector<cardfields::Line>& lines = *input.lines;
+  Extent page = linesExtent(lines);
+  l_int32 format = 0;
   if (!input.image.empty()) {
-    l_int32 format = 0, bps = 0, spp = 0, cmap = 0;
+    l_int32 bps = 0, spp = 0, cmap = 0;
     if (pixReadHeaderMem(reinterpret_cast<const l_uint8*>(input.image.data()),
                          input.image.size(), &format, &page.width, &page.height, &bps, &spp,
                          &cmap) != 0) {
@@ -214,15 +213,15 @@ std::string overlaySvg(const OverlayInput& input) {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(page.width) +
          "\" height=\"" + std::to_string(total) + "\" viewBox=\"0 0 " +
          std::to_string(page.width) + " " + std::to_string(total) + "\">\n";
-  svg += "<title>" + xmlEscape(result.id.empty() ? "card" : result.id) + ": fields</title>\n";
+  svg += "<title>" + xmlEscape(input.id.empty() ? std::string_view("card") : input.id) + ": fields</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   if (!input.image.empty()) {
     svg += "<image x=\"0\" y=\"0\" width=\"" + std::to_string(page.width) + "\" height=\"" +
-           std::to_string(page.height) + "\" href=\"" + imageUri(input.image) + "\"/>\n";
+           std::to_string(page.height) + "\" href=\"" + imageUri(input.image, format) + "\"/>\n";
   }
   svg += "<g class=\"lines\" fill=\"none\" stroke-width=\"" + std::to_string(m.stroke) + "\">\n";
-  for (const cfhost::OutLine& l : result.lines) {
-    const std::string field = cfhost::fieldNameOf(l.code);
+  for (const cardfields::Line& l : lines) {
+    const std::string field = l.field;
     svg += "<rect class=\"line\" data-field=\"" + xmlEscape(field) + "\" x=\"" +
            std::to_string(l.box.left) + "\" y=\"" + std::to_string(l.box.top) + "\" width=\"" +
            std::to_string(l.box.right - l.box.left + 1) + "\" height=\"" +
@@ -230,8 +229,8 @@ std::string overlaySvg(const OverlayInput& input) {
            hex(colourOfField(field)) + "\"><title>" + xmlEscape(field + ": " + l.text) +
            "</title></rect>\n";
   }
-  for (const std::vector<size_t>& group : splitLines(result)) {
-    const Span s = unionOf(result, group);
+  for (const std::vector<size_t>& group : splitLines(lines)) {
+    const Span s = unionOf(lines, group);
     const int pad = m.stroke * 2;
     svg += "<g class=\"split\" stroke=\"#000000\" stroke-dasharray=\"" +
            std::to_string(m.stroke * 3) + "\">\n<rect x=\"" + std::to_string(s.left - pad) +
@@ -239,8 +238,8 @@ std::string overlaySvg(const OverlayInput& input) {
            std::to_string(s.right - s.left + 2 * pad) + "\" height=\"" +
            std::to_string(s.bottom - s.top + 2 * pad) + "\"/>\n";
     for (size_t k = 0; k + 1 < group.size(); ++k) {
-      const cfhost::Box& a = result.lines[group[k]].box;
-      const cfhost::Box& b = result.lines[group[k + 1]].box;
+      const cardfields::Box& a = lines[group[k]].box;
+      const cardfields::Box& b = lines[group[k + 1]].box;
       svg += "<line x1=\"" + std::to_string(a.right) + "\" y1=\"" +
              std::to_string((a.top + a.bottom) / 2) + "\" x2=\"" + std::to_string(b.left) +
              "\" y2=\"" + std::to_string((b.top + b.bottom) / 2) + "\"/>\n";
@@ -272,13 +271,13 @@ std::string overlaySvg(const OverlayInput& input) {
 }
 
 std::string overlayPng(const OverlayInput& input) {
-  const cfhost::CardResult& result = *input.result;
+  const std::vector<cardfields::Line>& lines = *input.lines;
   PixPtr card;
   if (!input.image.empty()) {
     PixPtr decoded = decode(input.image);
     card.reset(pixConvertTo32(decoded.get()));
   } else {
-    const Extent e = linesExtent(result);
+    const Extent e = linesExtent(lines);
     card.reset(pixCreate(e.width, e.height, 32));
     if (card) pixSetAll(card.get());
   }
@@ -291,19 +290,19 @@ std::string overlayPng(const OverlayInput& input) {
   pixRasterop(pix.get(), 0, 0, width, height, PIX_SRC, card.get(), 0, 0);
 
   auto boxOf = [](int l, int t, int r, int b) { return boxCreate(l, t, r - l + 1, b - t + 1); };
-  for (const cfhost::OutLine& l : result.lines) {
-    const FieldColour& c = colourOfField(cfhost::fieldNameOf(l.code));
+  for (const cardfields::Line& l : lines) {
+    const FieldColour& c = colourOfField(l.field);
     BOX* box = boxOf(l.box.left, l.box.top, l.box.right, l.box.bottom);
     pixRenderBoxArb(pix.get(), box, m.stroke, c.r, c.g, c.b);
     boxDestroy(&box);
   }
-  for (const std::vector<size_t>& group : splitLines(result)) {
-    const Span s = unionOf(result, group);
+  for (const std::vector<size_t>& group : splitLines(lines)) {
+    const Span s = unionOf(lines, group);
     const int pad = m.stroke * 2;
     dashedRect(pix.get(), {s.left - pad, s.top - pad, s.right + pad, s.bottom + pad}, m);
     for (size_t k = 0; k + 1 < group.size(); ++k) {
-      const cfhost::Box& a = result.lines[group[k]].box;
-      const cfhost::Box& b = result.lines[group[k + 1]].box;
+      const cardfields::Box& a = lines[group[k]].box;
+      const cardfields::Box& b = lines[group[k + 1]].box;
       pixRenderLineArb(pix.get(), a.right, (a.top + a.bottom) / 2, b.left, (b.top + b.bottom) / 2,
                        std::max(1, m.stroke / 2), 0, 0, 0);
     }

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/output/result.h"
+#include "cardfields/reader.hpp"
 
 namespace cfservice {
 
@@ -28,10 +28,11 @@ const std::vector<FieldColour>& legendColours();
 
 // Indexes of the lines that are pieces of one recognised line (same
 // block, same row, side by side), each group left to right.
-std::vector<std::vector<size_t>> splitLines(const cfhost::CardResult& result);
+std::vector<std::vector<size_t>> splitLines(const std::vector<cardfields::Line>& lines);
 
 struct OverlayInput {
-  const cfhost::CardResult* result = nullptr;
+  const std::vector<cardfields::Line>* lines = nullptr;  // a result's
+  std::string_view id;                                    // the card's, for the title
   // The card's image (PNG, JPEG or TIFF), or empty for a white page.
   std::string_view image;
 };

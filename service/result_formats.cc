@@ -17,16 +17,13 @@ std::optional<Format> formatNamed(std::string_view name, bool acceptsPng) {
 
 bool formatWritten(Format format) { return format != Format::kCsv; }
 
-Answer writeAnswer(const cfhost::CardResult& result, Format format, std::string_view image) {
-  const OverlayInput overlay{&result, image};
+Answer writeAnswer(const cardfields::Result& result, Format format, std::string_view image) {
+  const OverlayInput overlay{&result.lines(), result.id(), image};
   switch (format) {
     case Format::kJson:
-      return {"application/json",
-              cfhost::toJson(result).dump(2, ' ', false,
-                                          nlohmann::ordered_json::error_handler_t::replace) +
-                  "\n"};
+      return {"application/json", result.toJson()};
     case Format::kVCard:
-      return {"text/vcard; charset=utf-8", cfhost::toVCard(result)};
+      return {"text/vcard; charset=utf-8", result.toVCard()};
     case Format::kOverlaySvg:
       return {"image/svg+xml", overlaySvg(overlay)};
     case Format::kOverlayPng:

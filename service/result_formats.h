@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader/output/result.h"
+#include "cardfields/reader.hpp"
 
 namespace cfservice {
 
@@ -27,7 +27,7 @@ struct Answer {
 
 // `image` is the request's image, or empty for the other kinds. Throws
 // std::runtime_error when the answer cannot be written.
-Answer writeAnswer(const cfhost::CardResult& result, Format format, std::string_view image);
+Answer writeAnswer(const cardfields::Result& result, Format format, std::string_view image);
 
 }  // namespace cfservice
 

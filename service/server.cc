@@ -71,7 +71,7 @@ std::function<void()> runJob(ReadJob& job, CardReading& reading) {
   } else {
     try {
       job.request.body = job.body;
-      const cfhost::CardResult result = reading.read(job.request);
+      const cardfields::Result result = reading.read(job.request);
       answer = writeAnswer(result, job.format,
                            job.request.kind == InputKind::kImage ? std::string_view(job.body)
                                                                  : std::string_view());
@@ -188,7 +188,7 @@ struct Server::Impl {
     http.Get("/v1/version", [this](const httplib::Request&, httplib::Response& res) {
       Json j;
       j["name"] = "cardfields";
-      j["version"] = CARDFIELDS_VERSION;
+      j["version"] = cardfields::Reader::version();
       j["inputs"] = {"card", "hocr", "text", "image"};
       j["formats"] = {"json", "vcard", "overlay"};
       j["limits"] = limitsJson(options.limits);

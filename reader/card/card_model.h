@@ -6,8 +6,10 @@
 #ifndef CARDFIELDS_READER_CARD_CARD_MODEL_H_
 #define CARDFIELDS_READER_CARD_CARD_MODEL_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,18 @@ struct Box {
   int16_t bottom = 0;
   bool operator==(const Box&) const = default;
 };
+
+// The i-th of n even columns of `box`, left to right: how characters
+// without boxes of their own share their line's or word's box. With more
+// columns than pixels a column can be empty; it still gets the one pixel
+// it starts at, so that no box is inside out.
+inline Box evenColumn(const Box& box, size_t i, size_t n) {
+  const int width = box.right - box.left + 1;
+  const int k = static_cast<int>(i), count = static_cast<int>(n);
+  const int left = box.left + k * width / count;
+  const int right = std::max(left, box.left + (k + 1) * width / count - 1);
+  return Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right), box.bottom};
+}
 
 struct CardChar {
   std::optional<Box> box;  // none: the character has no box (left -1)

@@ -6,8 +6,6 @@
 #ifndef CARDFIELDS_READER_CARD_CARD_READER_H_
 #define CARDFIELDS_READER_CARD_CARD_READER_H_
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,14 +13,19 @@
 
 #include "reader/card/card_model.h"
 #include "reader/card/code_page.h"
+#include "reader/card/json_text.h"
 
 namespace cfhost {
 
+// The message and the card's id are kept printable (printableText): a
+// byte that is not UTF-8 or a NUL in the input never reaches a message
+// as it is, so every message can be written as JSON and is never cut short.
 class CardError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
-  CardError(const std::string& message, std::string card)
-      : std::runtime_error(message), card_(std::move(card)) {}
+  explicit CardError(const std::string& message)
+      : std::runtime_error(printableText(message)) {}
+  CardError(const std::string& message, const std::string& card)
+      : std::runtime_error(printableText(message)), card_(printableText(card)) {}
   // The card's id when the error was found after it was read.
   const std::string& card() const { return card_; }
 
@@ -30,29 +33,37 @@ class CardError : public std::runtime_error {
   std::string card_;
 };
 
-// Converters by code page, made on first use; one per thread.
-class CodePages {
- public:
-  CodePage& get(int codePage);
-
- private:
-  std::map<int, std::unique_ptr<CodePage>> pages_;
-};
-
 // Node capacity of the host's arena.
 inline constexpr int kArenaNodes = 8192;
 
-// What the command line puts in place of a card's own members: `language`
-// (a name of the language table or a decimal code, as the member takes it)
-// and `orientation` (0 to 3). The card's `codes` and `codePage` still apply.
+// What the reader's options put in place of a card's own members:
+// `language` (a name of the language table or a decimal code, as the member
+// takes it), `orientation` (0 to 3) and `codePage` (1250, 1252 or 1254). The
+// card's `codes` still apply, and so does its `codePage` unless overridden.
 struct CardOverrides {
   std::optional<std::string> language;
   std::optional<uint32_t> orientation;
+  std::optional<int> codePage;
 };
 
-// Parses and checks one card. Throws CardError on bad input.
+// Bounds on what one card's text may take, whatever it holds: its size,
+// the nesting of its arrays and objects (a card itself nests 8 deep, down
+// to a character's box) and the number of JSON values it holds (a card
+// that fills the arena takes about 60000, seven per character), which
+// bounds the memory of its JSON document to some 20 MB.
+struct CardLimits {
+  size_t maxBytes = size_t{4} << 20;
+  int maxDepth = 32;
+  size_t maxValues = size_t{1} << 18;
+};
+
+// Parses and checks one card. Throws CardError on bad input, and on a card
+// beyond the limits.
 Card readCard(std::string_view json, CodePages& pages,
-              const CardOverrides& overrides = {});
+              const CardOverrides& overrides = {}, const CardLimits& limits = {});
+
+// The message for a text of `bytes` bytes over a limit of `limit`.
+std::string tooLargeMessage(size_t bytes, size_t limit);
 
 }  // namespace cfhost
 

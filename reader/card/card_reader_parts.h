@@ -1,9 +1,14 @@
 // The pieces of the card reader that its two readings share: the full
-// reading (the JSON library's document, checked member by member, with a
-// message for every fault) and the quick reading of well-formed cards.
+// reading (card_reader.cc: the JSON library's document, checked member by
+// member, with a message for every fault) and the quick reading of
+// well-formed cards (well_formed_card.cc). Both use the member checks of
+// card_members.cc, which calls neither.
 #ifndef CARDFIELDS_READER_CARD_CARD_READER_PARTS_H_
 #define CARDFIELDS_READER_CARD_CARD_READER_PARTS_H_
 
+#include <stdint.h>
+
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,15 +25,29 @@ namespace cfhost {
 // `card`. Throws CardError.
 void readCardHeader(const nlohmann::json& j, const CardOverrides& overrides, Card& card);
 
+// The checks of one member at `path` ("blocks[0].lines[2].box"), each
+// throwing CardError with the path and what is wrong (card_members.cc).
+[[noreturn]] void failAt(const std::string& path, const std::string& what);
+std::string jsonTypeName(const nlohmann::json& j);  // "an integer", "a string", ...
+std::string memberPath(const std::string& path, const std::string& key);
+std::string elementPath(const std::string& path, size_t i);
+// An object with no members but `allowed`.
+void checkMembers(const nlohmann::json& j, const std::string& path,
+                  std::initializer_list<const char*> allowed);
+// An integer from `lo` to `hi`; `range` says so in the message.
+int64_t integerIn(const nlohmann::json& j, const std::string& path, int64_t lo, int64_t hi,
+                  const std::string& range);
+int16_t readCoordinate(const nlohmann::json& j, const std::string& path);
+Box readBox(const nlohmann::json& j, const std::string& path);
+std::string readString(const nlohmann::json& j, const std::string& path);
+bool readBool(const nlohmann::json& j, const std::string& path);
+// A field name or code.
+uint16_t readField(const nlohmann::json& j, const std::string& path);
+
 // Even boxes for `n` characters inside `box`, left to right.
 std::vector<CardChar> evenChars(const Box& box, size_t n);
 // The box around the characters' boxes; none when no character has one.
 std::optional<Box> enclosingBox(const std::vector<CardChar>& chars);
-
-// The warning for a character of the text at `textPath` that the code page
-// lacks.
-std::string unmappableWarning(const std::string& textPath, const std::string& character,
-                              int codePage);
 
 // Reads a card that is well-formed JSON and a valid card of plain form into
 // `card`, without building a JSON document: the same card the full reading
@@ -37,10 +56,13 @@ std::string unmappableWarning(const std::string& textPath, const std::string& ch
 // fraction or exponent or of more than 18 digits, escaped surrogates), which
 // the full reading then reads or explains.
 bool readWellFormedCard(std::string_view text, CodePages& pages,
-                        const CardOverrides& overrides, Card& card);
+                        const CardOverrides& overrides, Card& card,
+                        const CardLimits& limits = {});
 
-// The full reading alone (readCard tries the quick one first).
-Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides);
+// The full reading alone (readCard tries the quick one first, and checks
+// the size).
+Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+                    const CardLimits& limits = {});
 
 }  // namespace cfhost
 

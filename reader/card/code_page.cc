@@ -138,4 +138,16 @@ std::string codePointName(std::string_view text) {
   return name;
 }
 
+CodePage& CodePages::get(int codePage) {
+  std::unique_ptr<CodePage>& page = pages_[codePage];
+  if (!page) page = std::make_unique<CodePage>(codePage);
+  return *page;
+}
+
+std::string unmappableWarning(const std::string& textPath, const std::string& character,
+                              int codePage) {
+  return textPath + ": \"" + character + "\" (" + codePointName(character) +
+         ") is not in code page " + std::to_string(codePage) + "; read as \"?\"";
+}
+
 }  // namespace cfhost

@@ -7,6 +7,8 @@
 
 #include <iconv.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +53,27 @@ class CodePage {
   std::string utf8Of_[256];  // each byte's UTF-8 form
 };
 
+// Converters by code page, made on first use; one per thread.
+class CodePages {
+ public:
+  CodePage& get(int codePage);
+
+ private:
+  std::map<int, std::unique_ptr<CodePage>> pages_;
+};
+
 // Number of UTF-8 characters (code points) in valid UTF-8 `text`.
 size_t utf8Length(std::string_view text);
 
 // U+XXXX notation of the first code point of valid UTF-8 `text`.
 std::string codePointName(std::string_view text);
+
+// The warning for a character of the text at `textPath` that code page
+// `codePage` lacks: `blocks[0].lines[3].text: "陳" (U+9673) is not in code
+// page 1252; read as "?"`. Every reader of texts and the language choice
+// give this one.
+std::string unmappableWarning(const std::string& textPath, const std::string& character,
+                              int codePage);
 
 }  // namespace cfhost
 

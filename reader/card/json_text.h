@@ -26,6 +26,12 @@ void appendJsonInt(std::string& out, int64_t value);
 // surrogates, nothing beyond U+10FFFF.
 size_t utf8SequenceLength(std::string_view text, size_t i);
 
+// `text` fit for a message: well-formed UTF-8 as it is, every control
+// character (NUL included, so that no reader of the message stops early)
+// as \u00xx and every byte that is not part of a UTF-8 sequence as \xNN.
+// Always well-formed UTF-8 without control characters.
+std::string printableText(std::string_view text);
+
 // Appends `"key":` (a key of plain ASCII letters).
 inline void appendJsonKey(std::string& out, std::string_view key) {
   out += '"';

@@ -18,9 +18,17 @@ namespace {
 
 using nlohmann::json;
 
+// card, blocks, block, lines, line, chars, character, box.
+constexpr int kCardDepth = 8;
+
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  Scanner(std::string_view text, int maxDepth, size_t maxValues)
+      : text_(text), maxDepth_(maxDepth), maxValues_(maxValues) {}
+
+  // Counts a value (or a key: the count runs ahead of the full reading's,
+  // which is safe); false past the limit.
+  bool counted() { return ++values_ <= maxValues_; }
 
   void skipBlanks() {
     while (at_ < text_.size()) {
@@ -52,19 +60,22 @@ class Scanner {
   // an exponent.
   bool integer(int64_t& value);
   bool word(std::string_view w) {
+    if (!counted()) return false;
     skipBlanks();
     if (text_.substr(at_, w.size()) != w) return false;
     at_ += w.size();
     return true;
   }
-  // Any value as a JSON document; objects with a key twice are refused.
-  bool value(json& out, int depth = 0);
+  // Any value of a member of the card object as a JSON document; objects
+  // with a key twice are refused, and so is nesting beyond the limit
+  // (counting the card object).
+  bool value(json& out, int depth = 1);
 
   // `{ "key": value, ... }`: `member(key)` reads each value. Keys are
   // checked against duplicates by the caller.
   template <class Member>
   bool object(Member member) {
-    if (!take('{')) return false;
+    if (!counted() || !take('{')) return false;
     if (take('}')) return true;
     std::string key;
     do {
@@ -74,7 +85,7 @@ class Scanner {
   }
   template <class Element>
   bool array(Element element) {
-    if (!take('[')) return false;
+    if (!counted() || !take('[')) return false;
     if (take(']')) return true;
     do {
       if (!element()) return false;
@@ -84,6 +95,9 @@ class Scanner {
 
  private:
   std::string_view text_;
+  const int maxDepth_;
+  const size_t maxValues_;
+  size_t values_ = 0;
   size_t at_ = 0;
 };
 
@@ -109,6 +123,7 @@ void appendUtf8(std::string& out, unsigned cp) {
 
 bool Scanner::string(std::string& out) {
   out.clear();
+  if (!counted()) return false;
   if (!take('"')) return false;
   while (at_ < text_.size()) {
     const unsigned char c = static_cast<unsigned char>(text_[at_]);
@@ -159,6 +174,7 @@ bool Scanner::string(std::string& out) {
 }
 
 bool Scanner::integer(int64_t& value) {
+  if (!counted()) return false;
   skipBlanks();
   size_t i = at_;
   const bool negative = i < text_.size() && text_[i] == '-';
@@ -178,7 +194,7 @@ bool Scanner::integer(int64_t& value) {
 }
 
 bool Scanner::value(json& out, int depth) {
-  if (depth > 32) return false;
+  if (depth >= maxDepth_) return false;
   switch (peek()) {
     case '"': {
       std::string s;
@@ -374,8 +390,12 @@ bool finishLine(ReadLine& r, CodePage& page, const std::string& path,
 }  // namespace
 
 bool readWellFormedCard(std::string_view text, CodePages& pages,
-                        const CardOverrides& overrides, Card& card) {
-  Scanner in(text);
+                        const CardOverrides& overrides, Card& card,
+                        const CardLimits& limits) {
+  // The card's own members nest at most 8 deep (down to a character's
+  // box); a tighter limit is the full reading's to apply.
+  if (limits.maxDepth < kCardDepth) return false;
+  Scanner in(text, limits.maxDepth, limits.maxValues);
   json header = json::object();
   std::vector<int32_t> types;
   std::vector<std::vector<ReadLine>> blocks;

@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include "reader/card/card_reader.h"
+
 namespace cfhost {
 
 namespace {
@@ -56,6 +58,16 @@ void HostDocument::load(const Card& card) {
   pageInfo_.width = card.pageWidth;
   pageInfo_.height = card.pageHeight;
   orientation_ = card.orientation;
+  // One node per block, line and character (a byte of the line's text).
+  size_t nodes = card.blocks.size();
+  for (const CardBlock& b : card.blocks) {
+    for (const CardLine& l : b.lines) nodes += 1 + l.bytes.size();
+  }
+  if (nodes > CARDFIELDS_ARENA_NODES) {
+    throw CardError("the card needs " + std::to_string(nodes) + " nodes, more than the " +
+                    std::to_string(CARDFIELDS_ARENA_NODES) +
+                    " of the arena (one per block, line and character)");
+  }
 
   LayoutNode* lastBlock = nullptr;
   uint16_t nextId = 0;
@@ -89,9 +101,11 @@ void HostDocument::load(const Card& card) {
         LayoutNode* ch = takeNode();
         ch->kind = kCharKind;
         ch->code = static_cast<unsigned char>(l.bytes[i]);
-        ch->recognised = l.chars[i].recognised ? 1 : 0;
-        if (l.chars[i].box) {
-          setBox(ch, *l.chars[i].box);
+        // A character the card describes; one it leaves out has no box.
+        const CardChar c = i < l.chars.size() ? l.chars[i] : CardChar{std::nullopt, true};
+        ch->recognised = c.recognised ? 1 : 0;
+        if (c.box) {
+          setBox(ch, *c.box);
         } else {
           ch->left = -1;
         }

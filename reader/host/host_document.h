@@ -25,8 +25,9 @@ class HostDocument {
   HostDocument& operator=(const HostDocument&) = delete;
 
   // Replaces the document with the card's blocks and lines; a line the card
-  // gives no field gets FIELD_UNASSIGNED. The card must fit the arena (the
-  // reader checks that).
+  // gives no field gets FIELD_UNASSIGNED. Throws CardError, leaving the
+  // document empty, for a card of more nodes than the arena holds (the
+  // readers refuse such cards already; a card built in code may not).
   void load(const Card& card);
 
   LayoutTree* tree() { return &tree_; }

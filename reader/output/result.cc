@@ -188,18 +188,24 @@ ordered_json toJson(const CardResult& r) {
   return j;
 }
 
-bool appendJsonRecord(const CardResult& r, uint64_t lineNumber, std::string& out) {
+bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
+                      std::string& out) {
   // The members and their order are toJson's, behind the line number.
   out += '{';
-  appendJsonKey(out, "line");
-  appendJsonInt(out, static_cast<int64_t>(lineNumber));
+  const char* comma = "";
+  if (lineNumber) {
+    appendJsonKey(out, "line");
+    appendJsonInt(out, static_cast<int64_t>(*lineNumber));
+    comma = ",";
+  }
   bool ok = true;
   if (!r.id.empty()) {
-    out += ',';
+    out += comma;
     appendJsonKey(out, "card");
     ok = ok && appendJsonString(out, r.id);
+    comma = ",";
   }
-  out += ',';
+  out += comma;
   appendJsonKey(out, "language");
   ok = ok && appendJsonString(out, r.language);
   out += ',';

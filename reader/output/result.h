@@ -53,10 +53,11 @@ CardResult collectResult(const Card& card, HostDocument& doc,
 std::string traceLines(HostDocument& doc, CodePage& page);
 
 nlohmann::ordered_json toJson(const CardResult& result);
-// The batch record of a card: toJson's members behind `"line": lineNumber`,
-// in compact JSON, appended to `out`. False when a text is not UTF-8 (the
-// JSON library's dump refuses such a text; `out` is then unspecified).
-bool appendJsonRecord(const CardResult& result, uint64_t lineNumber, std::string& out);
+// toJson in compact JSON, appended to `out`; for a batch record, behind
+// `"line": lineNumber`. False when a text is not UTF-8 (the JSON library's
+// dump refuses such a text; `out` is then unspecified).
+bool appendJsonRecord(const CardResult& result, std::optional<uint64_t> lineNumber,
+                      std::string& out);
 std::string toText(const CardResult& result);
 std::string toVCard(const CardResult& result);
 

@@ -3,6 +3,7 @@
 #include "reader/recognizer/hocr_reader.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/encoding.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
@@ -167,15 +168,6 @@ std::vector<std::string> characters(const std::string& text) {
   return out;
 }
 
-// The i-th of n even columns of `box`.
-Box column(const Box& box, size_t i, size_t n) {
-  const int width = box.right - box.left + 1;
-  const int k = static_cast<int>(i), count = static_cast<int>(n);
-  const int left = box.left + k * width / count;
-  const int right = std::max(left, box.left + (k + 1) * width / count - 1);
-  return Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right), box.bottom};
-}
-
 // Words of `text`, split at white space, each character boxed by `boxOf(i)`
 // with i counting every character of the text.
 template <class BoxOf>
@@ -227,7 +219,7 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
   const bool useEach = perChar && perChar->size() == count;
   splitWords(text, [&](size_t i, size_t n) -> std::optional<Box> {
     if (useEach) return (*perChar)[i];
-    if (box) return column(*box, i, n);
+    if (box) return evenColumn(*box, i, n);
     return std::nullopt;
   }, words);
 }
@@ -243,7 +235,7 @@ RecognizedLine readLine(const xmlNode* node) {
   if (!hasWords) {
     const std::optional<Box> box = line.box;
     splitWords(content(node), [&](size_t i, size_t n) -> std::optional<Box> {
-      if (box) return column(*box, i, n);
+      if (box) return evenColumn(*box, i, n);
       return std::nullopt;
     }, line.words);
   }
@@ -329,6 +321,30 @@ void sizeFromContent(RecognizedPage& page) {
   }
 }
 
+// The encoding an XML declaration at the start names
+// (`<?xml version="1.0" encoding="ISO-8859-1"?>`), which libxml2's HTML
+// parser does not read itself; empty without one.
+std::string declaredEncoding(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.substr(0, 5) != "<?xml") return "";
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return "";
+  at += 8;
+  const auto skipBlanks = [&] {
+    while (at < declaration.size() && isSpace(declaration[at])) ++at;
+  };
+  skipBlanks();
+  if (at >= declaration.size() || declaration[at] != '=') return "";
+  ++at;
+  skipBlanks();
+  if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return "";
+  const char quote = declaration[at++];
+  const size_t end = declaration.find(quote, at);
+  if (end == std::string_view::npos) return "";
+  return std::string(declaration.substr(at, end - at));
+}
+
 }  // namespace
 
 RecognizedPage readHocr(std::string_view text) {
@@ -339,8 +355,18 @@ RecognizedPage readHocr(std::string_view text) {
   xmlStructuredErrorFunc previous = xmlStructuredError;
   void* previousContext = xmlStructuredErrorContext;
   xmlSetStructuredErrorFunc(&errors, &ParseErrors::collect);
+  const std::string encoding = declaredEncoding(text);
+  if (!encoding.empty()) {
+    xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding.c_str());
+    if (handler == nullptr) {
+      throw CardError("the XML declaration names the encoding \"" + encoding +
+                      "\", which is not known");
+    }
+    xmlCharEncCloseFunc(handler);
+  }
   std::unique_ptr<xmlDoc, DocFree> doc(
-      htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+      htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr,
+                     encoding.empty() ? nullptr : encoding.c_str(),
                      HTML_PARSE_NONET | HTML_PARSE_NOWARNING));
   xmlSetStructuredErrorFunc(previousContext, previous);
   if (!errors.first.empty()) throw CardError(errors.first);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reader/card/card_reader.h"
+#include "reader/recognizer/ocr_languages.h"
 
 namespace cfhost {
 
@@ -16,15 +17,6 @@ constexpr const char* kSpace = " \t\n\r\f\v";
 
 std::string linePath(size_t block, size_t line) {
   return "blocks[" + std::to_string(block) + "].lines[" + std::to_string(line) + "]";
-}
-
-// The i-th of n even columns of `box`.
-Box column(const Box& box, size_t i, size_t n) {
-  const int width = box.right - box.left + 1;
-  const int k = static_cast<int>(i), count = static_cast<int>(n);
-  const int left = box.left + k * width / count;
-  const int right = std::max(left, box.left + (k + 1) * width / count - 1);
-  return Box{static_cast<int16_t>(left), box.top, static_cast<int16_t>(right), box.bottom};
 }
 
 void enclose(std::optional<Box>& outer, const Box& box) {
@@ -82,16 +74,14 @@ class LineBuilder {
     std::vector<std::string> lost;
     const std::string bytes = page_.fromUtf8(symbol.text, &lost);
     for (const std::string& c : lost) {
-      warnings_.push_back(path_ + ".text: \"" + c + "\" (" + codePointName(c) +
-                          ") is not in code page " + std::to_string(page_.number()) +
-                          "; read as \"?\"");
+      warnings_.push_back(unmappableWarning(path_ + ".text", c, page_.number()));
     }
     line_.text += symbol.text;
     line_.bytes += bytes;
     for (size_t i = 0; i < bytes.size(); ++i) {
       CardChar c;
       if (symbol.box) {
-        c.box = bytes.size() == 1 ? *symbol.box : column(*symbol.box, i, bytes.size());
+        c.box = bytes.size() == 1 ? *symbol.box : evenColumn(*symbol.box, i, bytes.size());
         enclose(box_, *c.box);
       }
       line_.chars.push_back(c);
@@ -107,6 +97,33 @@ class LineBuilder {
 };
 
 }  // namespace
+
+const LanguageProfile* recognizerProfile(const std::string& recognizerLanguage) {
+  if (const OcrLanguage* l = findOcrLanguage(recognizerLanguage)) {
+    return findLanguage(l->cardLanguage);
+  }
+  return findLanguage(recognizerLanguage);
+}
+
+std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
+                                         const std::string& recognizerLanguage) {
+  const LanguageProfile* recognized = recognizerProfile(recognizerLanguage);
+  if (recognized == nullptr) recognized = findLanguage("eng");
+  CardSettings s;
+  s.language = std::string(recognized->name);
+  s.codes = recognized->codes;
+  s.codePage = recognized->codePage;
+  if (overrides.language) {
+    const std::optional<CardLanguage> given = resolveLanguage(*overrides.language);
+    if (!given) return std::nullopt;
+    s.language = given->language;
+    s.codes = given->codes;
+    if (!given->isCode) s.codePage = given->codePage;
+  }
+  if (overrides.codePage) s.codePage = *overrides.codePage;
+  s.orientation = overrides.orientation.value_or(0);
+  return s;
+}
 
 Card cardFromPage(const RecognizedPage& recognized, const CardSettings& settings,
                   CodePage& page) {

@@ -11,10 +11,13 @@
 
 #include <stdint.h>
 
+#include <optional>
 #include <string>
 
 #include "reader/card/card_model.h"
+#include "reader/card/card_reader.h"
 #include "reader/card/code_page.h"
+#include "reader/card/languages.h"
 #include "reader/recognizer/recognized_page.h"
 
 namespace cfhost {
@@ -27,6 +30,20 @@ struct CardSettings {
   int codePage = 1252;
   uint32_t orientation = 0;
 };
+
+// The card settings for a page whose recognizer named `recognizerLanguage`
+// (a Tesseract or a card language name; empty if none): the card language
+// it stands for, else "eng", which the host settles from the card's numbers
+// and domains. overrides.language stands in for it: a language name brings
+// its own code page, a language code keeps the recognizer language's;
+// overrides.codePage stands in for either. Null when overrides.language is
+// neither a language name nor a code.
+std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
+                                         const std::string& recognizerLanguage);
+
+// The card language a recognizer's language stands for, or null when the
+// tables know none.
+const LanguageProfile* recognizerProfile(const std::string& recognizerLanguage);
 
 // Throws CardError when the page holds no text, when its size does not fit
 // the card's 16-bit boxes, or when it needs more nodes than the arena has.

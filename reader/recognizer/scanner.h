@@ -11,29 +11,25 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/recognizer/image_decoder.h"
 #include "reader/recognizer/recognized_page.h"
 
 namespace cfhost {
-
-enum class ImageKind { kPng, kJpeg, kTiff, kOther };
-
-// The kind of an image from its first bytes.
-ImageKind imageKind(std::string_view bytes);
 
 class Scanner {
  public:
   // Starts Tesseract with `languages` (Tesseract names such as "deu").
   // Null, with the reason in `error`, when a language has no data.
   static std::unique_ptr<Scanner> start(const std::vector<std::string>& languages,
-                                        std::string* error);
+                                        std::string* error, const ImageLimits& limits = {});
   ~Scanner();
   Scanner(const Scanner&) = delete;
   Scanner& operator=(const Scanner&) = delete;
 
   // Recognises the image in `bytes`. Throws CardError for an empty file,
   // a file that is not a PNG, JPEG or TIFF image or cannot be decoded, an
-  // image larger than a card's boxes hold (32768 pixels a side) or one of
-  // no pixels. A page without text comes back without blocks.
+  // image beyond the limits (checked from its header, before decoding) or
+  // one of no pixels. A page without text comes back without blocks.
   RecognizedPage scan(std::string_view bytes);
 
   // The hOCR of the last scan, with character boxes.

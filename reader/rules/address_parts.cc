@@ -1,18 +1,456 @@
-// The parts of a printed address. First form: the printed lines are the
-// street component, the country is the context's region.
+// The parts of a printed address, in this order:
+//  1. a label before a colon at the start of a line ("Head Office:") is cut;
+//  2. every line is cut into segments at commas, " - ", " / ", a slash
+//     between letters ("Belo Horizonte/MG") and around parentheses;
+//  3. the country: a segment that names one, else the context's region,
+//     else the country of the card's language;
+//  4. post-office boxes and extended parts (suite, floor, flat, unit, a
+//     building named beside a numbered street) by their first words and
+//     floor marks ("12/F", "5F.", "#05-01", "3º");
+//  5. the postcode by the country's pattern, the last one of the lines; the
+//     words beside it in its segment are the locality, or the region when
+//     they are one of the country's regions ("NY", "NSW") or the country
+//     prints the region there (Japan); a ward ("Kita-ku") is a Japanese
+//     locality;
+//  6. the region: a segment in parentheses ("(MI)"), one of the country's
+//     regions, or the segment after the locality ("Şişli / İstanbul");
+//  7. the locality, when the postcode's segment gave none: the segment
+//     beside the postcode, else the one before the region, else the last
+//     segment of the place line without a house number;
+//  8. what is left is the street, in printed order, except the segments
+//     of the place line before its locality (a neighbourhood: "Itaim
+//     Bibi", "Col. Juárez"), which go to the extended address.
 #include "reader/rules/address_parts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reader/rules/address_countries.h"
+#include "reader/rules/host_rules.h"
+#include "reader/rules/host_words.h"
 
 namespace cfhost {
 
+namespace {
+
+enum class Role { kNone, kCountry, kPoBox, kExtended, kPostcode, kLocality, kRegion };
+
+struct Segment {
+  std::string text;    // as printed, trimmed
+  std::string folded;  // lower case, accents dropped
+  size_t line = 0;
+  bool parenthesised = false;
+  Role role = Role::kNone;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool hasDigit(std::string_view s) { return std::any_of(s.begin(), s.end(), isDigit); }
+
+std::string trim(std::string_view s) {
+  auto edge = [](char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '-' || c == '/' || c == '|';
+  };
+  size_t b = 0, e = s.size();
+  while (b < e && edge(s[b])) ++b;
+  while (e > b && edge(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::vector<std::string> wordsOf(std::string_view s) {
+  std::vector<std::string> out;
+  std::string w;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') {
+      if (!w.empty()) out.push_back(w);
+      w.clear();
+    } else {
+      w += c;
+    }
+  }
+  if (!w.empty()) out.push_back(w);
+  return out;
+}
+
+// A label before a colon at the start of a line: a word or three without a
+// digit ("Head Office:", "Adresse:"), not the number mark of a Turkish
+// street ("No:").
+std::string withoutLabel(const std::string& line) {
+  const size_t colon = line.find(':');
+  if (colon == std::string::npos || colon == 0) return line;
+  const std::string label = line.substr(0, colon);
+  const std::vector<std::string> w = wordsOf(foldLatin(label));
+  if (hasDigit(label) || w.empty() || w.size() > 3 || w.back() == "no" || w.back() == "kat" ||
+      w.back() == "nr" || w.back() == "daire") {
+    return line;
+  }
+  return trim(line.substr(colon + 1));
+}
+
+void addSegment(std::vector<Segment>& out, std::string_view text, size_t line, bool paren) {
+  std::string t = trim(text);
+  if (t.empty()) return;
+  out.push_back({t, foldLatin(t), line, paren, Role::kNone});
+}
+
+// The segments of one line.
+void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
+  std::string cur;
+  auto flush = [&](bool paren) {
+    addSegment(out, cur, index, paren);
+    cur.clear();
+  };
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    const bool spacedDash = (c == '-' || c == '/') && i > 0 && line[i - 1] == ' ' &&
+                            i + 1 < line.size() && line[i + 1] == ' ';
+    const bool letterSlash = c == '/' && i > 0 && i + 1 < line.size() &&
+                             !isDigit(line[i - 1]) && !isDigit(line[i + 1]) &&
+                             line[i - 1] != ' ' && line[i + 1] != ' ';
+    if (c == ',' || c == ';' || c == '|' || spacedDash || letterSlash) {
+      flush(false);
+    } else if (c == '(') {
+      flush(false);
+      const size_t close = line.find(')', i);
+      if (close == std::string::npos) continue;
+      cur = line.substr(i + 1, close - i - 1);
+      flush(true);
+      i = close;
+    } else if (line.compare(i, 3, "\xE2\x80\x93") == 0 && i > 0 && line[i - 1] == ' ') {
+      flush(false);  // an en dash between blanks
+      i += 2;
+    } else {
+      cur += c;
+    }
+  }
+  flush(false);
+}
+
+bool startsWithWord(std::string_view folded, std::string_view word) {
+  if (folded.substr(0, word.size()) != word) return false;
+  return folded.size() == word.size() || folded[word.size()] == ' ' ||
+         isDigit(folded[word.size()]);
+}
+
+bool startsWithListed(std::string_view folded, words::WordList list) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](std::string_view w) { return startsWithWord(folded, w); });
+}
+
+// An ordinal or number with a floor mark: "12/F", "5F", "5F.", "B1F",
+// "#05-01", "3º", "3ª", "5th", "3.", "3e".
+bool isFloorMark(std::string_view w) {
+  if (w.empty()) return false;
+  if (w[0] == '#') return w.size() > 1 && isDigit(w[1]);
+  size_t i = (w[0] == 'b' || w[0] == 'B') ? 1 : 0;
+  const size_t digits = i;
+  while (i < w.size() && isDigit(w[i])) ++i;
+  if (i == digits || i > digits + 3) return false;
+  const std::string_view rest = w.substr(i);
+  return rest == "/f" || rest == "/F" || rest == "f" || rest == "F" || rest == "F." ||
+         rest == "f." || rest == "\xC2\xBA" || rest == "\xC2\xAA" || rest == "\xC2\xB0" ||
+         rest == "th" || rest == "st" || rest == "nd" || rest == "rd" || rest == "." ||
+         rest == "e";
+}
+
+// A floor of East-Asian addresses: "12/F", "5F", "B1F", or a unit "#05-01".
+bool isFloorWord(const std::string& w) {
+  return isFloorMark(w) && (w[0] == '#' || w.back() == 'F' || w.ends_with("F."));
+}
+
+bool isExtended(const Segment& s, bool floorInStreet) {
+  if (startsWithListed(s.folded, words::kExtendedWords)) return true;
+  const std::vector<std::string> w = wordsOf(s.text);
+  if (std::any_of(w.begin(), w.end(), isFloorWord)) return true;
+  if (w.empty() || !isFloorMark(w[0])) return false;
+  const bool ordinal = w[0].find("\xC2\xBA") != std::string::npos ||
+                       w[0].find("\xC2\xAA") != std::string::npos;
+  if (ordinal && floorInStreet) return false;
+  // "12/F", "5F." alone; an ordinal with a floor word ("5th Floor", "3.
+  // Stock", "10º andar"); "#05-01".
+  if (w.size() == 1) return w[0].back() != '.' || w[0].size() > 2;
+  const std::string second = foldLatin(w[1]);
+  return std::any_of(words::kExtendedWords.begin(), words::kExtendedWords.end(),
+                     [&](std::string_view e) { return second == e; }) ||
+         second == "tr" || second == "tr." || second == "planta" || second == "esq." ||
+         second == "dto." || second == "kat" || w[0][0] == '#' ||
+         (w[0].find('F') != std::string::npos && w[0].find('/') != std::string::npos);
+}
+
+bool isPoBox(const Segment& s) { return startsWithListed(s.folded, words::kPoBoxWords); }
+
+// A building's name: its last word names a building, and it has no digit.
+bool isBuilding(const Segment& s) {
+  static constexpr std::string_view kBuildingWords[] = {
+      "tower", "centre", "center", "building", "plaza", "house", "mansion", "court",
+      "chambers", "bldg.", "bldg", "tower,", "towers"};
+  const std::vector<std::string> w = wordsOf(s.folded);
+  return w.size() >= 2 && !hasDigit(s.text) &&
+         std::find(std::begin(kBuildingWords), std::end(kBuildingWords), w.back()) !=
+             std::end(kBuildingWords);
+}
+
+// A segment that starts or ends with a house number, or holds a street
+// word of the lists: a street, not a place.
+bool isStreetLike(const Segment& s) {
+  const std::vector<std::string> w = wordsOf(s.folded);
+  if (w.empty()) return false;
+  auto houseNumber = [](const std::string& x) { return !x.empty() && isDigit(x[0]); };
+  // "Dublin 2", "Praha 1": a district number after a place name.
+  const bool district = w.size() >= 2 && w.back().size() <= 2 && houseNumber(w.back()) &&
+                        !houseNumber(w.front());
+  if (houseNumber(w.front()) || (houseNumber(w.back()) && !district)) return true;
+  for (const std::string& x : w) {
+    std::string bare = x;
+    while (!bare.empty() && (bare.back() == '.' || bare.back() == ',')) bare.pop_back();
+    if (words::holds(words::kStreetWords, bare)) return true;
+    for (std::string_view e : words::kStreetEndings) {
+      if (bare.size() >= e.size() + 3 && bare.compare(bare.size() - e.size(), e.size(), e) == 0) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A Japanese ward, city or district name ("Kita-ku", "Chiyoda-ku").
+bool isJapaneseWard(const Segment& s) {
+  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun", " ku", " shi"}) {
+    if (s.folded.size() > end.size() &&
+        s.folded.compare(s.folded.size() - end.size(), end.size(), end) == 0) {
+      return !hasDigit(s.text);
+    }
+  }
+  return false;
+}
+
+// Words that label a postcode ("CEP 01310-100", "C.P. 64000", "PLZ").
+bool isPostcodeLabel(const std::string& folded) {
+  return folded == "cep" || folded == "cep:" || folded == "c.p." || folded == "cp" ||
+         folded == "plz" || folded == "\xE3\x80\x92";
+}
+
+std::string joinWords(const std::vector<std::string>& w, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + w[i];
+  return out;
+}
+
+struct Parse {
+  std::vector<Segment> segments;
+  const PostalFormat* format = nullptr;
+  std::string code;  // the country's ISO code, or ""
+  PostalAddress address;
+  int place = -1;    // the segment of the postcode or the locality
+};
+
+bool isOpen(const Segment& s) { return s.role == Role::kNone; }
+
+void findCountry(Parse& p, const AddressContext& context) {
+  for (size_t i = p.segments.size(); i-- > 0;) {
+    Segment& s = p.segments[i];
+    std::string_view code = countryNamed(s.folded);
+    if (code.empty() || (p.segments.size() == 1)) continue;
+    s.role = Role::kCountry;
+    if (p.code.empty()) p.code = std::string(code);
+  }
+  if (p.code.empty() && postalFormat(context.region) != nullptr) {
+    p.code = std::string(context.region);
+  }
+  if (p.code.empty()) p.code = std::string(countryOfLanguage(context.language));
+  p.format = postalFormat(p.code);
+}
+
+// The postcode in the segment `s` and the words beside it.
+void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
+  Segment& s = p.segments[index];
+  p.address.postcode = s.text.substr(m.start, m.length);
+  s.role = Role::kPostcode;
+  p.place = static_cast<int>(index);
+  std::vector<std::string> rest;
+  for (const std::string& w : wordsOf(s.text.substr(0, m.start) + " " +
+                                      s.text.substr(m.start + m.length))) {
+    if (!isPostcodeLabel(foldLatin(w))) rest.push_back(w);
+  }
+  if (rest.empty()) return;
+  const std::string all = joinWords(rest, 0, rest.size());
+  // Regions stand before the postcode ("NY 10001", "Qro. 76000"); a place
+  // after it is the locality ("06600 Ciudad de México").
+  const bool before = m.start > 0 && trim(s.text.substr(m.start + m.length)).empty();
+  if (!before) {
+    p.address.locality = all;
+    return;
+  }
+  if (isRegionOf(p.code, foldLatin(all)) || (p.format && p.format->regionBeforePostcode)) {
+    p.address.region = all;
+    return;
+  }
+  // "Sydney NSW", "NY", "Qro.": a region at the end or the start.
+  if (rest.size() >= 2 && isRegionOf(p.code, foldLatin(rest.back()))) {
+    p.address.region = rest.back();
+    p.address.locality = joinWords(rest, 0, rest.size() - 1);
+    return;
+  }
+  if (rest.size() >= 2 && isRegionOf(p.code, foldLatin(rest.front()))) {
+    p.address.region = rest.front();
+    p.address.locality = joinWords(rest, 1, rest.size());
+    return;
+  }
+  p.address.locality = all;
+}
+
+void findPostcodeSegment(Parse& p) {
+  if (p.format == nullptr) return;
+  for (size_t i = p.segments.size(); i-- > 0;) {
+    Segment& s = p.segments[i];
+    if (!isOpen(s)) continue;
+    const PostcodeMatch m = findPostcode(*p.format, s.text);
+    if (m.start == std::string::npos) continue;
+    // A house number after "No." or "#" is none.
+    const std::string before = foldLatin(s.text.substr(0, m.start));
+    if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
+    if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
+    takePostcode(p, i, m);
+    return;
+  }
+}
+
+// The segment index of the last open segment of `line`, or -1.
+int setRole(Parse& p, int index, Role role, std::string& part) {
+  Segment& s = p.segments[index];
+  s.role = role;
+  part = s.text;
+  return index;
+}
+
+bool placeCandidate(const Segment& s) { return isOpen(s) && !isStreetLike(s) && !isBuilding(s); }
+
+void findRegionAndLocality(Parse& p) {
+  auto& seg = p.segments;
+  const int n = static_cast<int>(seg.size());
+  // Japanese wards are localities.
+  if (p.code == "JP" && p.address.locality.empty()) {
+    for (int i = 0; i < n; ++i) {
+      if (isOpen(seg[i]) && isJapaneseWard(seg[i])) {
+        setRole(p, i, Role::kLocality, p.address.locality);
+        break;
+      }
+    }
+    // "Nagoya, Aichi 460-0008": the segments before the postcode's on its
+    // line belong to the region.
+    if (p.place >= 0 && p.format && p.format->regionBeforePostcode) {
+      for (int i = p.place - 1; i >= 0 && seg[i].line == seg[p.place].line && isOpen(seg[i]) &&
+                                !isStreetLike(seg[i]);
+           --i) {
+        seg[i].role = Role::kRegion;
+        p.address.region = seg[i].text + (p.address.region.empty() ? "" : ", ") +
+                           p.address.region;
+      }
+    }
+  }
+  // A segment in parentheses, else the last of the country's regions.
+  if (p.address.region.empty()) {
+    for (int i = n - 1; i >= 0; --i) {
+      if (isOpen(seg[i]) && (seg[i].parenthesised || isRegionOf(p.code, seg[i].folded))) {
+        setRole(p, i, Role::kRegion, p.address.region);
+        if (p.place < 0) p.place = i;
+        break;
+      }
+    }
+  }
+  // The locality beside the postcode, or before the region.
+  if (p.address.locality.empty()) {
+    int region = -1;
+    for (int i = 0; i < n; ++i) {
+      if (seg[i].role == Role::kRegion) region = i;
+    }
+    const int anchor = p.place >= 0 ? p.place : region;
+    int chosen = -1;
+    if (anchor >= 0) {
+      for (int i = anchor - 1; i >= 0 && chosen < 0; --i) {
+        if (seg[i].role == Role::kRegion || seg[i].role == Role::kCountry) continue;
+        if (placeCandidate(seg[i]) && seg[i].line + 1 >= seg[anchor].line) chosen = i;
+        break;
+      }
+      for (int i = anchor + 1; i < n && chosen < 0 && p.place >= 0; ++i) {
+        if (seg[i].role == Role::kRegion || seg[i].role == Role::kCountry) continue;
+        if (placeCandidate(seg[i]) && seg[i].line == seg[anchor].line) chosen = i;
+        break;
+      }
+    } else {
+      // No postcode nor region: the last place-like segment after a street.
+      for (int i = n - 1; i > 0; --i) {
+        if (seg[i].role == Role::kCountry) continue;
+        if (placeCandidate(seg[i])) chosen = i;
+        break;
+      }
+    }
+    if (chosen >= 0) {
+      setRole(p, chosen, Role::kLocality, p.address.locality);
+      if (p.place < 0) p.place = chosen;
+    }
+  }
+  // The region after the locality on its line ("Şişli / İstanbul").
+  if (p.address.region.empty()) {
+    for (int i = 0; i + 1 < n; ++i) {
+      const bool placed = seg[i].role == Role::kLocality ||
+                          (seg[i].role == Role::kPostcode && !p.address.locality.empty());
+      if (placed && seg[i + 1].line == seg[i].line && placeCandidate(seg[i + 1])) {
+        setRole(p, i + 1, Role::kRegion, p.address.region);
+        break;
+      }
+    }
+  }
+}
+
+void append(std::string& part, const std::string& text) {
+  part += (part.empty() ? "" : ", ") + text;
+}
+
+}  // namespace
+
 PostalAddress splitAddress(const std::vector<std::string>& lines,
                            const AddressContext& context) {
-  PostalAddress address;
-  address.lines = lines;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    address.street += (i ? ", " : "") + lines[i];
+  Parse p;
+  p.address.lines = lines;
+  for (size_t i = 0; i < lines.size(); ++i) cutLine(p.segments, withoutLabel(lines[i]), i);
+  findCountry(p, context);
+  const bool floorInStreet = p.format != nullptr && p.format->floorInStreet;
+  for (Segment& s : p.segments) {
+    if (!isOpen(s)) continue;
+    if (isPoBox(s)) {
+      s.role = Role::kPoBox;
+      append(p.address.poBox, s.text);
+    } else if (isExtended(s, floorInStreet)) {
+      s.role = Role::kExtended;
+    }
   }
-  address.countryCode = std::string(context.region);
-  return address;
+  findPostcodeSegment(p);
+  findRegionAndLocality(p);
+  // A building named beside a numbered street is extended ("Room 1203,
+  // 12/F, Harbour Tower" above "88 Harbour Road").
+  const bool numberedStreet = std::any_of(p.segments.begin(), p.segments.end(), [](const Segment& s) {
+    return isOpen(s) && isStreetLike(s) && hasDigit(s.text);
+  });
+  const size_t placeLine = p.place >= 0 ? p.segments[p.place].line : lines.size();
+  for (size_t i = 0; i < p.segments.size(); ++i) {
+    Segment& s = p.segments[i];
+    if (!isOpen(s)) {
+      if (s.role == Role::kExtended) append(p.address.extended, s.text);
+      continue;
+    }
+    const bool neighbourhood = p.place >= 0 && s.line == placeLine &&
+                               static_cast<int>(i) < p.place && !isStreetLike(s);
+    if ((numberedStreet && isBuilding(s)) || neighbourhood) {
+      append(p.address.extended, s.text);
+    } else {
+      append(p.address.street, s.text);
+    }
+  }
+  p.address.countryCode = p.code;
+  if (p.format != nullptr) p.address.country = std::string(p.format->name);
+  return p.address;
 }
 
 }  // namespace cfhost

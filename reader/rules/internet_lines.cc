@@ -1,5 +1,6 @@
 // E-mail and web lines by the shape of their words.
 #include "reader/rules/host_rules.h"
+#include "reader/rules/host_words.h"
 
 namespace cfhost {
 
@@ -34,11 +35,6 @@ bool isWebWord(const std::string& w) {
   return dot != std::string::npos && dot > host && dot + 2 <= w.size() && w.back() != '.';
 }
 
-// Domain endings of web addresses printed without "www." ("acme.de").
-const char* const kBareEndings[] = {"com", "net", "org", "info", "biz", "eu", "de", "fr", "it",
-                                    "es", "nl", "be", "at", "ch", "pl", "cz", "tr", "tw", "hk",
-                                    "us", "uk"};
-
 // label.label...ending, letters, digits and hyphens, on a line without an
 // at sign.
 bool isBareDomain(const std::string& w) {
@@ -48,10 +44,7 @@ bool isBareDomain(const std::string& w) {
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.')) return false;
   }
   const std::string ending = w.substr(dot + 1);
-  for (const char* e : kBareEndings) {
-    if (ending == e) return w.find("..") == std::string::npos;
-  }
-  return false;
+  return words::holds(words::kWebEndings, ending) && w.find("..") == std::string::npos;
 }
 
 }  // namespace

@@ -149,10 +149,9 @@ void settleLanguage(Card& card, CodePages& pages) {
         std::vector<std::string> lost;
         l.bytes = page.fromUtf8(l.text, &lost);
         for (const std::string& ch : lost) {
-          card.warnings.push_back("blocks[" + std::to_string(b) + "].lines[" +
-                                  std::to_string(i) + "].text: \"" + ch + "\" (" +
-                                  codePointName(ch) + ") is not in code page " +
-                                  std::to_string(card.codePage) + "; read as \"?\"");
+          card.warnings.push_back(unmappableWarning(
+              "blocks[" + std::to_string(b) + "].lines[" + std::to_string(i) + "].text", ch,
+              card.codePage));
         }
       }
     }

@@ -1,23 +1,319 @@
-// The parts of a printed name. First form: two or three words give the
-// family name last, the given name first and a middle name between.
+// The parts of a printed name, in this order:
+//  1. the words, split at blanks and commas (a word after a comma is marked:
+//     "Raman, PhD"), noise without letters or digits dropped;
+//  2. honorific prefixes from the start ("Prof. Dr.", "Dr. med.", "mgr
+//     inż.": a tail word joins the prefix before it), suffixes and degrees
+//     from the end ("Jr.", "PhD", "M.A", "lic. iur."), each keeping one
+//     name word at least;
+//  3. the order: a family name in capitals stands where it is printed
+//     ("TANAKA Hiroshi", "Giovanni COLOMBO"); on cards of East-Asian regions
+//     a hyphenated word is the given name ("Chen Mei-Ling") and a name that
+//     starts with a frequent family name and does not end with one is
+//     family first ("Wong Ka Ming"); "Family, Given" with a comma; else
+//     given name first;
+//  4. the family name: its last word with the particles printed before it
+//     ("de Vries", "van den Berg"); on Spanish- and Portuguese-speaking
+//     cards of three words or more, the last two such units (a double
+//     surname: "García López");
+//  5. the given name: the other words as one name ("María José", "Ka
+//     Ming"), initials between given and family name as additional names
+//     ("John F. Kennedy").
 #include "reader/rules/name_parts.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reader/rules/host_rules.h"
+#include "reader/rules/host_words.h"
 
 namespace cfhost {
 
-PersonName splitName(std::string_view printed, const NameContext& /*context*/) {
-  PersonName name;
-  std::istringstream in{std::string(printed)};
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  for (size_t i = 0; i < words.size(); ++i) {
-    name.formatted += (i ? " " : "") + words[i];
+namespace {
+
+using words::holds;
+
+struct Word {
+  std::string text;    // as printed, without edge noise
+  std::string folded;  // lower case, accents dropped
+  bool afterComma = false;
+};
+
+bool isNoise(char c) {
+  return c == '|' || c == '*' || c == ':' || c == '"' || c == '(' || c == ')' || c == '[' ||
+         c == ']' || c == '_' || c == '/';
+}
+
+bool hasLetterOrDigit(const std::string& w) {
+  return std::any_of(w.begin(), w.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           u >= 0xC0;
+  });
+}
+
+std::vector<Word> readWords(std::string_view printed) {
+  std::vector<Word> out;
+  std::string w;
+  bool comma = false;
+  auto flush = [&] {
+    size_t b = 0, e = w.size();
+    while (b < e && isNoise(w[b])) ++b;
+    while (e > b && isNoise(w[e - 1])) --e;
+    w = w.substr(b, e - b);
+    if (hasLetterOrDigit(w)) {
+      out.push_back({w, foldLatin(w), comma});
+      comma = false;
+    }
+    w.clear();
+  };
+  for (char c : printed) {
+    if (c == ' ' || c == '\t') {
+      flush();
+    } else if (c == ',' || c == ';') {
+      flush();
+      comma = true;
+    } else {
+      w += c;
+    }
   }
-  if (words.size() == 2 || words.size() == 3) {
-    name.given.push_back(words.front());
-    name.family.push_back(words.back());
-    if (words.size() == 3) name.additional.push_back(words[1]);
+  flush();
+  return out;
+}
+
+// The name as printed: blanks collapsed, noise and commas at the ends cut.
+std::string formattedName(std::string_view printed) {
+  std::string out;
+  for (char c : printed) {
+    if (c == ' ' || c == '\t') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  auto edge = [](char c) { return c == ' ' || c == ',' || c == ';' || isNoise(c); };
+  while (!out.empty() && edge(out.back())) out.pop_back();
+  size_t b = 0;
+  while (b < out.size() && edge(out[b])) ++b;
+  return out.substr(b);
+}
+
+std::string withoutStops(std::string_view s) {
+  std::string out(s);
+  out.erase(std::remove(out.begin(), out.end(), '.'), out.end());
+  return out;
+}
+
+// A suffix or degree: as listed, or, for a word with a full stop or after a
+// comma, as listed without the full stops.
+bool isSuffix(const Word& w) {
+  if (holds(words::kNameSuffixes, w.folded)) return true;
+  if (w.folded.find('.') == std::string::npos && !w.afterComma) return false;
+  const std::string bare = withoutStops(w.folded);
+  return std::any_of(words::kNameSuffixes.begin(), words::kNameSuffixes.end(),
+                     [&](std::string_view s) { return withoutStops(s) == bare; });
+}
+
+bool isRomanNumeral(const std::string& folded) {
+  return folded == "ii" || folded == "iii" || folded == "iv";
+}
+
+// Whether UTF-8 text holds a small letter (ASCII, Latin-1 and Latin
+// Extended-A).
+bool hasSmallLetter(const std::string& w) {
+  for (size_t i = 0; i < w.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(w[i]);
+    if (c >= 'a' && c <= 'z') return true;
+    if (c >= 0xC0 && c < 0xE0 && i + 1 < w.size()) {
+      const unsigned cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(w[i + 1]) & 0x3F);
+      ++i;
+      if (cp >= 0xDF && cp <= 0xFF && cp != 0xF7) return true;
+      if (cp >= 0x100 && cp < 0x138 && cp % 2 == 1) return true;
+      if (cp >= 0x139 && cp < 0x149 && cp % 2 == 0) return true;
+      if (cp >= 0x14A && cp < 0x178 && cp % 2 == 1) return true;
+      if (cp >= 0x179 && cp <= 0x17F && cp % 2 == 0) return true;
+    }
+  }
+  return false;
+}
+
+// A word in capitals: two letters or more and no small letter ("TANAKA").
+bool inCapitals(const Word& w) {
+  int letters = 0;
+  for (char c : w.folded) letters += (c >= 'a' && c <= 'z');
+  return letters >= 2 && !hasSmallLetter(w.text);
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+bool eastAsian(const NameContext& c) {
+  for (std::string_view l : {"zh", "ja", "ko"}) {
+    if (startsWith(c.language, l)) return true;
+  }
+  for (std::string_view r : {"TW", "HK", "MO", "CN", "JP", "KR", "SG", "MY"}) {
+    if (c.region == r) return true;
+  }
+  return false;
+}
+
+bool iberian(const NameContext& c) {
+  for (std::string_view l : {"es", "pt", "ca", "gl"}) {
+    if (startsWith(c.language, l)) return true;
+  }
+  for (std::string_view r : {"ES", "PT", "BR", "MX", "AR", "CL", "CO", "PE", "VE", "UY", "EC",
+                             "BO", "PY", "CR", "GT", "DO", "CU"}) {
+    if (c.region == r) return true;
+  }
+  return false;
+}
+
+std::string join(const std::vector<Word>& words, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + words[i].text;
+  return out;
+}
+
+bool isParticle(const Word& w) { return holds(words::kNameParticles, w.folded); }
+
+bool isFamilyName(const Word& w) { return holds(words::kEastAsianFamilyNames, w.folded); }
+
+// Where the family unit that ends at `to` starts: its last word and the
+// particles before it, never before `from`.
+size_t unitStart(const std::vector<Word>& core, size_t from, size_t to) {
+  size_t s = to - 1;
+  while (s > from && isParticle(core[s - 1])) --s;
+  return s;
+}
+
+// Family name `core[from, to)` as its units ("García López" is two, "van
+// den Berg" one).
+void addFamily(PersonName& name, const std::vector<Word>& core, size_t from, size_t to) {
+  std::vector<std::string> units;
+  while (to > from) {
+    const size_t s = unitStart(core, from, to);
+    units.insert(units.begin(), join(core, s, to));
+    to = s;
+  }
+  name.family.insert(name.family.end(), units.begin(), units.end());
+}
+
+bool isInitial(const Word& w) {
+  const std::string bare = withoutStops(w.folded);
+  return bare.size() == 1 && w.text.size() <= 2;
+}
+
+// Given names `core[from, to)`: one name, initials after the first word
+// apart as additional names.
+void addGiven(PersonName& name, const std::vector<Word>& core, size_t from, size_t to) {
+  size_t end = to;
+  while (end > from + 1 && isInitial(core[end - 1])) --end;
+  if (end > from) name.given.push_back(join(core, from, end));
+  for (size_t i = end; i < to; ++i) name.additional.push_back(core[i].text);
+}
+
+// Where the family name starts on a given-first card.
+size_t familyStart(const std::vector<Word>& core, const NameContext& context) {
+  const size_t n = core.size();
+  const size_t last = unitStart(core, 1, n);
+  if (iberian(context) && last > 1) return unitStart(core, 1, last);
+  return last;
+}
+
+void orderParts(PersonName& name, const std::vector<Word>& core, const NameContext& context) {
+  const size_t n = core.size();
+  if (n == 1) {
+    name.family.push_back(core[0].text);
+    return;
+  }
+  // "Family, Given", of a word or two each.
+  for (size_t i = 1; i < n; ++i) {
+    if (core[i].afterComma && i <= 2 && n - i <= 2) {
+      addFamily(name, core, 0, i);
+      addGiven(name, core, i, n);
+      name.familyFirst = true;
+      return;
+    }
+  }
+  // A family name in capitals among words that are not.
+  size_t lead = 0, trail = n;
+  while (lead < n && inCapitals(core[lead])) ++lead;
+  while (trail > 0 && inCapitals(core[trail - 1])) --trail;
+  if (lead > 0 && lead < n && trail == n) {
+    addFamily(name, core, 0, lead);
+    addGiven(name, core, lead, n);
+    name.familyFirst = true;
+    return;
+  }
+  if (trail < n && trail > 0 && lead == 0) {
+    size_t start = trail;  // with the particles before it: "Jan de VRIES"
+    while (start > 1 && isParticle(core[start - 1])) --start;
+    addGiven(name, core, 0, start);
+    addFamily(name, core, start, n);
+    return;
+  }
+  if (eastAsian(context)) {
+    auto hyphen = [](const Word& w) { return w.text.find('-') != std::string::npos; };
+    const bool familyFirst =
+        n == 2 ? (hyphen(core[1]) && !hyphen(core[0])) ||
+                     (!hyphen(core[0]) && isFamilyName(core[0]) && !isFamilyName(core[1]))
+               : isFamilyName(core[0]) && !isFamilyName(core[n - 1]);
+    if (familyFirst) {
+      name.family.push_back(core[0].text);
+      name.given.push_back(join(core, 1, n));
+      name.familyFirst = true;
+      return;
+    }
+  }
+  const size_t start = familyStart(core, context);
+  addGiven(name, core, 0, start);
+  addFamily(name, core, start, n);
+}
+
+}  // namespace
+
+PersonName splitName(std::string_view printed, const NameContext& context) {
+  PersonName name;
+  name.formatted = formattedName(printed);
+  const std::vector<Word> all = readWords(printed);
+  const bool asian = eastAsian(context);
+  size_t begin = 0, end = all.size();
+  // Prefixes, a tail word joining the prefix before it ("Dr. med.").
+  while (end - begin > 1) {
+    const Word& w = all[begin];
+    if (begin > 0 && holds(words::kNamePrefixTails, w.folded)) {
+      name.prefixes.back() += " " + w.text;
+    } else if (holds(words::kNamePrefixWords, w.folded) && !(asian && isFamilyName(w))) {
+      name.prefixes.push_back(w.text);
+    } else {
+      break;
+    }
+    ++begin;
+  }
+  // Suffixes and degrees, read from the end.
+  std::vector<std::string> suffixes;
+  while (end - begin > 1) {
+    const Word& w = all[end - 1];
+    if (end - begin > 2 && holds(words::kNamePrefixTails, w.folded) &&
+        (holds(words::kNamePrefixWords, all[end - 2].folded) || isSuffix(all[end - 2]))) {
+      suffixes.push_back(all[end - 2].text + " " + w.text);  // "lic. iur."
+      end -= 2;
+    } else if (isSuffix(w) && (!isRomanNumeral(w.folded) || end - begin > 2)) {
+      suffixes.push_back(w.text);
+      --end;
+    } else if (w.afterComma && holds(words::kNamePrefixWords, w.folded)) {
+      suffixes.push_back(w.text);  // "Petr Novák, Ing."
+      --end;
+    } else {
+      break;
+    }
+  }
+  name.suffixes.assign(suffixes.rbegin(), suffixes.rend());
+  std::vector<Word> core(all.begin() + begin, all.begin() + end);
+  if (!core.empty()) {
+    core[0].afterComma = false;
+    orderParts(name, core, context);
   }
   return name;
 }

@@ -5,7 +5,18 @@
 // "Jr.", "III"), particles kept with the family name ("de", "van der",
 // "von", "da", "di", "de la"), double surnames, hyphenated given names, and
 // family-first order (East-Asian cards, a family name in capitals:
-// "TANAKA Hiroshi"). Its word tables are data files of the lists.
+// "TANAKA Hiroshi"). Its word tables are data files of the lists
+// (lexorin/lists/host/name-*.txt, east-asian-family-names.txt).
+//
+// The vCard convention followed: a particle is kept with the family name
+// as printed ("Jan de Vries" gives N:de Vries;Jan;;;), as the Dutch,
+// Spanish and Italian address books sort it; a double surname is two
+// family names ("García López" gives García,López); a compound or
+// hyphenated given name is one given name ("María José", "Mei-Ling", "Ka
+// Ming"), and only initials become additional names ("John F. Kennedy"); a
+// prefix is one component with its tail words ("Dr. med.", "mgr inż."),
+// several prefixes several components ("Prof.", "Dr."); family names in
+// capitals keep their capitals.
 #ifndef CARDFIELDS_READER_RULES_NAME_PARTS_H_
 #define CARDFIELDS_READER_RULES_NAME_PARTS_H_
 

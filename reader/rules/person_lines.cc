@@ -4,6 +4,7 @@
 
 #include "cardfields/lexorin.h"
 #include "reader/rules/host_rules.h"
+#include "reader/rules/host_words.h"
 
 namespace cfhost {
 
@@ -70,16 +71,7 @@ bool isLetterWord(const std::string& folded) {
   });
 }
 
-// Surname particles and academic or courtesy prefixes printed with names.
-const char* const kParticles[] = {"van", "de", "der", "den", "von", "di", "da", "del",
-                                  "la", "le", "du", "dos", "y", "ten", "ter", "zu", "bin"};
-const char* const kPrefixes[] = {"dr.", "prof.", "dipl.-ing.", "dipl.-kfm.", "ing.", "mr.",
-                                 "mrs.", "ms.", "ir.", "drs.", "dott.", "dott.ssa", "avv.",
-                                 "mgr", "inz.", "dr", "prof", "sr.", "sra.", "m.", "mme"};
-
-bool inTable(const char* const* table, size_t n, const std::string& w) {
-  return std::find_if(table, table + n, [&](const char* t) { return w == t; }) != table + n;
-}
+using words::holds;
 
 // A company-form word of the word lists, as printed or without its full
 // stops ("S.n.c." as "Snc").
@@ -102,9 +94,9 @@ bool nameShaped(const Line& l, CodePage& page) {
   for (size_t i = 0; i < l.words.size(); ++i) {
     const std::string& w = l.words[i];
     const std::string f = foldLatin(w);
-    if (i == 0 && inTable(kPrefixes, std::size(kPrefixes), f)) continue;
-    if (i > 0 && inTable(kParticles, std::size(kParticles), f)) continue;
-    if (i == 1 && inTable(kPrefixes, std::size(kPrefixes), f)) continue;
+    if (i == 0 && holds(words::kNamePrefixWords, f)) continue;
+    if (i > 0 && holds(words::kNameParticles, f)) continue;
+    if (i == 1 && holds(words::kNamePrefixWords, f)) continue;
     if (!isCapital(firstCodePoint(w)) || !isLetterWord(f) || isCompanyWord(page, w)) return false;
     allCapitals = allCapitals && std::none_of(w.begin() + 1, w.end(), [](char c) {
       return c >= 'a' && c <= 'z';
@@ -150,13 +142,6 @@ int medianHeight(const std::vector<Line>& lines) {
 bool hasDigit(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// One-word country names printed below an address.
-const char* const kCountryNames[] = {
-    "deutschland", "germany", "france", "italia", "italy", "espana", "spain",
-    "nederland", "netherlands", "the netherlands", "turkiye", "turkey", "polska",
-    "poland", "taiwan", "hong kong", "usa", "u.s.a.", "united states", "belgique",
-    "belgie", "osterreich", "austria", "schweiz", "suisse", "switzerland", "ceska republika"};
 
 }  // namespace
 
@@ -231,7 +216,7 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
                              (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)));
     const bool prefixedName =
         !l.words.empty() &&
-        (besideTitle || inTable(kPrefixes, std::size(kPrefixes), foldLatin(l.words[0]))) &&
+        (besideTitle || holds(words::kNamePrefixWords, foldLatin(l.words[0]))) &&
         nameShaped(l, page);
     if (mine && doc.code(l.node) == FIELD_ADDRESS && !hasDigit(l.utf8) &&
         (companyWord || prefixedName || (median > 0 && l.height * 100 >= median * 160))) {
@@ -249,8 +234,8 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
     const std::string last = foldLatin(l.words.back());
     // A country name below an address; a line between two address lines;
     // a street and house number above the postcode line.
-    if ((after && (inTable(kCountryNames, std::size(kCountryNames), f) ||
-                   inTable(kCountryNames, std::size(kCountryNames), last))) ||
+    if ((after && (holds(words::kCountryNames, f) ||
+                   holds(words::kCountryNames, last))) ||
         (after && before) ||
         (before && !after && hasDigit(l.utf8) && !hasDigit(lines[i].words[0]) &&
          i + 1 < lines.size() && hasDigit(lines[i + 1].utf8))) {

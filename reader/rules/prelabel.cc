@@ -8,70 +8,11 @@
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
 #include "reader/host/line_tokens.h"
+#include "reader/rules/host_words.h"
 
 namespace cfhost {
 
 namespace {
-
-// Job-title words, lower case (UTF-8; converted to the card's code page).
-const char* const kTitleWords[] = {
-    // English
-    "manager", "director", "president", "ceo", "cfo", "cto", "coo", "officer",
-    "engineer", "consultant", "representative", "executive", "assistant",
-    "supervisor", "specialist", "analyst", "architect", "partner", "founder",
-    "chairman", "secretary", "accountant", "coordinator", "developer",
-    "designer", "advisor", "adviser", "associate", "vp", "head", "lead",
-    "attorney", "solicitor", "sales",
-    // German
-    "geschäftsführer", "geschäftsführerin", "leiter", "leiterin", "vertrieb",
-    "vertriebsleiter", "ingenieur", "berater", "beraterin", "prokurist",
-    "vorstand", "inhaber", "inhaberin", "referent", "referentin",
-    // French
-    "directeur", "directrice", "gérant", "gérante", "ingénieur", "responsable",
-    "commercial", "commerciale", "conseiller", "conseillère", "chargé",
-    "chargée", "chef", "pdg",
-    // Italian
-    "direttore", "direttrice", "responsabile", "amministratore", "ingegnere",
-    "commerciale", "consulente", "titolare",
-    // Spanish
-    "gerente", "directora", "jefe", "jefa", "ingeniero", "ingeniera",
-    "asesor", "asesora", "consultor", "consultora", "comercial",
-    // Dutch
-    "directeur", "adviseur", "accountmanager", "bedrijfsleider", "eigenaar",
-    "verkoop",
-    // Turkish
-    "müdür", "müdürü", "genel", "mühendis", "mühendisi", "uzman", "uzmanı",
-    "yönetici", "satış", "başkanı",
-    // Polish
-    "dyrektor", "kierownik", "prezes", "specjalista", "inżynier", "doradca",
-    "przedstawiciel", "handlowy",
-    // Czech
-    "ředitel", "ředitelka", "jednatel", "vedoucí", "manažer", "manažerka",
-    "obchodní", "specialista", "technik", "poradce",
-};
-
-// Street and building words, whole tokens, lower case.
-const char* const kStreetWords[] = {
-    "street", "st", "road", "rd", "avenue", "ave", "lane", "ln", "boulevard",
-    "blvd", "drive", "dr", "way", "place", "square", "suite", "floor", "fl",
-    "building", "bldg", "room", "rm", "unit", "po", "box", "alley", "sec",
-    "section", "dist", "district", "tower", "centre", "center", "court",
-    "str", "straße", "strasse", "platz", "allee", "weg", "gasse", "postfach",
-    "rue", "bd", "cedex", "allée", "impasse", "quai", "chemin", "bp",
-    "via", "viale", "piazza", "corso", "largo", "vicolo",
-    "calle", "c", "avda", "avenida", "plaza", "paseo", "carrer", "ctra",
-    "straat", "laan", "plein", "gracht", "kade", "postbus",
-    "cad", "caddesi", "cd", "sok", "sokak", "sk", "mah", "mahallesi", "bulvarı",
-    "blv", "kat", "no",
-    "ul", "ulica", "al", "aleja", "aleje", "pl", "plac", "os", "osiedle",
-    "náměstí", "nám", "třída", "tř", "ulice", "nábřeží",
-};
-
-// Endings of compound street names ("Hauptstraße", "Keizersgracht").
-const char* const kStreetSuffixes[] = {
-    "straße", "strasse", "str", "platz", "allee", "weg", "gasse", "ring",
-    "damm", "ufer", "straat", "laan", "plein", "gracht", "kade", "singel",
-};
 
 // The name lists the name confirmation also asks.
 bool isNameWord(const char* word) {
@@ -119,12 +60,12 @@ bool contains(const std::vector<std::string>& table, const std::string& w) {
   return std::find(table.begin(), table.end(), w) != table.end();
 }
 
-std::vector<std::string> convert(CodePage& page, const char* const* words,
-                                 size_t count) {
+// The words of `list` that the page can hold, in its bytes, lower case.
+std::vector<std::string> convert(CodePage& page, words::WordList list) {
   std::vector<std::string> out;
-  for (size_t i = 0; i < count; ++i) {
+  for (std::string_view word : list) {
     std::vector<std::string> lost;
-    std::string w = page.fromUtf8(words[i], &lost);
+    std::string w = page.fromUtf8(std::string(word), &lost);
     if (lost.empty()) out.push_back(lowerBytes(w));  // words the page can hold
   }
   return out;
@@ -155,9 +96,9 @@ std::string lowerBytes(const std::string& bytes) {
 }
 
 Prelabeler::Prelabeler(CodePage& page)
-    : titleWords_(convert(page, kTitleWords, std::size(kTitleWords))),
-      streetWords_(convert(page, kStreetWords, std::size(kStreetWords))),
-      streetSuffixes_(convert(page, kStreetSuffixes, std::size(kStreetSuffixes))) {}
+    : titleWords_(convert(page, words::kTitleWords)),
+      streetWords_(convert(page, words::kStreetWords)),
+      streetSuffixes_(convert(page, words::kStreetEndings)) {}
 
 bool Prelabeler::isTitle(const std::vector<std::string>& lowered) const {
   if (lowered.size() > 6) return false;

@@ -1,7 +1,8 @@
 // Step 2 of the company name finder: a company name is often printed just
 // above or below the address. The neighbour of an address line, on the side
 // its direction class gives, is the company line when it has two or more
-// words and its last word is one that ends company names (word list 2).
+// words and its last word is one that ends company names (a word of the
+// company name endings list).
 #include "company/line_readings.h"
 #include "company/logo_name_finder.h"
 #include "text/document.h"
@@ -12,13 +13,12 @@
 namespace cardfields {
 namespace {
 
-constexpr int32_t kNameEndingList = 2;
-
 bool endsLikeCompanyName(const LayoutNode* line, LineReadings& readings) {
   LineText spare;
   const LineText* words = readings.read(line, spare, true);
   if (words == nullptr || words->count() < 2) return false;
-  return WordSearchID(words->token(words->count() - 1), kNameEndingList) != 0;
+  return WordSearchID(words->token(words->count() - 1),
+                      LEXORIN_GENERAL_COMPANY_NAME_ENDINGS) != 0;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The designator AS: words of the Western-European list 70 (not after a
+// The designator AS: words of the AS forms list (not after a
 // number) and the capitals "A" "S" read as two tokens.
 #include <string.h>
 
@@ -12,8 +12,6 @@
 namespace cardfields {
 
 namespace {
-
-constexpr int32_t kASList = 70;
 
 // joined(k, 2) is "AS" in capitals: it must first be "as" in any case.
 bool isCapitalsAS(const LineTokens& t, const JoinedKeyWords& w, int k) {
@@ -31,7 +29,8 @@ void EuropeanCompanyKeyFinder::markASForms(const JoinedKeyWords& words,
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (n > 1 && WordSearchEupID(words.word(k), kASList) != 0) {
+    if (n > 1 &&
+        WordSearchEupID(words.word(k), LEXORIN_WESTERN_AS_FORMS) != 0) {
       if (isMarked(t, k)) continue;
       if (k >= 1 && isNumberWord(words.word(k - 1))) return;
       // A form that opens or closes the line counts twice.

@@ -29,8 +29,8 @@ class CompanyKeyFinder {
 };
 
 // English designators with some Indonesian ones: the title guard, one scan
-// of the tokens with the general lists 1, 78 and 6, and the letter pairs
-// and triples such as "p t" and "p l c".
+// of the tokens with the designator, keyword and place lists, and the letter
+// pairs and triples such as "p t" and "p l c".
 class GeneralCompanyKeyFinder : public CompanyKeyFinder {
  public:
   // Returns 1.
@@ -60,7 +60,7 @@ class EuropeanCompanyKeyFinder : public CompanyKeyFinder {
   // The rule sets take the line's tokens as findKeywords read them once
   // (`words`, read from `tokens`) and write the marks into `tokens`.
 
-  // Tokens of the general list 1, unless followed by an address word.
+  // Tokens of the designator list, unless followed by an address word.
   void markListKeywords(const JoinedKeyWords& words, LineTokens* tokens,
                         int16_t* keywordCount, int16_t* keywordIndex);
   // List 16, "gmbh", and the joined "mbh", "gmbh" and "ev".
@@ -81,13 +81,14 @@ class EuropeanCompanyKeyFinder : public CompanyKeyFinder {
   // List 31 and the joined "bv" and "nv".
   void markDutchForms(const JoinedKeyWords& words, LineTokens* tokens,
                       int16_t* keywordCount, int16_t* keywordIndex);
-  // The Turkish markers in the line text, Turkish list 7, a last token
+  // The Turkish markers in the line text, Turkish forms list, a last token
   // "sti" or "stl" and the letters "a s" and "t a s" (s with or without
   // its cedilla).
   void markTurkishForms(const JoinedKeyWords& words, LineTokens* tokens,
                         int16_t* keywordCount, int16_t* keywordIndex,
                         const char* lineText);
-  // East-European lists 22 and 7 and the joined "sc", "sa", "z o o" forms.
+  // Central- and East-European forms lists and the joined "sc", "sa", "z o o"
+  // forms.
   void markEastEuropeanForms(const JoinedKeyWords& words, LineTokens* tokens,
                              int16_t* keywordCount, int16_t* keywordIndex);
   // Withdraws every mark of a line whose marks look accidental: a lone mark

@@ -5,7 +5,8 @@
 // it, when the line is tall, or when a three-word phrase's initials occur in
 // the e-mail text. Without a phrase, the line is labelled when it contains
 // the mail domain, begins the company text, or reads as the initials of an
-// earlier three-word phrase line. Labels are only ever added.
+// earlier three-word phrase line. Labels are only ever added. The lists are
+// asked only where their answer can change a label (see "One window").
 #include <string.h>
 
 #include "company/company_text.h"
@@ -22,15 +23,10 @@ namespace cardfields {
 namespace {
 
 constexpr int16_t kTurkish = 62;
-constexpr int32_t kOneWordPhrases = 95;    // also the mail domain label
-constexpr int32_t kTwoWordPhrases = 96;
-constexpr int32_t kThreeWordPhrases = 97;
-constexpr int32_t kTurkishOneWordPhrases = 12;
-constexpr int32_t kTurkishTwoWordPhrases = 13;
 
-constexpr int kTallOneWordLine = 50;    // M3: more than this
-constexpr int kTallPhraseLine = 30;     // M4, M5: more than this
-constexpr int kCompanyPrefixLength = 5;  // N2: more than this
+constexpr int kTallOneWordLine = 50;     // more than this
+constexpr int kTallPhraseLine = 30;      // more than this
+constexpr int kCompanyPrefixLength = 5;  // more than this
 constexpr char kComMarker[] = ".com";
 
 // A text of a line that the gathering found, taken from it the first time
@@ -69,12 +65,9 @@ struct Evidence {
   LaterText company;  // last company line, characters 33-127, lower-cased
   char mailDomain[kTextBufferSize];  // label after the "@" of the last
                                      // e-mail line holding one, lower-cased
-  int mailDomainAnswer;  // list 95 on the mail domain; -1 until asked
-  char initials[4];      // of the last three-word phrase line (M5)
+  int mailDomainAnswer;  // one-word phrases on the mail domain; -1 unasked
+  char initials[4];      // of the last three-word phrase line
 };
-
-// Which list answered for a window; only that list counts.
-enum class Hit { kNone, kOneWord, kTwoWord, kThreeWord };
 
 // A line's tokens written once, joined by single blanks and lowered with
 // lowerCase1250 (a byte-by-byte mapping that never makes a blank). Every
@@ -102,10 +95,16 @@ struct PhraseLine {
   int count;      // tokens
   int height;     // box height of the line
   int hasCom;     // ".com" in the raw text; -1 until a rule first asks
+  bool holdsDomain;  // the lowered words hold the mail domain, and it is
+                     // a one-word phrase
+  // Whether labelsWithoutHit, labelsByOneWord can be true for some window
+  // (settled for the line from what the rules read, asking no list).
+  bool mayLabelWithoutHit;
+  bool mayLabelByOneWord;
 };
 
-// Whether ".com" in the line's raw text vetoes the e-mail and web evidence.
-// Only rules M1, M2 and N1 ask, and most lines reach none of them, so the
+// Whether ".com" in the line's raw text vetoes the e-mail and web evidence
+// (inMailOrWebText, holdsListedMailDomain). Most lines reach neither, so the
 // raw text is searched the first time one does.
 bool vetoedByCom(PhraseLine& pl) {
   if (pl.hasCom < 0) pl.hasCom = strstr(pl.words->copy, kComMarker) != nullptr;
@@ -189,68 +188,156 @@ bool isHit(int32_t (*search)(const char*, int32_t), const char* window,
   return window[0] != '\0' && search(window, list) == 1;
 }
 
-Hit askPhraseLists(const Windows& w, int16_t language) {
-  if (language == kTurkish) {
-    if (isHit(WordSearchTurkyID, w.one, kTurkishOneWordPhrases)) {
-      return Hit::kOneWord;
-    }
-    if (isHit(WordSearchTurkyID, w.two, kTurkishTwoWordPhrases)) {
-      return Hit::kTwoWord;
-    }
-    return Hit::kNone;
-  }
-  if (isHit(WordSearchID, w.three, kThreeWordPhrases)) return Hit::kThreeWord;
-  if (isHit(WordSearchID, w.two, kTwoWordPhrases)) return Hit::kTwoWord;
-  if (isHit(WordSearchID, w.one, kOneWordPhrases)) return Hit::kOneWord;
-  return Hit::kNone;
-}
-
-// Whether the mail domain is in list 95 (any non-zero answer). The answer
-// cannot change during a run, so it is asked once, the first time a window
-// needs it; an empty domain is in no list and is never asked.
+// Whether the mail domain is in the one-word phrase list (any non-zero
+// answer). The answer cannot change during a run, so it is asked once, the
+// first time a line is searched; an empty domain is in no list and is
+// never asked.
 bool mailDomainListed(Evidence& ev) {
   if (ev.mailDomain[0] == '\0') return false;
   if (ev.mailDomainAnswer < 0) {
-    ev.mailDomainAnswer = WordSearchID(ev.mailDomain, kOneWordPhrases) != 0;
+    ev.mailDomainAnswer =
+        WordSearchID(ev.mailDomain, LEXORIN_GENERAL_ONE_WORD_PHRASES) != 0;
   }
   return ev.mailDomainAnswer != 0;
 }
 
-// M1 to M5, in order; the first that labels decides.
-bool labelsAfterHit(Hit hit, int end, const Windows& w, PhraseLine& pl,
-                    Evidence& ev) {
-  if (hit == Hit::kOneWord && !vetoedByCom(pl)) {
-    const char* mail = textOf(ev.mail);
-    if (mail[0] != '\0' && strstr(mail, w.one) != nullptr) return true;
-    const char* web = textOf(ev.web);
-    if (web[0] != '\0' && strstr(web, w.one) != nullptr) return true;
-  }
-  if (pl.count == 1) return pl.height > kTallOneWordLine;
-  if (end == 1 && pl.height > kTallPhraseLine && hit == Hit::kTwoWord) {
-    return true;
-  }
-  if (pl.count == 3 && hit == Hit::kThreeWord) {
-    for (int i = 0; i < 3; ++i) {
-      ev.initials[i] = lowerAscii(pl.words->token(i)[0]);
-    }
-    ev.initials[3] = '\0';
-    if (pl.height > kTallPhraseLine) return true;
-    return strstr(textOf(ev.mail), ev.initials) != nullptr;
-  }
-  return false;
+// ---- The rules after a phrase hit; only the list that answered counts.
+
+// A one-word phrase that stands in the e-mail text or in the web text, on a
+// line without ".com".
+bool inMailOrWebText(const Windows& w, PhraseLine& pl, Evidence& ev) {
+  if (vetoedByCom(pl)) return false;
+  const char* mail = textOf(ev.mail);
+  if (mail[0] != '\0' && strstr(mail, w.one) != nullptr) return true;
+  const char* web = textOf(ev.web);
+  return web[0] != '\0' && strstr(web, w.one) != nullptr;
 }
 
-// N1 to N3, in order.
-bool labelsWithoutHit(const Windows& w, PhraseLine& pl, Evidence& ev) {
-  if (mailDomainListed(ev) && strstr(w.one, ev.mailDomain) != nullptr &&
-      !vetoedByCom(pl)) {
-    return true;
+// A one-word line taller than kTallOneWordLine.
+bool tallOneWordLine(const PhraseLine& pl) {
+  return pl.height > kTallOneWordLine;
+}
+
+// A two-word phrase of the line's first two words (`end` 1) on a line taller
+// than kTallPhraseLine.
+bool tallOpeningPair(int end, const PhraseLine& pl) {
+  return end == 1 && pl.height > kTallPhraseLine;
+}
+
+// A three-word phrase that is the whole line: records the line's initials
+// for the lines after it, then labels a line taller than kTallPhraseLine or
+// one whose initials stand in the e-mail text.
+bool threeWordPhraseLine(const PhraseLine& pl, Evidence& ev) {
+  for (int i = 0; i < 3; ++i) {
+    ev.initials[i] = lowerAscii(pl.words->token(i)[0]);
   }
-  if (pl.count != 1) return false;
-  if (strlen(w.one) > kCompanyPrefixLength && beginsWith(textOf(ev.company), w.one)) {
-    return true;
-  }
+  ev.initials[3] = '\0';
+  if (pl.height > kTallPhraseLine) return true;
+  return strstr(textOf(ev.mail), ev.initials) != nullptr;
+}
+
+// ---- The rules without a phrase hit, in order.
+
+// A word holding the mail domain, when the domain is a one-word phrase, on
+// a line without ".com". A word holds it only on a line whose lowered words
+// hold it.
+bool holdsListedMailDomain(const Windows& w, PhraseLine& pl,
+                           const Evidence& ev) {
+  return pl.holdsDomain && strstr(w.one, ev.mailDomain) != nullptr &&
+         !vetoedByCom(pl);
+}
+
+// A one-word line longer than kCompanyPrefixLength with which the company
+// text begins.
+bool beginsCompanyText(const Windows& w, Evidence& ev) {
+  return strlen(w.one) > kCompanyPrefixLength &&
+         beginsWith(textOf(ev.company), w.one);
+}
+
+// A one-word line that reads as the initials of the last three-word phrase
+// line before it, ASCII case ignored.
+bool spellsPhraseInitials(const PhraseLine& pl, const Evidence& ev) {
   return equalsIgnoringAsciiCase(pl.words->token(0), ev.initials);
+}
+
+// The rules without a hit, in order; its callers skip the lines where none
+// can label (PhraseLine::mayLabelWithoutHit).
+bool labelsWithoutHit(const Windows& w, PhraseLine& pl, Evidence& ev) {
+  if (holdsListedMailDomain(w, pl, ev)) return true;
+  if (pl.count != 1) return false;
+  return beginsCompanyText(w, ev) || spellsPhraseInitials(pl, ev);
+}
+
+// ---- One window: the lists asked and the rules applied.
+//
+// The rules ask the lists in a fixed order (general: the three-, two- and
+// one-word lists; Turkish: the one- and two-word lists), and the first list
+// that answers decides which rules apply. The service keeps no state, so
+// the label may be worked out in any order that gives the same result, and
+// a question whose answer cannot change it is not put. Nearly always
+// neither a two-word hit nor the absence of a hit can label (a low line,
+// no mail domain in it, more than one word): only a one-word hit that no
+// longer window's hit comes before can, and the one-word list, asked
+// first, settles most windows alone. The three-word question on a
+// three-word line is always put first: it also decides the initials later
+// lines may read.
+
+// A one-word hit labels by inMailOrWebText, and a one-word line by its
+// height too.
+bool labelsByOneWord(const Windows& w, PhraseLine& pl, Evidence& ev) {
+  return inMailOrWebText(w, pl, ev) || (pl.count == 1 && tallOneWordLine(pl));
+}
+
+bool labelsGeneral(int end, const Windows& w, PhraseLine& pl, Evidence& ev) {
+  const bool three = w.three[0] != '\0';
+  if (three && pl.count == 3 &&
+      isHit(WordSearchID, w.three, LEXORIN_GENERAL_THREE_WORD_PHRASES)) {
+    return threeWordPhraseLine(pl, ev);
+  }
+  // From here a three-word hit labels nothing.
+  const bool laterThree = three && pl.count > 3;
+  const bool two = w.two[0] != '\0';
+  const bool byTwoWord = two && tallOpeningPair(end, pl);
+  const bool withoutHit = pl.mayLabelWithoutHit && labelsWithoutHit(w, pl, ev);
+  if (!byTwoWord && !withoutHit) {
+    return pl.mayLabelByOneWord &&
+           isHit(WordSearchID, w.one, LEXORIN_GENERAL_ONE_WORD_PHRASES) &&
+           labelsByOneWord(w, pl, ev) &&
+           !(laterThree && isHit(WordSearchID, w.three,
+                                 LEXORIN_GENERAL_THREE_WORD_PHRASES)) &&
+           !(two &&
+             isHit(WordSearchID, w.two, LEXORIN_GENERAL_TWO_WORD_PHRASES));
+  }
+  // The window can label without a one-word hit: the lists in their order.
+  const bool byOneWord = labelsByOneWord(w, pl, ev);
+  if (laterThree &&
+      isHit(WordSearchID, w.three, LEXORIN_GENERAL_THREE_WORD_PHRASES)) {
+    return false;
+  }
+  if (two) {
+    if (byTwoWord == withoutHit && byOneWord == withoutHit) return withoutHit;
+    if (isHit(WordSearchID, w.two, LEXORIN_GENERAL_TWO_WORD_PHRASES)) {
+      return byTwoWord;
+    }
+  }
+  if (byOneWord == withoutHit) return withoutHit;
+  return isHit(WordSearchID, w.one, LEXORIN_GENERAL_ONE_WORD_PHRASES)
+             ? byOneWord
+             : withoutHit;
+}
+
+bool labelsTurkish(int end, const Windows& w, PhraseLine& pl, Evidence& ev) {
+  const bool two = w.two[0] != '\0';
+  const bool byTwoWord = two && tallOpeningPair(end, pl);
+  const bool withoutHit = pl.mayLabelWithoutHit && labelsWithoutHit(w, pl, ev);
+  if (!byTwoWord && !withoutHit && !pl.mayLabelByOneWord) return false;
+  if (isHit(WordSearchTurkyID, w.one, LEXORIN_TURKISH_ONE_WORD_PHRASES)) {
+    return labelsByOneWord(w, pl, ev);
+  }
+  if (!two || byTwoWord == withoutHit) return withoutHit;
+  return isHit(WordSearchTurkyID, w.two, LEXORIN_TURKISH_TWO_WORD_PHRASES)
+             ? byTwoWord
+             : withoutHit;
 }
 
 }  // namespace
@@ -268,16 +355,28 @@ int LogoNameFinder::matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
     LineText spare;  // the last step: nothing it reads is kept
     const LineText* words = readings.read(line, spare, false);
     if (words == nullptr) continue;
-    PhraseLine pl = {words, words->count(), boxHeight(line), -1};
     LoweredWords lowered;
     lowerWords(*words, lowered);
-    // Labelling does not end the line: later windows still record initials.
+    PhraseLine pl = {words, words->count(), boxHeight(line), -1, false,
+                     false, false};
+    // The domain's answer, asked once a run, spares most searches for it.
+    pl.holdsDomain =
+        mailDomainListed(ev) && strstr(lowered.text, ev.mailDomain) != nullptr;
+    pl.mayLabelWithoutHit = pl.holdsDomain || pl.count == 1;
+    // inMailOrWebText needs an e-mail or a web text.
+    pl.mayLabelByOneWord = ev.mail.line != nullptr || ev.web.line != nullptr ||
+                           (pl.count == 1 && tallOneWordLine(pl));
+    // A label is never taken off, and only the first window of a line (the
+    // whole of a three-word line) can record initials, so the first window
+    // that labels ends the line.
     for (int end = pl.count - 1; end >= 0; --end) {
       const Windows w = windowsEndingAt(lowered, end);
-      const Hit hit = askPhraseLists(w, language);
-      const bool label = hit != Hit::kNone ? labelsAfterHit(hit, end, w, pl, ev)
-                                           : labelsWithoutHit(w, pl, ev);
-      if (label) entry.code = FIELD_COMPANY;
+      const bool label = language == kTurkish ? labelsTurkish(end, w, pl, ev)
+                                              : labelsGeneral(end, w, pl, ev);
+      if (label) {
+        entry.code = FIELD_COMPANY;
+        break;
+      }
     }
   }
   return 0;

@@ -1,4 +1,4 @@
-// Dutch and Belgian legal forms: words of the Western-European list 31 and
+// Dutch and Belgian legal forms: words of the Dutch forms list and
 // "bv" or "nv" read as two tokens.
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
@@ -8,8 +8,6 @@
 namespace cardfields {
 
 namespace {
-
-constexpr int32_t kDutchList = 31;
 
 constexpr JoinedForm kTwoTokenForms[] = {"bv", "nv", "~"};
 
@@ -22,7 +20,7 @@ void EuropeanCompanyKeyFinder::markDutchForms(const JoinedKeyWords& words,
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchEupID(words.word(k), kDutchList) != 0) {
+    if (WordSearchEupID(words.word(k), LEXORIN_WESTERN_DUTCH_FORMS) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
     } else if (k + 1 < n && words.joinedIsAny<kTwoTokenForms>(k, 2)) {
       if (!isMarked(t, k)) {

@@ -1,7 +1,7 @@
-// Central- and East-European legal forms: words of the East-European lists
-// 22 and 7 (not "sc" after "m"), and forms split over two or three tokens
-// after the first token, such as "s c", "z o o", "m b h" and "s r l". The
-// digit zero stands in for a misread o in "z00", "zo0" and "z0o".
+// Central- and East-European legal forms: words of the Central- and then
+// the East-European forms list (not "sc" after "m"), and forms split over two
+// or three tokens after the first token, such as "s c", "z o o", "m b h" and "s
+// r l". The digit zero stands in for a misread o in "z00", "zo0" and "z0o".
 #include "company/company_key_finder.h"
 #include "company/company_key_tokens.h"
 #include "company/company_key_words.h"
@@ -11,17 +11,15 @@ namespace cardfields {
 
 namespace {
 
-constexpr int32_t kFormList = 22;
-constexpr int32_t kSecondFormList = 7;
-
 constexpr JoinedForm kTwoTokenForms[] = {"sc",  "sa",   "z00", "zoo",
                                          "zo0", "cokg", "~"};
 constexpr JoinedForm kThreeTokenForms[] = {"z00", "zoo", "zo0", "z0o",
                                            "mbh", "srl", "sri", "~"};
 
 bool isListForm(const char* word) {
-  return WordSearchEstEupID(word, kFormList) != 0 ||
-         WordSearchEstEupID(word, kSecondFormList) != 0;
+  return WordSearchEstEupID(word, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS) !=
+             0 ||
+         WordSearchEstEupID(word, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS) != 0;
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ namespace cardfields {
 
 namespace {
 
-constexpr int32_t kDesignatorList = 1;
-
 // "tel" with an e acute, the same byte in code pages 1250 and 1252.
 constexpr const char kTelWord[] = "t\xE9l";
 
@@ -91,7 +89,8 @@ void EuropeanCompanyKeyFinder::markListKeywords(const JoinedKeyWords& words,
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchID(words.word(k), kDesignatorList) == 0) continue;
+    if (WordSearchID(words.word(k), LEXORIN_GENERAL_COMPANY_DESIGNATORS) == 0)
+      continue;
     if (k + 1 < n) {
       if (words.isAny<kAddressWords>(k + 1)) return;
       if (words.is(k + 1, "park") && words.is(k, "industrial")) return;

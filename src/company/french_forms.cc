@@ -1,4 +1,4 @@
-// French and Belgian legal forms: words of the Western-European list 1
+// French and Belgian legal forms: words of the French forms list
 // (not on a line that reads as a street number, a chef's title or a "td"
 // heading), the letters "s a" and "s n c", and a line that opens with
 // "banque de".
@@ -12,9 +12,7 @@ namespace cardfields {
 
 namespace {
 
-constexpr int32_t kFrenchList = 1;
-
-// A line on which a word of list 1 ends the French rules.
+// A line on which a word of the list ends the French rules.
 bool endsFrenchRules(const KeyWords& w, int n, int k) {
   if (w.is(k, "sa") && isNumberWord(w.word(0))) return true;
   if (w.is(0, "chef")) return true;
@@ -44,7 +42,7 @@ void EuropeanCompanyKeyFinder::markFrenchForms(const JoinedKeyWords& words,
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchEupID(words.word(k), kFrenchList) != 0) {
+    if (WordSearchEupID(words.word(k), LEXORIN_WESTERN_FRENCH_FORMS) != 0) {
       if (endsFrenchRules(words, n, k)) return;
       markNewKeyword(t, keywordCount, keywordIndex, k);
     } else if (isLettersSA(words, n, k)) {

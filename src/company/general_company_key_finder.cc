@@ -1,8 +1,8 @@
 // The general keyword rules: which tokens of a line are company designators
-// or keywords in English and Indonesian card text. Words of the general
-// lists 1 and 78 count unless the line is a job title, or the word stands in
-// an address (a street, a post box, an industrial park, a city and state)
-// or beside numbers; designators split into single letters ("p t",
+// or keywords in English and Indonesian card text. Words of the
+// designator and keyword lists count unless the line is a job title, or the
+// word stands in an address (a street, a post box, an industrial park, a city
+// and state) or beside numbers; designators split into single letters ("p t",
 // "p l c", "f s b") are found by their letters.
 #include <string.h>
 
@@ -15,10 +15,6 @@
 namespace cardfields {
 
 namespace {
-
-constexpr int32_t kDesignatorList = 1;
-constexpr int32_t kKeywordList = 78;
-constexpr int32_t kPlaceList = 6;
 
 constexpr KeyForm kOpeningTitleWords[] = {"vice", "asst", "representative",
                                           "~"};
@@ -51,14 +47,14 @@ bool isTitleLine(const KeyWords& w, int n) {
 }
 
 bool isKeyword(const KeyWords& w, int k) {
-  return WordSearchID(w.word(k), kDesignatorList) != 0 ||
-         WordSearchID(w.word(k), kKeywordList) != 0 || w.is(k, "lnc") ||
-         w.is(k, "limiled");
+  return WordSearchID(w.word(k), LEXORIN_GENERAL_COMPANY_DESIGNATORS) != 0 ||
+         WordSearchID(w.word(k), LEXORIN_GENERAL_COMPANY_KEYWORDS) != 0 ||
+         w.is(k, "lnc") || w.is(k, "limiled");
 }
 
 bool lineHasPlaceWord(const KeyWords& w, int n) {
   for (int i = 0; i < n; ++i) {
-    if (WordSearchID(w.word(i), kPlaceList) != 0) return true;
+    if (WordSearchID(w.word(i), LEXORIN_GENERAL_PLACE_WORDS) != 0) return true;
   }
   return false;
 }
@@ -100,7 +96,7 @@ Verdict judgeKeyword(const LineTokens& t, const KeyWords& w, int n, int k) {
   // Only while a next token exists: a place word, a two-token line ending
   // in a single character, a line ending in "usa" that names a place.
   if (hasNext) {
-    if (k >= 1 && WordSearchID(w.word(k), kPlaceList) != 0) {
+    if (k >= 1 && WordSearchID(w.word(k), LEXORIN_GENERAL_PLACE_WORDS) != 0) {
       return Verdict::kSkip;
     }
     if (n == 2 && t.tokenLength[1] == 1) return Verdict::kStop;

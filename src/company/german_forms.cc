@@ -1,4 +1,4 @@
-// German legal forms: words of the Western-European list 16 (not after a
+// German legal forms: words of the German forms list (not after a
 // number, as in a street address), "gmbh", and the forms read as several
 // tokens: "m b h", "g mbh" and "e V".
 #include "company/company_key_finder.h"
@@ -11,14 +11,13 @@ namespace cardfields {
 
 namespace {
 
-constexpr int32_t kGermanList = 16;
-
 constexpr JoinedForm kTwoTokenForms[] = {"gmbh", "ev", "~"};
 
-// A word of list 16 after a first token counts unless it follows a number
+// A word of the list after a first token counts unless it follows a number
 // word longer than one character.
 bool isListForm(const LineTokens& t, const KeyWords& w, int k) {
-  if (k < 1 || WordSearchEupID(w.word(k), kGermanList) == 0) return false;
+  if (k < 1 || WordSearchEupID(w.word(k), LEXORIN_WESTERN_GERMAN_FORMS) == 0)
+    return false;
   return !isNumberWord(w.word(k - 1)) || t.tokenLength[k - 1] == 1;
 }
 

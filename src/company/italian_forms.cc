@@ -1,4 +1,4 @@
-// Italian legal forms: words of the Western-European list 63 and "sri" (a
+// Italian legal forms: words of the Italian forms list and "sri" (a
 // misread "srl"), the letters "s c r l", and forms split over two or three
 // tokens such as "s r l", "s p a" and "snc".
 #include "company/company_key_finder.h"
@@ -9,8 +9,6 @@
 namespace cardfields {
 
 namespace {
-
-constexpr int32_t kItalianList = 63;
 
 constexpr JoinedForm kThreeTokenForms[] = {"srl", "sri", "spa",
                                            "snc", "sas", "~"};
@@ -31,7 +29,7 @@ void EuropeanCompanyKeyFinder::markItalianForms(const JoinedKeyWords& words,
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchEupID(words.word(k), kItalianList) != 0 ||
+    if (WordSearchEupID(words.word(k), LEXORIN_WESTERN_ITALIAN_FORMS) != 0 ||
         words.is(k, "sri")) {
       markNewKeyword(t, keywordCount, keywordIndex, k);
     } else if (isLettersSCRL(words, n, k)) {

@@ -6,7 +6,8 @@
 //   1. matchDomainName: an unassigned line whose words spell the name inside
 //      the card's e-mail or web domain.
 //   2. checkAddressNeighbour: the unassigned line above or below an address
-//      line, when its last word ends company names (word list 2).
+//      line, when its last word ends company names (the company
+//      name endings list).
 //   3. findLogoByHeight: the unassigned line in the tallest letters, when no
 //      line is labelled company yet (short "sp" legal-form lines aside).
 //   4. matchCompanyPhrases: lines whose words form company phrases of the
@@ -59,7 +60,7 @@ class LogoNameFinder {
   // Step 2. For each address line in order, the column neighbour on the side
   // given by bit 0 of the address line's direction becomes the company line
   // when it is unassigned, has two or more words and its last word is in
-  // word list 2. Labels at most one line.
+  // the company name endings list. Labels at most one line.
   void checkAddressNeighbour(PageRef page, LayoutTree* tree,
                              uint32_t orientation, FieldEntry* fields,
                              LogoNameRun& run);
@@ -74,8 +75,9 @@ class LogoNameFinder {
 
   // Step 4. Looks at every active unassigned line word by word from its end,
   // asks the phrase lists for the one-, two- and three-word windows ending
-  // there (the Turkish lists for language 62) and labels by the rules of
-  // company_phrases.cc. May label several lines. Returns 0.
+  // there (the Turkish lists for language 62) where the answer can change
+  // the label, and labels by the rules of company_phrases.cc. May label
+  // several lines. Returns 0.
   int matchCompanyPhrases(LayoutTree* tree, FieldEntry* fields,
                           int16_t language, LogoNameRun& run);
 };

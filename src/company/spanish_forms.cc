@@ -1,4 +1,4 @@
-// Spanish legal forms: words of the Western-European list 51 (not the "com"
+// Spanish legal forms: words of the Spanish forms list (not the "com"
 // of an e-mail address, nor "sa" on a line that opens with a number), forms
 // split over three tokens ("s a u", "s l u", ...) and the pairs "s a" and
 // "s l" unless they follow a "u" (as in "u s a").
@@ -14,8 +14,6 @@ namespace cardfields {
 
 namespace {
 
-constexpr int32_t kSpanishList = 51;
-
 constexpr JoinedForm kThreeTokenForms[] = {"sau", "sae", "slu", "src", "~"};
 constexpr JoinedForm kTwoTokenForms[] = {"sa", "sl", "~"};
 
@@ -26,7 +24,7 @@ bool followsAtSign(const KeyWords& w, int k) {
   return false;
 }
 
-// A word of list 51 on a line where it ends the Spanish rules.
+// A word of the list on a line where it ends the Spanish rules.
 bool endsSpanishRules(const KeyWords& w, int k) {
   if (w.is(k, "com") && followsAtSign(w, k)) return true;
   return w.is(k, "sa") && isNumberWord(w.word(0));
@@ -41,7 +39,7 @@ void EuropeanCompanyKeyFinder::markSpanishForms(const JoinedKeyWords& words,
   LineTokens& t = *tokens;
   const int n = words.count();
   for (int k = 0; k < n; ++k) {
-    if (WordSearchEupID(words.word(k), kSpanishList) != 0) {
+    if (WordSearchEupID(words.word(k), LEXORIN_WESTERN_SPANISH_FORMS) != 0) {
       if (endsSpanishRules(words, k)) return;
       markNewKeyword(t, keywordCount, keywordIndex, k);
     } else if (k + 2 < n && words.joinedIsAny<kThreeTokenForms>(k, 3)) {

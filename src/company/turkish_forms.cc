@@ -1,5 +1,5 @@
 // Turkish legal forms, in code page 1254: the markers of a joint-stock or
-// trading company anywhere in the line text, words of the Turkish list 7, a
+// trading company anywhere in the line text, words of the Turkish forms list, a
 // last token "sti" or "stl" (with or without the cedilla), and the letters
 // "a s" and "t a s".
 #include <string.h>
@@ -12,8 +12,6 @@
 namespace cardfields {
 
 namespace {
-
-constexpr int32_t kTurkishList = 7;
 
 // Searched in the line text as exact bytes, in this order. The blank in
 // front of the last two keeps them from matching at the start of the text.
@@ -55,7 +53,7 @@ void EuropeanCompanyKeyFinder::markTurkishForms(const JoinedKeyWords& words,
     return;
   }
   for (int k = 0; k < n; ++k) {
-    if (WordSearchTurkyID(words.word(k), kTurkishList) != 0) {
+    if (WordSearchTurkyID(words.word(k), LEXORIN_TURKISH_FORMS) != 0) {
       markUnmarked(t, keywordCount, keywordIndex, k, 1);
     } else if (k == n - 1 &&
                (words.isAny<kLastWords>(k) ||

@@ -10,7 +10,7 @@ namespace cardfields {
 
 bool holdsLetterW(const char* text) {
   for (; *text != '\0'; ++text) {
-    if (lowerAscii(*text) == 'w') return true;
+    if (foldForLetter(*text) == 'w') return true;
   }
   return false;
 }
@@ -49,20 +49,20 @@ int locateMarkerFrom(const char* text, int from) {
   // One walk over the places that hold a "w" or "W", where every marker
   // word begins, telling the words apart by the letter that follows: the
   // first "website" is the answer wherever it stands; failing it, the first
-  // of the others in the marker order. (A NUL lowered stays a NUL, so no
-  // letter test passes the end of the text.)
+  // of the others in the marker order. (A NUL read by foldForLetter is a
+  // blank, so no letter test passes the end of the text.)
   int www = -1, wwvv = -1, wnw = -1;
   for (const char* p = text + from; *p != '\0'; ++p) {
-    if (lowerAscii(*p) != 'w') continue;
+    if (foldForLetter(*p) != 'w') continue;
     const int at = static_cast<int>(p - text);
-    const char second = lowerAscii(p[1]);
+    const char second = foldForLetter(p[1]);
     if (second == 'e') {
-      if (beginsWithIgnoringAsciiCase(p + 2, "bsite")) return at;
+      if (beginsWithLetters(p + 2, "bsite")) return at;
     } else if (second == 'w') {
-      if (www < 0 && lowerAscii(p[2]) == 'w') www = at;
-      if (wwvv < 0 && beginsWithIgnoringAsciiCase(p + 2, "vv")) wwvv = at;
+      if (www < 0 && foldForLetter(p[2]) == 'w') www = at;
+      if (wwvv < 0 && beginsWithLetters(p + 2, "vv")) wwvv = at;
     } else if (second == 'n') {
-      if (wnw < 0 && lowerAscii(p[2]) == 'w') wnw = at;
+      if (wnw < 0 && foldForLetter(p[2]) == 'w') wnw = at;
     }
   }
   return www >= 0 ? www : wwvv >= 0 ? wwvv : wnw;

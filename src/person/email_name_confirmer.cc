@@ -47,10 +47,11 @@ uint16_t codeOf(FieldEntry* fields, const LayoutNode* line) {
 }
 
 // A local part of one or two characters, or an empty one, is kept only
-// when general list 12 knows it.
+// when the East-Asian name list knows it.
 bool takeLocalPart(const LayoutNode* line, LocalPart& part) {
   if (!readLocalPart(line, part)) return false;
-  return part.length >= 3 || WordSearchID(part.text, 12) != 0;
+  return part.length >= 3 ||
+         WordSearchID(part.text, LEXORIN_GENERAL_EAST_ASIAN_NAMES) != 0;
 }
 
 // Whether a token of the name line just read supports the address. The

@@ -16,13 +16,21 @@ struct NameWordList {
   int32_t list;
 };
 
-// The lists in the order they are asked: general lists 14, 12, 60, 83, 33,
-// 84, 13, 32, then Western-European lists 14, 48, 74, 33.
+// The lists in the order they are asked: the general name lists, then the
+// Western-European ones.
 inline constexpr NameWordList NAME_WORD_LISTS[] = {
-    {WordSearchID, 14},    {WordSearchID, 12},    {WordSearchID, 60},
-    {WordSearchID, 83},    {WordSearchID, 33},    {WordSearchID, 84},
-    {WordSearchID, 13},    {WordSearchID, 32},    {WordSearchEupID, 14},
-    {WordSearchEupID, 48}, {WordSearchEupID, 74}, {WordSearchEupID, 33},
+    {WordSearchID, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},
+    {WordSearchID, LEXORIN_GENERAL_EAST_ASIAN_NAMES},
+    {WordSearchID, LEXORIN_GENERAL_SOUTH_ASIAN_NAMES},
+    {WordSearchID, LEXORIN_GENERAL_INDONESIAN_NAMES},
+    {WordSearchID, LEXORIN_GENERAL_ENGLISH_SURNAMES},
+    {WordSearchID, LEXORIN_GENERAL_AFRICAN_NAMES},
+    {WordSearchID, LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES},
+    {WordSearchID, LEXORIN_GENERAL_TURKIC_NAMES},
+    {WordSearchEupID, LEXORIN_WESTERN_FRENCH_NAMES},
+    {WordSearchEupID, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES},
+    {WordSearchEupID, LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES},
+    {WordSearchEupID, LEXORIN_WESTERN_GERMAN_NAMES},
 };
 
 class NameWordTester {

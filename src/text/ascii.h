@@ -50,13 +50,17 @@ inline bool equalsIgnoringAsciiCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-// True when `text` begins with `lowerWord`, which is written without
-// capitals, reading A to Z of `text` as a to z. Reads `text` no further
-// than the first byte that differs (its NUL differs from every letter).
-inline bool beginsWithIgnoringAsciiCase(const char* text,
-                                        const char* lowerWord) {
-  for (; *lowerWord != '\0'; ++text, ++lowerWord) {
-    if (lowerAscii(*text) != *lowerWord) return false;
+// `c` with bit 0x20 set, for comparing with a small letter a to z only: it
+// equals the letter exactly when `c` is that letter or its capital, and a
+// NUL reads as a blank, never a letter. Cheaper than lowerAscii where the
+// other side is a known letter; for any other byte use lowerAscii.
+constexpr char foldForLetter(char c) { return static_cast<char>(c | 0x20); }
+
+// True when `text` begins with `letters` (small letters a to z only) in
+// either case. Reads `text` no further than the first byte that differs.
+inline bool beginsWithLetters(const char* text, const char* letters) {
+  for (; *letters != '\0'; ++text, ++letters) {
+    if (foldForLetter(*text) != *letters) return false;
   }
   return true;
 }

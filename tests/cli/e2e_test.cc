@@ -180,13 +180,46 @@ TEST_F(Program, RejectsBadArgumentsWithStatus2) {
       {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
       {"parse", "give a card file"},
       {"lists Ω", "is not in code page 1252"},
-      {"frobnicate", ""},
+      {"frobnicate", "unknown subcommand \"frobnicate\" (known: parse, scan, lists)"},
+      {"parse " + card + " --frob", "--frob"},
+      {"parse --text " + card + " --hocr " + card, "excludes"},
   };
   for (const Case& k : cases) {
     const Outcome r = run(k.args);
     EXPECT_EQ(r.status, 2) << k.args << "\n" << r.err;
     EXPECT_NE(r.err.find(k.message), std::string::npos) << k.args << "\n" << r.err;
   }
+}
+
+TEST_F(Program, SaysItsVersion) {
+  for (const char* flag : {"--version", "-V"}) {
+    const Outcome r = run(flag);
+    EXPECT_EQ(r.status, 0) << flag;
+    EXPECT_EQ(r.out, "cardfields 1.0.0\n") << flag;
+  }
+}
+
+// Plain text gets a made-up layout: the card it becomes, written with
+// --format card and parsed again, gives what the text gave.
+TEST_F(Program, ReadsPlainTextLinesThroughTheCardTheyMake) {
+  const std::string text =
+      "Jane Doe\nSales Manager\nAcme Widgets Inc.\njane.doe@acmewidgets.com\n"
+      "www.acmewidgets.com\n100 Main Street\n";
+  const fs::path file = write("pasted.txt", text);
+  const Outcome json = run("parse --text " + file.string());
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"card\": \"pasted\""), std::string::npos);
+  EXPECT_NE(json.out.find("\"field\": \"email\""), std::string::npos);
+  const Outcome card = run("parse --text " + file.string() + " --format card");
+  ASSERT_EQ(card.status, 0) << card.err;
+  const Outcome again = run("parse " + write("pasted.json", card.out).string());
+  EXPECT_EQ(again.out, json.out);
+  EXPECT_EQ(run("parse --text - --format text", text).out,
+            run("parse --text " + file.string() + " --format text").out);
+  const Outcome bad = run("parse --text " + write("bad.txt", "Jane\n\xc3(\n").string());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("bad.txt: line 2: invalid UTF-8 at byte 1"), std::string::npos)
+      << bad.err;
 }
 
 std::vector<std::string> splitLines(const std::string& s) {

@@ -39,8 +39,8 @@ Found findOnLine(const std::string& text, int32_t language) {
 
 TEST(CompanyKeyCardTest, DottedDesignatorsAreFoundAsLetters) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::EstEup, 22, "Sp");
-  lists.add(WordOp::General, 1, "PT");
+  lists.add(WordOp::EstEup, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Sp");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "PT");
   struct Case {
     const char* text;
     int32_t language;

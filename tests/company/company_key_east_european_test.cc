@@ -24,8 +24,8 @@ const int32_t kEastSelectors[] = {4, 0, 5, 62, 255, 1000, -1, 0x10000};
 class EastEuropeanKeywordTest : public ::testing::Test {
  protected:
   EastEuropeanKeywordTest() {
-    lists.add(WordOp::EstEup, 22, {"sro", "sp"});
-    lists.add(WordOp::EstEup, 7, {"sc", "dd"});
+    lists.add(WordOp::EstEup, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, {"sro", "sp"});
+    lists.add(WordOp::EstEup, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, {"sc", "dd"});
   }
   cftest::ScopedWordLists lists;
 };
@@ -56,9 +56,9 @@ TEST_F(EastEuropeanKeywordTest, ListWordsAndJoinedForms) {
 TEST_F(EastEuropeanKeywordTest, ListsAreAskedInOrderAndOnlyWhenNeeded) {
   KeyLine line({"sro", "dd"});
   line.run(kEast);
-  EXPECT_FALSE(lists.asked(WordOp::EstEup, 7, "sro"));
-  EXPECT_TRUE(lists.asked(WordOp::EstEup, 22, "dd"));
-  EXPECT_TRUE(lists.asked(WordOp::EstEup, 7, "dd"));
+  EXPECT_FALSE(lists.asked(WordOp::EstEup, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "sro"));
+  EXPECT_TRUE(lists.asked(WordOp::EstEup, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "dd"));
+  EXPECT_TRUE(lists.asked(WordOp::EstEup, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "dd"));
   EXPECT_EQ(line.marked(), (std::vector<int>{0, 1}));
 }
 
@@ -84,7 +84,7 @@ TEST_F(EastEuropeanKeywordTest, MasterOfScienceEndsTheFormRules) {
 }
 
 TEST_F(EastEuropeanKeywordTest, MarkedTokensAreNotCountedAgain) {
-  lists.add(WordOp::General, 1, {"sro", "o"});
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, {"sro", "o"});
   expectCases(
       {
           {"list word", {"Acme", "sro"}, {1}, 1, 1},

@@ -33,7 +33,7 @@ TEST(EuropeanKeywordTest, RefusedLinesGetNoMarksAndAskNoList) {
       SCOPED_TRACE(words[0] + " ... " + words.back() + ", language " +
                    std::to_string(language));
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 1, "GmbH");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "GmbH");
       KeyLine line(words);
       EXPECT_EQ(line.run(language, "A.\xDE."), 1);
       EXPECT_TRUE(line.marked().empty());
@@ -46,7 +46,7 @@ TEST(EuropeanKeywordTest, RefusedLinesGetNoMarksAndAskNoList) {
 
 TEST(EuropeanKeywordTest, OnlyTheFirstAndLastTokensCanRefuseALine) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 1, "GmbH");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "GmbH");
   for (int32_t language : {2, 3, 4}) {
     expectCases(
         {
@@ -62,7 +62,7 @@ TEST(EuropeanKeywordTest, OnlyTheFirstAndLastTokensCanRefuseALine) {
 
 TEST(EuropeanKeywordTest, GeneralListWordsUnlessBeforeAnAddressWord) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 1, {"Inc", "GmbH", "Ltd", "Industrial"});
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, {"Inc", "GmbH", "Ltd", "Industrial"});
   const std::vector<KeyCase> common = {
       {"square", {"Ltd", "Square", "Inc"}, {}, 0, kCallerIndex},
       {"industrial park", {"Acme", "Industrial", "Park", "Ltd"}, {}, 0,
@@ -84,7 +84,7 @@ TEST(EuropeanKeywordTest, GeneralListWordsUnlessBeforeAnAddressWord) {
 
 TEST(EuropeanKeywordTest, GermanForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Eup, 16, {"AG", "KG"});
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_GERMAN_FORMS, {"AG", "KG"});
   expectCases(
       {
           {"list word", {"Acme", "AG"}, {1}, 1, 1},
@@ -104,7 +104,7 @@ TEST(EuropeanKeywordTest, GermanForms) {
 
 TEST(EuropeanKeywordTest, FrenchForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Eup, 1, {"SARL", "sa"});
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_FRENCH_FORMS, {"SARL", "sa"});
   expectCases(
       {
           {"list word", {"Acme", "SARL"}, {1}, 1, 1},
@@ -129,7 +129,7 @@ TEST(EuropeanKeywordTest, FrenchForms) {
 
 TEST(EuropeanKeywordTest, ItalianForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Eup, 63, "Srl");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_ITALIAN_FORMS, "Srl");
   expectCases(
       {
           {"list word", {"Acme", "Srl"}, {1}, 1, 1},
@@ -148,7 +148,7 @@ TEST(EuropeanKeywordTest, ItalianForms) {
 
 TEST(EuropeanKeywordTest, SpanishForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Eup, 51, {"SL", "com", "sa"});
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_SPANISH_FORMS, {"SL", "com", "sa"});
   expectCases(
       {
           {"list word", {"Acme", "SL"}, {1}, 1, 1},
@@ -166,7 +166,7 @@ TEST(EuropeanKeywordTest, SpanishForms) {
 
 TEST(EuropeanKeywordTest, ASForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Eup, 70, {"AS", "ASA"});
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_AS_FORMS, {"AS", "ASA"});
   expectCases(
       {
           {"last counts two", {"Acme", "AS"}, {1}, 2, 1},
@@ -184,7 +184,7 @@ TEST(EuropeanKeywordTest, ASForms) {
 
 TEST(EuropeanKeywordTest, DutchForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Eup, 31, "BV");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_DUTCH_FORMS, "BV");
   expectCases(
       {
           {"list word", {"Acme", "BV"}, {1}, 1, 1},
@@ -198,12 +198,12 @@ TEST(EuropeanKeywordTest, DutchForms) {
 // list words are counted whatever the record held.
 TEST(EuropeanKeywordTest, MarkedTokensAreNotCountedTwice) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 1, {"GmbH", "BV", "AS", "Srl", "SL", "SARL"});
-  lists.add(WordOp::Eup, 1, "SARL");
-  lists.add(WordOp::Eup, 31, "BV");
-  lists.add(WordOp::Eup, 51, "SL");
-  lists.add(WordOp::Eup, 63, "Srl");
-  lists.add(WordOp::Eup, 70, "AS");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, {"GmbH", "BV", "AS", "Srl", "SL", "SARL"});
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_FRENCH_FORMS, "SARL");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_DUTCH_FORMS, "BV");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_SPANISH_FORMS, "SL");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_ITALIAN_FORMS, "Srl");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_AS_FORMS, "AS");
   expectCases(
       {
           {"gmbh", {"Acme", "GmbH"}, {1}, 1, 1},
@@ -224,13 +224,13 @@ TEST(EuropeanKeywordTest, MarkedTokensAreNotCountedTwice) {
 
 TEST(EuropeanKeywordTest, RuleSetsRunInOrderOnTheSameRecord) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 1, "Inc");
-  lists.add(WordOp::Eup, 16, "AG");
-  lists.add(WordOp::Eup, 1, "SARL");
-  lists.add(WordOp::Eup, 63, "Srl");
-  lists.add(WordOp::Eup, 51, "SL");
-  lists.add(WordOp::Eup, 70, "ASA");
-  lists.add(WordOp::Eup, 31, "BV");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Inc");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_GERMAN_FORMS, "AG");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_FRENCH_FORMS, "SARL");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_ITALIAN_FORMS, "Srl");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_SPANISH_FORMS, "SL");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_AS_FORMS, "ASA");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_DUTCH_FORMS, "BV");
   KeyLine line({"Inc", "AG", "SARL", "Srl", "SL", "ASA", "BV", "Acme"});
   line.run(kWestern);
   EXPECT_EQ(line.marked(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));

@@ -21,12 +21,12 @@ constexpr int32_t kGeneral = 1;
 class GeneralKeywordTest : public ::testing::Test {
  protected:
   GeneralKeywordTest() {
-    lists.add(WordOp::General, 1,
+    lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS,
               {"Inc", "Ltd", "Corp", "nv", "NV", "co", "fa", "rep", "PD",
                "Industrial", "Industry", "Houston", "Pusat", "Company", "S",
                "f", "USA"});
-    lists.add(WordOp::General, 78, "Group");
-    lists.add(WordOp::General, 6, {"Houston", "Jakarta"});
+    lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Group");
+    lists.add(WordOp::General, LEXORIN_GENERAL_PLACE_WORDS, {"Houston", "Jakarta"});
   }
   cftest::ScopedWordLists lists;
 };
@@ -87,9 +87,9 @@ TEST_F(GeneralKeywordTest, KeywordsComeFromBothListsAndTheMisreadings) {
 TEST_F(GeneralKeywordTest, ListsAreAskedInOrderAndOnlyWhenNeeded) {
   KeyLine line({"Inc", "Group"});
   line.run(kGeneral);
-  EXPECT_TRUE(lists.asked(WordOp::General, 1, "Inc"));
-  EXPECT_FALSE(lists.asked(WordOp::General, 78, "Inc"));
-  EXPECT_TRUE(lists.asked(WordOp::General, 78, "Group"));
+  EXPECT_TRUE(lists.asked(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Inc"));
+  EXPECT_FALSE(lists.asked(WordOp::General, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Inc"));
+  EXPECT_TRUE(lists.asked(WordOp::General, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Group"));
   EXPECT_EQ(line.marked(), (std::vector<int>{0, 1}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(GeneralKeywordTest, LetterPairsAndTriplesMarkTheirLastLetter) {
 
 TEST_F(GeneralKeywordTest, ATokenMarkedByAPairCountsAgainAsAKeyword) {
   // "t" is a keyword: marked by the pair "p t", then by the scan.
-  lists.add(WordOp::General, 1, "t");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "t");
   KeyLine line({"Acme", "p", "t"});
   line.run(kGeneral);
   EXPECT_EQ(line.marked(), (std::vector<int>{2}));

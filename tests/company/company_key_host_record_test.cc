@@ -34,7 +34,7 @@ TEST(HostRecordTest, TokenCountAbove30ReadsAs30) {
       SCOPED_TRACE("tokenCount " + std::to_string(tokenCount) +
                    ", language " + std::to_string(language));
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 1, "GmbH");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "GmbH");
       KeyLine line(thirtyWords("GmbH"));
       line.tokens().tokenCount = tokenCount;
       LineTokens before = line.tokens();
@@ -48,7 +48,7 @@ TEST(HostRecordTest, TokenCountAbove30ReadsAs30) {
                 0);
       int asked = 0;
       for (const cftest::WordCall& c : lists.calls()) {
-        if (c.op == WordOp::General && c.list == 1) ++asked;
+        if (c.op == WordOp::General && c.list == LEXORIN_GENERAL_COMPANY_DESIGNATORS) ++asked;
       }
       EXPECT_EQ(asked, 30);
     }
@@ -61,7 +61,7 @@ TEST(HostRecordTest, NegativeTokenCountReadsAsNoTokens) {
       SCOPED_TRACE("tokenCount " + std::to_string(tokenCount) +
                    ", language " + std::to_string(language));
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 1, "GmbH");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "GmbH");
       // A lone mark on a two-letter first token would be withdrawn if the
       // line had tokens.
       KeyLine line({"ab", "GmbH"});
@@ -79,7 +79,7 @@ TEST(HostRecordTest, NegativeTokenCountReadsAsNoTokens) {
 
 TEST(HostRecordTest, NullTokenReadsAsAnEmptyWord) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 1, "Inc");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Inc");
   struct Case {
     const char* name;
     std::vector<std::string> words;
@@ -111,7 +111,7 @@ TEST(HostRecordTest, NullTokenReadsAsAnEmptyWord) {
     EXPECT_EQ(line.index, c.index);
     EXPECT_EQ(line.tokens().token[c.nullSlot], nullptr);
   }
-  EXPECT_TRUE(lists.asked(WordOp::General, 1, ""));
+  EXPECT_TRUE(lists.asked(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, ""));
 }
 
 TEST(HostRecordTest, JoinsTooLongForTheBufferAreNoMatch) {

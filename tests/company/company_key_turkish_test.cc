@@ -24,7 +24,7 @@ constexpr int32_t kTurkish = 3;
 
 TEST(TurkishKeywordTest, MarkersInTheLineTextMarkTheLastToken) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Turky, 7, "Ltd");
+  lists.add(WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd");
   expectCases(
       {
           {"A.S. capital", {"ACME", "A", CAP_S}, {2}, 1, 2,
@@ -45,7 +45,7 @@ TEST(TurkishKeywordTest, MarkersInTheLineTextMarkTheLastToken) {
 
 TEST(TurkishKeywordTest, LastTokenSti) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Turky, 7, "Ltd");
+  lists.add(WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd");
   expectCases(
       {
           {"alone", {CAP_S "ti"}, {0}, 1, 0, CAP_S "ti"},
@@ -62,7 +62,7 @@ TEST(TurkishKeywordTest, LastTokenSti) {
 
 TEST(TurkishKeywordTest, SplitLetterForms) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Turky, 7, "Ltd");
+  lists.add(WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd");
   expectCases(
       {
           {"a s-cedilla", {"Acme", "a", SMALL_S}, {1, 2}, 2, 1},
@@ -80,9 +80,9 @@ TEST(TurkishKeywordTest, SplitLetterForms) {
 
 TEST(TurkishKeywordTest, FormsMarkedByWesternRulesAreNotCountedAgain) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 1, "Ltd");
-  lists.add(WordOp::Turky, 7, "Ltd");
-  lists.add(WordOp::Eup, 1, "a");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Ltd");
+  lists.add(WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd");
+  lists.add(WordOp::Eup, LEXORIN_WESTERN_FRENCH_FORMS, "a");
   expectCases(
       {
           {"list word", {"Acme", "Ltd"}, {1}, 1, 1},
@@ -95,7 +95,7 @@ TEST(TurkishKeywordTest, FormsMarkedByWesternRulesAreNotCountedAgain) {
 
 TEST(TurkishKeywordTest, OtherSelectorsSkipTheTurkishRules) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::Turky, 7, "Ltd");
+  lists.add(WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd");
   for (int32_t language : {2, 4}) {
     expectCases(
         {

@@ -39,10 +39,10 @@ struct PhraseCase {
   int32_t answerAll = 0;
 };
 
-const Word kAcme = {WordOp::General, 95, "acme"};
-const Word kAcmeGroup = {WordOp::General, 96, "acme group"};
-const Word kFernBlueBay = {WordOp::General, 97, "fern blue bay"};
-const Word kAcmexDomain = {WordOp::General, 95, "acmex"};
+const Word kAcme = {WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, "acme"};
+const Word kAcmeGroup = {WordOp::General, LEXORIN_GENERAL_TWO_WORD_PHRASES, "acme group"};
+const Word kFernBlueBay = {WordOp::General, LEXORIN_GENERAL_THREE_WORD_PHRASES, "fern blue bay"};
+const Word kAcmexDomain = {WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, "acmex"};
 
 // Lower-case words throughout, so that the letter-height step never takes
 // one of these lines; e-mail and web addresses whose domains no line spells.
@@ -86,7 +86,7 @@ const PhraseCase kCases[] = {
     {"no full stop after the @ gives no mail domain",
      {kAcmexDomain}, {{"info@acmex", E}, {"acmexgroup gmbh", U}}, {E, U}},
     {"of two e-mail lines the last gives the texts",
-     {kAcme, {WordOp::General, 95, "globex"}},
+     {kAcme, {WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, "globex"}},
      {{"acme.sales@example.org", E}, {"globex.sales@example.org", E},
       {"acme sales", U},
       {"globex sales", U}},
@@ -100,20 +100,20 @@ const PhraseCase kCases[] = {
     {"two words never begin the company text",
      {}, {{"Globex Corporation", C}, {"globex corp", U}}, {C, U}},
     {"several lines may be labelled",
-     {kAcme, {WordOp::General, 95, "globex"}},
+     {kAcme, {WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, "globex"}},
      {{"acme", U, 51}, {"globex", U, 51}}, {C, C}},
     {"windows are lowered with the code-page 1250 capitals",
-     {{WordOp::General, 95, "\xB3odz"}}, {{"\xA3ODZ", U, 51}}, {C}},
+     {{WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, "\xB3odz"}}, {{"\xA3ODZ", U, 51}}, {C}},
     {"a phrase list answer other than 1 is no phrase",
      {}, {{"acme", U, 51}}, {U}, 1, 2},
     {"any non-zero answer lists the mail domain",
      {}, {{"info@acmex.de", E}, {"acmexgroup", U}}, {E, C}, 1, 2},
     {"language 62: Turkish one-word phrase",
-     {{WordOp::Turky, 12, "acme"}}, {{"acme", U, 51}}, {C}, 62},
+     {{WordOp::Turky, LEXORIN_TURKISH_ONE_WORD_PHRASES, "acme"}}, {{"acme", U, 51}}, {C}, 62},
     {"language 62: the general one-word list is not asked",
      {kAcme}, {{"acme", U, 51}}, {U}, 62},
     {"language 62: Turkish two-word phrase",
-     {{WordOp::Turky, 13, "acme grup"}}, {{"acme grup", U, 31}}, {C}, 62},
+     {{WordOp::Turky, LEXORIN_TURKISH_TWO_WORD_PHRASES, "acme grup"}}, {{"acme grup", U, 31}}, {C}, 62},
     {"language 62: no three-word phrases",
      {kFernBlueBay}, {{"fern blue bay", U, 31}}, {U}, 62},
     {"language 62: the mail domain is still asked of the general list",
@@ -141,7 +141,7 @@ TEST(CompanyPhraseRules, InactiveAndLabelledLinesAreNotSearched) {
   cftest::ScopedWordLists lists;
   lists.answerAll(1);
   cftest::Card card;
-  cftest::LineSpec inactive = cftest::lineAt("acme", U, 10, 51);
+  cftest::LineDraft inactive = cftest::lineAt("acme", U, 10, 51);
   inactive.active = 0;
   card.line(inactive);
   card.line(cftest::lineAt("globex", FIELD_TITLE, 110, 51));

@@ -13,16 +13,16 @@ namespace cftest {
 
 // A line whose box (and so every character's box) is `height` high, at row
 // `top`, 10 pixels per character from x 10.
-inline LineSpec lineAt(const std::string& text, uint16_t code, int top,
+inline LineDraft lineAt(const std::string& text, uint16_t code, int top,
                        int height) {
-  LineSpec spec;
-  spec.text = text;
-  spec.code = code;
+  LineDraft draft;
+  draft.text = text;
+  draft.code = code;
   const int n = text.empty() ? 1 : static_cast<int>(text.size());
-  spec.box = Box{10, static_cast<int16_t>(top),
+  draft.box = Box{10, static_cast<int16_t>(top),
                  static_cast<int16_t>(10 + 10 * n - 1),
                  static_cast<int16_t>(top + height - 1)};
-  return spec;
+  return draft;
 }
 
 // Runs the finder; it answers 1 whatever it finds.

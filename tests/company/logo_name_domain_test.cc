@@ -95,11 +95,11 @@ TEST(LogoNameDomain, LabelsTheLineThatSpellsADomain) {
     cftest::ScopedWordLists lists;
     cftest::Card card;
     for (const Row& r : c.lines) {
-      cftest::LineSpec spec;
-      spec.text = r.text;
-      spec.code = r.code;
-      spec.active = r.active;
-      card.line(spec);
+      cftest::LineDraft draft;
+      draft.text = r.text;
+      draft.code = r.code;
+      draft.active = r.active;
+      card.line(draft);
     }
     cftest::findCompany(card);
     EXPECT_EQ(card.codes(), c.expected) << card.dump();

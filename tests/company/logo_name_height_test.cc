@@ -120,7 +120,7 @@ TEST(LogoNameHeight, LetterHeightsComeFromTheCharacterBoxes) {
   cftest::Card card;
   card.line(lineAt("john smith", FIELD_NAME, 10, 20));
   // The line box is 20 high like the others; its letters are 40 high.
-  cftest::LineSpec logo = lineAt("ACMEX", U, 100, 20);
+  cftest::LineDraft logo = lineAt("ACMEX", U, 100, 20);
   for (int i = 0; i < 5; ++i) {
     logo.charBoxes.push_back({static_cast<int16_t>(10 + 10 * i), 90,
                               static_cast<int16_t>(19 + 10 * i), 129});

@@ -28,13 +28,13 @@ struct Row {
 // neighbours (the bound is twice the height).
 void build(cftest::Card& card, const std::vector<Row>& rows) {
   for (const Row& r : rows) {
-    cftest::LineSpec spec;
-    spec.text = r.text;
-    spec.code = r.code;
-    spec.direction = r.direction;
-    spec.box = cftest::Box{100, static_cast<int16_t>(r.top), 500,
+    cftest::LineDraft draft;
+    draft.text = r.text;
+    draft.code = r.code;
+    draft.direction = r.direction;
+    draft.box = cftest::Box{100, static_cast<int16_t>(r.top), 500,
                            static_cast<int16_t>(r.top + 19)};
-    card.line(spec);
+    card.line(draft);
   }
 }
 
@@ -70,7 +70,7 @@ TEST(LogoNameNeighbour, LabelsTheNeighbourOnTheDirectionsSide) {
   for (const NeighbourCase& c : kCases) {
     SCOPED_TRACE(c.name);
     cftest::ScopedWordLists lists;
-    lists.add(WordOp::General, 2, "Group");
+    lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Group");
     cftest::Card card;
     build(card, c.lines);
     cftest::findCompany(card);
@@ -80,12 +80,12 @@ TEST(LogoNameNeighbour, LabelsTheNeighbourOnTheDirectionsSide) {
 
 TEST(LogoNameNeighbour, AsksListTwoWithTheLastWordAsItStands) {
   cftest::ScopedWordLists lists;
-  lists.add(WordOp::General, 2, "GROUP");
+  lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "GROUP");
   cftest::Card card;
   build(card, {{"12 Main Street", A, 200}, {"ACME TRADING GROUP", U, 230}});
   cftest::findCompany(card);
   EXPECT_EQ(card.codes(), (std::vector<uint16_t>{A, C}));
-  EXPECT_TRUE(lists.asked(WordOp::General, 2, "GROUP"));
+  EXPECT_TRUE(lists.asked(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "GROUP"));
 }
 
 TEST(LogoNameNeighbour, ASingleWordNeighbourIsNeverTheCompany) {
@@ -96,7 +96,8 @@ TEST(LogoNameNeighbour, ASingleWordNeighbourIsNeverTheCompany) {
   cftest::findCompany(card);
   EXPECT_EQ(card.codes(), (std::vector<uint16_t>{A, U}));
   for (const cftest::WordCall& call : lists.calls()) {
-    EXPECT_FALSE(call.op == WordOp::General && call.list == 2) << call.word;
+    EXPECT_FALSE(call.op == WordOp::General &&
+                 call.list == LEXORIN_GENERAL_COMPANY_NAME_ENDINGS) << call.word;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "text/document.h"
 #include "support/card.h"
 #include "support/fake_wordlists.h"
+#include "company/logo_name_cards.h"
 #include "text/char_class.h"
 #include "text/line_text.h"
 #include "text/neighbour.h"
@@ -101,11 +102,11 @@ void roughen(Rng& rng, LayoutNode* line) {
 }
 
 // Builds the same lines on both cards, each line roughened alike on both.
-void buildTwins(Rng& rng, const std::vector<cftest::LineSpec>& specs, cftest::Card& a,
+void buildTwins(Rng& rng, const std::vector<cftest::LineDraft>& drafts, cftest::Card& a,
                 cftest::Card& b) {
-  for (const cftest::LineSpec& spec : specs) {
-    LayoutNode* x = a.line(spec);
-    LayoutNode* y = b.line(spec);
+  for (const cftest::LineDraft& draft : drafts) {
+    LayoutNode* x = a.line(draft);
+    LayoutNode* y = b.line(draft);
     const uint32_t seed = static_cast<uint32_t>(rng.engine());
     Rng rx(seed), ry(seed);
     roughen(rx, x);
@@ -228,26 +229,26 @@ TEST(LogoNameSeeded, DomainMatchEqualsReadingEveryLine) {
     cftest::ScopedWordLists lists;
     const std::string domain = word(rng, 7);
     const std::string site = word(rng, 7);
-    std::vector<cftest::LineSpec> specs;
+    std::vector<cftest::LineDraft> drafts;
     const int lines = 1 + rng.below(8);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
+      cftest::LineDraft draft;
       const int kind = rng.below(10);
       if (kind < 2) {
-        spec.code = E;
-        spec.text = word(rng, 6) + (rng.chance(85) ? "@" : "") + domain + (rng.chance(70) ? ".de" : "");
+        draft.code = E;
+        draft.text = word(rng, 6) + (rng.chance(85) ? "@" : "") + domain + (rng.chance(70) ? ".de" : "");
       } else if (kind < 3) {
-        spec.code = W;
-        spec.text = (rng.chance(80) ? "www." : "ww.") + site + (rng.chance(70) ? ".com" : "");
+        draft.code = W;
+        draft.text = (rng.chance(80) ? "www." : "ww.") + site + (rng.chance(70) ? ".com" : "");
       } else {
-        spec.code = rng.chance(90) ? U : FIELD_NAME;
-        spec.text = lineAround(rng, rng.chance(70) ? domain : site);
-        spec.active = rng.chance(90) ? 1 : 0;
+        draft.code = rng.chance(90) ? U : FIELD_NAME;
+        draft.text = lineAround(rng, rng.chance(70) ? domain : site);
+        draft.active = rng.chance(90) ? 1 : 0;
       }
-      specs.push_back(spec);
+      drafts.push_back(draft);
     }
     cftest::Card fast, plain;
-    buildTwins(rng, specs, fast, plain);
+    buildTwins(rng, drafts, fast, plain);
     cardfields::LogoNameRun run;
     cardfields::LogoNameFinder().matchDomainName(fast.tree(), fast.fields(), run);
     plainDomainMatch(plain);
@@ -255,15 +256,23 @@ TEST(LogoNameSeeded, DomainMatchEqualsReadingEveryLine) {
   }
 }
 
-// ---- Phrase windows, plain: every window built from the tokens and
-// lowered on its own, asked in the fixed order; the mail domain from every
-// e-mail line holding an "@".
+// ---- The phrase step, plain: every window built from the tokens and
+// lowered on its own and asked of the lists in the fixed order, every rule
+// tried as written, every window of every line searched (also after the
+// line is labelled); the texts from every line of their kind.
 
 std::string lowered(std::string s) {
   std::vector<char> buffer(s.begin(), s.end());
   buffer.push_back('\0');
   cardfields::lowerCase1250(buffer.data());
   return buffer.data();
+}
+
+std::string asciiLowered(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return s;
 }
 
 std::string plainMailDomain(cftest::Card& card) {
@@ -276,80 +285,177 @@ std::string plainMailDomain(cftest::Card& card) {
     const size_t stop = bytes.find('.', at + 1);
     domain = (stop == std::string::npos || stop == at + 1) ? "" : bytes.substr(at + 1, stop - at - 1);
   }
-  for (char& c : domain) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return domain;
+  return asciiLowered(domain);
 }
 
-// The calls of the phrase step when every list answers `answer` (0 or 1).
-std::vector<WordCall> plainPhraseCalls(cftest::Card& card, int16_t language, int answer) {
-  const std::string mailDomain = plainMailDomain(card);
-  bool domainAsked = false;
-  std::vector<WordCall> calls;
+// The text of the last line with `code` that has characters.
+std::string lastText(cftest::Card& card, uint16_t code, bool visibleOnly) {
+  std::string text;
+  for (LayoutNode* line : card.lines()) {
+    if (card.code(line) == code && line->firstChild != nullptr) text = lineBytes(line, visibleOnly);
+  }
+  return text;
+}
+
+// The windows ending at token `end`, lowered; empty before the first token.
+struct PlainWindows {
+  std::string three, two, one;
+};
+
+PlainWindows windowsAt(const std::vector<std::string>& t, int end) {
+  return {end >= 2 ? lowered(t[end - 2] + " " + t[end - 1] + " " + t[end]) : "",
+          end >= 1 ? lowered(t[end - 1] + " " + t[end]) : "", lowered(t[end])};
+}
+
+// The questions the rules pose of one window, in their order, for `language`.
+std::vector<WordCall> windowQuestions(const PlainWindows& w, int16_t language) {
+  std::vector<WordCall> q;
+  if (language == 62) {
+    q.push_back({WordOp::Turky, LEXORIN_TURKISH_ONE_WORD_PHRASES, w.one});
+    if (!w.two.empty()) q.push_back({WordOp::Turky, LEXORIN_TURKISH_TWO_WORD_PHRASES, w.two});
+    return q;
+  }
+  if (!w.three.empty()) q.push_back({WordOp::General, LEXORIN_GENERAL_THREE_WORD_PHRASES, w.three});
+  if (!w.two.empty()) q.push_back({WordOp::General, LEXORIN_GENERAL_TWO_WORD_PHRASES, w.two});
+  q.push_back({WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, w.one});
+  return q;
+}
+
+bool holds(const std::vector<WordCall>& calls, const WordCall& call) {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// The phrase step on `card`, with `listed` the words the lists hold; every
+// question the rules may pose is added to `questions`.
+void plainPhrases(cftest::Card& card, int16_t language, const std::vector<WordCall>& listed,
+                  std::vector<WordCall>& questions) {
+  const std::string mail = lastText(card, E, false);
+  const std::string web = asciiLowered(lastText(card, W, false));
+  const std::string company = asciiLowered(lastText(card, C, true));
+  const std::string domain = plainMailDomain(card);
+  const WordCall domainQuestion = {WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, domain};
+  questions.push_back(domainQuestion);
+  const bool domainListed = !domain.empty() && holds(listed, domainQuestion);
+  std::string initials;
+  std::vector<LayoutNode*> labelled;
   for (LayoutNode* line : card.lines()) {
     if (card.code(line) != U || line->active != 1) continue;
-    const std::vector<std::string> t = tokensOf(line, nullptr);
-    for (int end = static_cast<int>(t.size()) - 1; end >= 0; --end) {
-      const std::string one = lowered(t[end]);
-      const std::string two = end >= 1 ? lowered(t[end - 1] + " " + t[end]) : "";
-      const std::string three = end >= 2 ? lowered(t[end - 2] + " " + t[end - 1] + " " + t[end]) : "";
-      bool hit = false;
-      auto ask = [&](WordOp op, int32_t list, const std::string& w) {
-        if (hit || w.empty()) return;
-        calls.push_back({op, list, w});
-        hit = answer == 1;
-      };
-      if (language == 62) {
-        ask(WordOp::Turky, 12, one);
-        ask(WordOp::Turky, 13, two);
+    bool raw = false;  // ".com" in the raw text
+    const std::vector<std::string> t = tokensOf(line, &raw);
+    const int n = static_cast<int>(t.size());
+    const int height = cardfields::boxHeight(line);
+    for (int end = n - 1; end >= 0; --end) {
+      const PlainWindows w = windowsAt(t, end);
+      const std::vector<WordCall> asked = windowQuestions(w, language);
+      questions.insert(questions.end(), asked.begin(), asked.end());
+      const auto first =
+          std::find_if(asked.begin(), asked.end(), [&](const WordCall& q) { return holds(listed, q); });
+      // The number of words of the window that hit (tokens hold no blank); 0: no hit.
+      const int hit =
+          first == asked.end() ? 0 : 1 + static_cast<int>(std::count(first->word.begin(), first->word.end(), ' '));
+      bool label = false;
+      if (hit != 0) {
+        if (!mail.empty() && hit == 1 && mail.find(w.one) != std::string::npos && !raw) {
+          label = true;
+        } else if (!web.empty() && hit == 1 && web.find(w.one) != std::string::npos && !raw) {
+          label = true;
+        } else if (n == 1) {
+          label = height > 50;
+        } else if (end == 1 && height > 30 && hit == 2) {
+          label = true;
+        } else if (n == 3 && hit == 3) {
+          initials = asciiLowered(std::string{t[0][0], t[1][0], t[2][0]});
+          label = height > 30 || mail.find(initials) != std::string::npos;
+        }
       } else {
-        ask(WordOp::General, 97, three);
-        ask(WordOp::General, 96, two);
-        ask(WordOp::General, 95, one);
+        label = (domainListed && w.one.find(domain) != std::string::npos && !raw) ||
+                (w.one.size() > 5 && n == 1 && company.rfind(w.one, 0) == 0) ||
+                (n == 1 && !initials.empty() && sameIgnoringAsciiCase(t[0], initials));
       }
-      if (!hit && !domainAsked && !mailDomain.empty()) {
-        calls.push_back({WordOp::General, 95, mailDomain});
-        domainAsked = true;
-      }
+      if (label) labelled.push_back(line);
     }
   }
-  return calls;
+  for (LayoutNode* line : labelled) card.entry(line).code = C;
 }
 
-TEST(LogoNameSeeded, PhraseWindowsAreTheLoweredTokensEndingAtEachWord) {
+// A card of a few lines drawn from a handful of words, so that lines, the
+// e-mail, web and company texts share words: phrase lines of one to five
+// words at heights around the rules' limits, some holding ".com", lines
+// reading the initials of a three-word line, e-mail addresses whose domain
+// is a word of the lines.
+std::vector<cftest::LineDraft> phraseCard(Rng& rng) {
+  std::vector<std::string> vocabulary;
+  for (int i = 0; i < 6; ++i) {
+    std::string w;
+    for (int k = 3 + rng.below(5); k > 0; --k) w += rng.chance(90) ? rng.pick(kLetters) : rng.pick(kHighBytes);
+    vocabulary.push_back(w);
+  }
+  auto pick = [&] { return randomCase(rng, vocabulary[rng.below(6)]); };
+  const int heights[] = {20, 30, 31, 50, 51, 60};
+  std::vector<cftest::LineDraft> drafts;
+  std::string lastThree;
+  const int lines = 1 + rng.below(7);
+  for (int i = 0; i < lines; ++i) {
+    const int kind = rng.below(20);
+    std::string text;
+    uint16_t code = U;
+    if (kind < 3) {
+      code = E;
+      text = pick() + "." + word(rng, 4) + (rng.chance(85) ? "@" : "") +
+             (rng.chance(70) ? pick() : word(rng, 5)) + (rng.chance(80) ? ".de" : "");
+    } else if (kind < 5) {
+      code = W;
+      text = "www." + pick() + ".com/" + pick();
+    } else if (kind < 7) {
+      code = C;
+      text = pick() + (rng.chance(50) ? " " + pick() : "");
+    } else if (kind < 9 && !lastThree.empty()) {
+      text = lastThree;  // the initials of the last three-word line
+    } else {
+      const int n = 1 + rng.below(5);
+      for (int k = 0; k < n; ++k) text += (k > 0 ? " " : "") + pick();
+      if (rng.chance(15)) text += ".com";
+      if (n == 3) {
+        const size_t b = text.find(' '), c = text.find(' ', b + 1);
+        lastThree = {text[0], text[b + 1], text[c + 1]};
+      }
+    }
+    cftest::LineDraft draft = cftest::lineAt(text, code, 10 + 100 * i, heights[rng.below(6)]);
+    draft.active = rng.chance(95) ? 1 : 0;
+    drafts.push_back(draft);
+  }
+  return drafts;
+}
+
+TEST(LogoNameSeeded, PhraseStepLabelsAsTheRulesAskingOnlyTheirQuestions) {
   Rng rng(7);
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     SCOPED_TRACE(round);
     const int16_t language = rng.chance(25) ? 62 : 1;
-    const int answer = rng.chance(30) ? 1 : 0;
-    cftest::Card card;
-    const int lines = 1 + rng.below(6);
-    for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
-      const int kind = rng.below(10);
-      if (kind < 3) {
-        spec.code = E;
-        // Now and then the "@" or the label's end near the 255th character.
-        const std::string far = rng.chance(15) ? std::string(245 + rng.below(12), 'x') : "";
-        spec.text = far + word(rng, 5) + (rng.chance(70) ? "@" : "") + words(rng, 2, 6);
-      } else {
-        spec.code = U;
-        const int r = rng.below(10);
-        // Long lines: more than 30 words, and more than 255 characters.
-        spec.text = r == 0 ? words(rng, 40, 4) : r == 1 ? words(rng, 30, 12) : words(rng, 1 + rng.below(6), 9);
-        spec.active = rng.chance(95) ? 1 : 0;
+    cftest::Card fast, plain;
+    buildTwins(rng, phraseCard(rng), fast, plain);
+    // The lists hold about a third of the card's windows, and now and then
+    // the mail domain.
+    std::vector<WordCall> listed;
+    for (LayoutNode* line : plain.lines()) {
+      const std::vector<std::string> t = tokensOf(line, nullptr);
+      for (int end = 0; end < static_cast<int>(t.size()); ++end) {
+        for (const WordCall& q : windowQuestions(windowsAt(t, end), language)) {
+          if (rng.chance(30)) listed.push_back(q);
+        }
       }
-      LayoutNode* line = card.line(spec);
-      roughen(rng, line);
-      if (rng.chance(5)) card.emptyLine(rng.chance(50) ? E : U);
     }
-    const std::vector<WordCall> expected = plainPhraseCalls(card, language, answer);
+    if (rng.chance(50)) listed.push_back({WordOp::General, LEXORIN_GENERAL_ONE_WORD_PHRASES, plainMailDomain(plain)});
+    std::vector<WordCall> questions;
+    plainPhrases(plain, language, listed, questions);
     cftest::ScopedWordLists lists;
-    lists.answerAll(answer);
+    for (const WordCall& w : listed) lists.add(w.op, w.list, w.word);
     cardfields::LogoNameRun run;
-    cardfields::LogoNameFinder().matchCompanyPhrases(card.tree(), card.fields(), language, run);
-    ASSERT_EQ(lists.calls(), expected) << card.dump();
+    cardfields::LogoNameFinder().matchCompanyPhrases(fast.tree(), fast.fields(), language, run);
+    ASSERT_EQ(fast.codes(), plain.codes()) << plain.dump();
+    for (const WordCall& call : lists.calls()) {
+      ASSERT_TRUE(holds(questions, call)) << call.list << " \"" << call.word << "\"\n" << plain.dump();
+    }
   }
 }
 
@@ -486,27 +592,27 @@ TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
   const uint16_t codes[] = {U, U, U, U, C, E, FIELD_NAME, FIELD_TITLE};
   for (int round = 0; round < 4000; ++round) {
     SCOPED_TRACE(round);
-    std::vector<cftest::LineSpec> specs;
+    std::vector<cftest::LineDraft> drafts;
     const int lines = rng.below(9);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
-      spec.text = logoText(rng);
-      spec.code = codes[rng.below(8)];
+      cftest::LineDraft draft;
+      draft.text = logoText(rng);
+      draft.code = codes[rng.below(8)];
       const int16_t top = static_cast<int16_t>(10 + 60 * i);
       const int16_t height = static_cast<int16_t>(rng.chance(10) ? -rng.below(5) : 10 + rng.below(60));
-      spec.box = cftest::Box{10, top, static_cast<int16_t>(10 + 10 * std::max<size_t>(spec.text.size(), 1)),
+      draft.box = cftest::Box{10, top, static_cast<int16_t>(10 + 10 * std::max<size_t>(draft.text.size(), 1)),
                              static_cast<int16_t>(top + height)};
       if (rng.chance(30)) {
-        for (size_t k = 0; k < spec.text.size(); ++k) {
+        for (size_t k = 0; k < draft.text.size(); ++k) {
           const int16_t h = static_cast<int16_t>(rng.below(70) - 5);
-          spec.charBoxes.push_back({static_cast<int16_t>(10 + 10 * k), top,
+          draft.charBoxes.push_back({static_cast<int16_t>(10 + 10 * k), top,
                                     static_cast<int16_t>(19 + 10 * k), static_cast<int16_t>(top + h)});
         }
       }
-      specs.push_back(spec);
+      drafts.push_back(draft);
     }
     cftest::Card fast, plain;
-    buildTwins(rng, specs, fast, plain);
+    buildTwins(rng, drafts, fast, plain);
     cardfields::LogoNameRun run;
     cardfields::LogoNameFinder().findLogoByHeight(fast.tree(), fast.fields(), run);
     plainLogoByHeight(plain);
@@ -527,31 +633,31 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
     const std::string domain = word(rng, 6);
     const int16_t language = rng.chance(20) ? 62 : 1;
     const int answer = rng.chance(20) ? 1 : 0;
-    std::vector<cftest::LineSpec> specs;
+    std::vector<cftest::LineDraft> drafts;
     const int lines = 1 + rng.below(rng.chance(20) ? 24 : 10);
     for (int i = 0; i < lines; ++i) {
-      cftest::LineSpec spec;
-      spec.code = codes[rng.below(10)];
-      if (spec.code == E) {
-        spec.text = word(rng, 5) + "@" + domain + ".de";
-      } else if (spec.code == W) {
-        spec.text = "www." + domain + ".com";
-      } else if (spec.code == C && rng.chance(50)) {
-        spec.text = rng.chance(50) ? "sp z oo" : "Sp. ab";
+      cftest::LineDraft draft;
+      draft.code = codes[rng.below(10)];
+      if (draft.code == E) {
+        draft.text = word(rng, 5) + "@" + domain + ".de";
+      } else if (draft.code == W) {
+        draft.text = "www." + domain + ".com";
+      } else if (draft.code == C && rng.chance(50)) {
+        draft.text = rng.chance(50) ? "sp z oo" : "Sp. ab";
       } else {
-        spec.text = rng.chance(60) ? lineAround(rng, domain) : logoText(rng);
+        draft.text = rng.chance(60) ? lineAround(rng, domain) : logoText(rng);
       }
       const int16_t top = static_cast<int16_t>(10 + 25 * i);
       const int16_t left = static_cast<int16_t>(10 + 40 * rng.below(4));
       const int16_t height = static_cast<int16_t>(12 + rng.below(45));
-      spec.box = cftest::Box{left, top, static_cast<int16_t>(left + 300 + rng.below(200)),
+      draft.box = cftest::Box{left, top, static_cast<int16_t>(left + 300 + rng.below(200)),
                              static_cast<int16_t>(top + height)};
-      spec.direction = static_cast<uint8_t>(rng.below(2));
-      spec.active = rng.chance(92) ? 1 : 0;
-      specs.push_back(spec);
+      draft.direction = static_cast<uint8_t>(rng.below(2));
+      draft.active = rng.chance(92) ? 1 : 0;
+      drafts.push_back(draft);
     }
     cftest::Card shared, afresh;
-    buildTwins(rng, specs, shared, afresh);
+    buildTwins(rng, drafts, shared, afresh);
     std::vector<WordCall> sharedCalls, afreshCalls;
     {
       cftest::ScopedWordLists lists;
@@ -645,7 +751,7 @@ void plainAddressNeighbour(cftest::Card& card, uint32_t orientation) {
     LayoutNode* n = cardfields::findColumnNeighbour(card.page(), card.tree(), line, orientation, side);
     if (n == nullptr || card.code(n) != U) continue;
     const std::vector<std::string> t = tokensOf(n, nullptr);
-    if (t.size() < 2 || WordSearchID(t.back().c_str(), 2) == 0) continue;
+    if (t.size() < 2 || WordSearchID(t.back().c_str(), LEXORIN_GENERAL_COMPANY_NAME_ENDINGS) == 0) continue;
     cardfields::fieldOf(card.fields(), n).code = C;
     return;
   }
@@ -657,16 +763,16 @@ void addressCard(Rng& rng, cftest::Card& card) {
   const int lines = rng.below(41);
   const int addressShare = rng.below(90);
   for (int i = 0; i < lines; ++i) {
-    cftest::LineSpec spec;
-    spec.code = rng.chance(addressShare) ? FIELD_ADDRESS : rng.chance(80) ? U : E;
-    spec.text = words(rng, 1 + rng.below(3), 6) + (rng.chance(40) ? " Holdings" : "");
+    cftest::LineDraft draft;
+    draft.code = rng.chance(addressShare) ? FIELD_ADDRESS : rng.chance(80) ? U : E;
+    draft.text = words(rng, 1 + rng.below(3), 6) + (rng.chance(40) ? " Holdings" : "");
     const int16_t left = static_cast<int16_t>(rng.chance(70) ? 30 * rng.below(8) : rng.below(600));
     const int16_t top = static_cast<int16_t>(rng.chance(70) ? 25 * rng.below(16) : rng.below(500));
     const int16_t right = static_cast<int16_t>(left + (rng.chance(5) ? -rng.below(40) : 20 + rng.below(300)));
-    spec.box = cftest::Box{left, top, right, static_cast<int16_t>(top + 5 + rng.below(40))};
-    spec.direction = static_cast<uint8_t>(rng.below(4));
-    spec.active = rng.chance(90) ? 1 : 0;
-    card.line(spec);
+    draft.box = cftest::Box{left, top, right, static_cast<int16_t>(top + 5 + rng.below(40))};
+    draft.direction = static_cast<uint8_t>(rng.below(4));
+    draft.active = rng.chance(90) ? 1 : 0;
+    card.line(draft);
   }
 }
 
@@ -684,7 +790,7 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     std::vector<WordCall> fastCalls, plainCalls;
     {
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 2, "Holdings");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings");
       cardfields::LogoNameRun run;
       cardfields::LogoNameFinder().checkAddressNeighbour(fast.page(), fast.tree(), orientation,
                                                          fast.fields(), run);
@@ -692,7 +798,7 @@ TEST(LogoNameSeeded, AddressNeighbourEqualsAskingEachAddressLineInTurn) {
     }
     {
       cftest::ScopedWordLists lists;
-      lists.add(WordOp::General, 2, "Holdings");
+      lists.add(WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings");
       plainAddressNeighbour(plain, orientation);
       plainCalls = lists.calls();
     }

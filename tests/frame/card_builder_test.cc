@@ -8,20 +8,20 @@ namespace {
 
 using cftest::Box;
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 TEST(CardBuilder, LinesBoxesAndEntriesInDocumentOrder) {
   Card card;
   card.block(1001);
   card.line("ab", FIELD_TEL, Box{10, 20, 50, 40});
   card.block(0);
-  LineSpec spec;
-  spec.text = "xyz";
-  spec.charBoxes = {{5, 5, 9, 9}, {12, 6, 15, 10}, {20, 4, 24, 8}};
-  spec.box = Box{5, 4, 24, 10};
-  spec.direction = 3;
-  spec.active = 0;
-  LayoutNode* second = card.line(spec);
+  LineDraft draft;
+  draft.text = "xyz";
+  draft.charBoxes = {{5, 5, 9, 9}, {12, 6, 15, 10}, {20, 4, 24, 8}};
+  draft.box = Box{5, 4, 24, 10};
+  draft.direction = 3;
+  draft.active = 0;
+  LayoutNode* second = card.line(draft);
   card.emptyLine(FIELD_EMAIL);
   EXPECT_EQ(card.texts(), (std::vector<std::string>{"ab", "xyz", ""}));
   EXPECT_EQ(card.codes(), (std::vector<uint16_t>{FIELD_TEL, FIELD_UNASSIGNED, FIELD_EMAIL}));

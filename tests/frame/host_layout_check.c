@@ -14,6 +14,7 @@
 
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 
 #define CAT2(a, b) a##b
 #define CAT(a, b) CAT2(a, b)

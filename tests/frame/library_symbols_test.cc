@@ -153,10 +153,10 @@ TEST(LibrarySymbols, TheTestExecutablesWordListsComeFirstInTheLookupScope) {
   dlclose(lexorin);
 
   cftest::ScopedWordLists lists;
-  lists.add(cftest::WordOp::Turky, 7, "Ltd");
+  lists.add(cftest::WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd");
   auto byName = reinterpret_cast<Op>(dlsym(RTLD_DEFAULT, "WordSearchTurkyID"));
-  EXPECT_EQ(byName("Ltd", 7), 1);
-  EXPECT_TRUE(lists.asked(cftest::WordOp::Turky, 7, "Ltd"));
+  EXPECT_EQ(byName("Ltd", LEXORIN_TURKISH_FORMS), 1);
+  EXPECT_TRUE(lists.asked(cftest::WordOp::Turky, LEXORIN_TURKISH_FORMS, "Ltd"));
 }
 
 TEST(LibrarySymbols, TheLibrarysLookupsReachTheTestExecutablesWordLists) {

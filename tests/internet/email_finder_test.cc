@@ -93,11 +93,11 @@ TEST(EMailFinderPhoneLines, WhereTheAddressStartsAndWhenTheLineIsLeftAlone) {
 
 TEST(EMailFinderPhoneLines, UnrecognisedCharacterReadsAsAWordBreak) {
   cftest::Card card;
-  cftest::LineSpec spec;
-  spec.text = "Tel 2345 6789xab@cd.com";
-  spec.code = FIELD_TEL;
-  spec.unrecognised = {13};
-  card.line(spec);
+  cftest::LineDraft draft;
+  draft.text = "Tel 2345 6789xab@cd.com";
+  draft.code = FIELD_TEL;
+  draft.unrecognised = {13};
+  card.line(draft);
   FindEMailTemplet(card.tree(), card.fields(), 0);
   EXPECT_EQ(card.texts(), (Texts{"Tel 2345 6789x", "ab@cd.com"}));
   EXPECT_EQ(card.codes(), (Codes{FIELD_TEL, FIELD_EMAIL}));
@@ -127,10 +127,10 @@ TEST(EMailFinderUnassignedLines, UnrecognisedAtSignIsNoAddress) {
   for (int unrecognised : {2, 5}) {
     SCOPED_TRACE(unrecognised);
     cftest::Card card;
-    cftest::LineSpec spec;
-    spec.text = "ab@cd.net";
-    spec.unrecognised = {unrecognised};
-    card.line(spec);
+    cftest::LineDraft draft;
+    draft.text = "ab@cd.net";
+    draft.unrecognised = {unrecognised};
+    card.line(draft);
     FindEMailTemplet(card.tree(), card.fields(), 0);
     // The at sign read as a blank: no address. The full stop read as a
     // blank: still an address followed by "net".

@@ -414,29 +414,29 @@ CardPlan randomCard(uint64_t seed) {
   plan.card.blockStarts.push_back(0);
   for (int k = 0; k < lines; ++k) {
     if (k > 0 && rng.chance(20)) plan.card.blockStarts.push_back(k);
-    cftest::LineSpec spec;
-    spec.text = randomText(rng);
-    spec.code = rng.pick(kCodes);
-    const int n = static_cast<int>(spec.text.size());
+    cftest::LineDraft draft;
+    draft.text = randomText(rng);
+    draft.code = rng.pick(kCodes);
+    const int n = static_cast<int>(draft.text.size());
     for (int u = 0; n > 0 && u < static_cast<int>(rng.below(3)); ++u) {
-      if (rng.chance(40)) spec.unrecognised.push_back(static_cast<int>(rng.below(n)));
+      if (rng.chance(40)) draft.unrecognised.push_back(static_cast<int>(rng.below(n)));
     }
     // An at sign the recognizer did not recognise reads as a blank.
-    const size_t at = spec.text.find('@');
+    const size_t at = draft.text.find('@');
     if (at != std::string::npos && rng.chance(20)) {
-      spec.unrecognised.push_back(static_cast<int>(at));
+      draft.unrecognised.push_back(static_cast<int>(at));
     }
-    if (rng.chance(15)) spec.charCount = static_cast<int>(rng.below(16));
-    spec.direction = static_cast<uint8_t>(1 + rng.below(4));
+    if (rng.chance(15)) draft.charCount = static_cast<int>(rng.below(16));
+    draft.direction = static_cast<uint8_t>(1 + rng.below(4));
     // Now and then two lines on one row, or a line out of order.
     if (rng.chance(25)) {
       const int16_t top = static_cast<int16_t>(10 + 40 * rng.below(8));
       const int16_t left = static_cast<int16_t>(10 + 300 * rng.below(3));
       const int16_t width = static_cast<int16_t>(10 * (n > 0 ? n : 1));
-      spec.box = cftest::Box{left, top, static_cast<int16_t>(left + width - 1),
+      draft.box = cftest::Box{left, top, static_cast<int16_t>(left + width - 1),
                              static_cast<int16_t>(top + 19)};
     }
-    plan.card.lines.push_back(spec);
+    plan.card.lines.push_back(draft);
   }
   if (rng.chance(10)) plan.freeLeft = static_cast<int>(rng.below(3));
   return plan;
@@ -486,7 +486,7 @@ Outcome run(const CardPlan& plan, Run step) {
 
 std::string describe(const CardPlan& plan) {
   std::string out;
-  for (const cftest::LineSpec& l : plan.card.lines) {
+  for (const cftest::LineDraft& l : plan.card.lines) {
     out += ::testing::PrintToString(l.text) + " " + std::to_string(l.code) +
            "\n";
   }

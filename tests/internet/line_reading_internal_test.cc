@@ -42,12 +42,12 @@ TEST(LineReadingFromRawText, EqualsTheReadingOfTheLine) {
   cftest::CardStorage storage;
   for (int n = 0; n < 20000; ++n) {
     cftest::Card card(storage);
-    cftest::LineSpec spec;
-    spec.text = randomLine(rng);
-    for (size_t k = 0; k < spec.text.size(); ++k) {
-      if (rng.chance(3)) spec.unrecognised.push_back(static_cast<int>(k));
+    cftest::LineDraft draft;
+    draft.text = randomLine(rng);
+    for (size_t k = 0; k < draft.text.size(); ++k) {
+      if (rng.chance(3)) draft.unrecognised.push_back(static_cast<int>(k));
     }
-    const LayoutNode* line = card.line(spec);
+    const LayoutNode* line = card.line(draft);
     LineText read;
     memset(&read, 0x5A, sizeof read);
     const bool expected = read.read(line);
@@ -56,7 +56,7 @@ TEST(LineReadingFromRawText, EqualsTheReadingOfTheLine) {
     EXPECT_EQ(rawTextHoldsAtSign(line), strchr(raw, '@') != nullptr);
     LineText made;
     memset(&made, 0x5A, sizeof made);
-    SCOPED_TRACE(::testing::PrintToString(spec.text));
+    SCOPED_TRACE(::testing::PrintToString(draft.text));
     ASSERT_EQ(readFromRawText(raw, length, made), expected);
     EXPECT_EQ(memcmp(made.copy, read.copy, sizeof read.copy), 0);
     EXPECT_EQ(made.tokens.tokenCount, read.tokens.tokenCount);
@@ -96,10 +96,10 @@ TEST(LineReadingFromRawText, AtSignCountsOnlyWithinTheRawText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cftest::Card card;
-    cftest::LineSpec spec;
-    spec.text = c.text;
-    spec.unrecognised = c.unrecognised;
-    EXPECT_EQ(rawTextHoldsAtSign(card.line(spec)), c.holds);
+    cftest::LineDraft draft;
+    draft.text = c.text;
+    draft.unrecognised = c.unrecognised;
+    EXPECT_EQ(rawTextHoldsAtSign(card.line(draft)), c.holds);
   }
 }
 
@@ -123,25 +123,25 @@ TEST(RawTextWalk, EqualsTheRawTextAndItsFirstSigns) {
   for (int round = 0; round < 40; ++round) {
     for (const int n : lengths) {
       cftest::Card card(storage);
-      cftest::LineSpec spec;
+      cftest::LineDraft draft;
       for (int k = 0; k < n; ++k) {
-        spec.text += kSigns[rng.below(sizeof kSigns - 1)];
-        if (rng.chance(5)) spec.unrecognised.push_back(k);
+        draft.text += kSigns[rng.below(sizeof kSigns - 1)];
+        if (rng.chance(5)) draft.unrecognised.push_back(k);
       }
-      if (n > 0 && rng.chance(30)) spec.text[rng.below(n)] = '\0';
+      if (n > 0 && rng.chance(30)) draft.text[rng.below(n)] = '\0';
       // Now and then the only sign of its kind at the last place the text
       // holds, or one place past it.
       if (n > 0 && rng.chance(20)) {
-        std::replace(spec.text.begin(), spec.text.end(), 'h', 'x');
-        spec.text[std::min(n, 255 + static_cast<int>(rng.below(2))) - 1] = 'h';
+        std::replace(draft.text.begin(), draft.text.end(), 'h', 'x');
+        draft.text[std::min(n, 255 + static_cast<int>(rng.below(2))) - 1] = 'h';
       }
-      const LayoutNode* line = card.line(spec);
+      const LayoutNode* line = card.line(draft);
       char expected[kTextBufferSize];
       const int length = rawLineText(line, expected);
       char raw[kTextBufferSize];
       memset(raw, 0x5A, sizeof raw);
       RawTextSigns signs;
-      SCOPED_TRACE(::testing::PrintToString(spec.text));
+      SCOPED_TRACE(::testing::PrintToString(draft.text));
       ASSERT_EQ(readRawText(line, raw, signs), length);
       ASSERT_EQ(memcmp(raw, expected, static_cast<size_t>(length) + 1), 0);
       EXPECT_EQ(signs.firstH, firstOf(expected, "h"));

@@ -138,11 +138,11 @@ TEST(URLFinderShortLines, ShortEMailAndWebLinesLoseTheirLabel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cftest::Card card;
-    cftest::LineSpec spec;
-    spec.text = c.text;
-    spec.code = c.code;
-    spec.charCount = c.charCount;
-    card.line(spec);
+    cftest::LineDraft draft;
+    draft.text = c.text;
+    draft.code = c.code;
+    draft.charCount = c.charCount;
+    card.line(draft);
     EXPECT_EQ(FindURLTemplet(card.page(), card.tree(), card.fields(), 0), 0);
     EXPECT_EQ(card.codes(), (Codes{kNone}));
   }
@@ -289,11 +289,11 @@ TEST(URLFinderCountryCodes, WhichNeighboursCountAsEMailLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cftest::Card card;
-    cftest::LineSpec spec;
-    spec.text = "abcd.com.tw";
-    spec.box = lineBox;
-    spec.direction = c.direction;
-    LayoutNode* line = card.line(spec);
+    cftest::LineDraft draft;
+    draft.text = "abcd.com.tw";
+    draft.box = lineBox;
+    draft.direction = c.direction;
+    LayoutNode* line = card.line(draft);
     card.line("info@abcd.com", c.code, c.where);
     EXPECT_EQ(FindURLTemplet(card.page(), card.tree(), card.fields(), 0), 1);
     EXPECT_EQ(card.code(line), c.labelled ? FIELD_URL : FIELD_UNASSIGNED);

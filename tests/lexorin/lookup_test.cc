@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 #include "gtest/gtest.h"
 
 namespace {
@@ -52,185 +53,185 @@ constexpr Operation T = WordSearchTurkyID;
 // not leak into a list.
 TEST(LexorinLists, GeneralCompanyLists) {
   const Case cases[] = {
-      {"general", G, 1, "Inc", 1},        {"general", G, 1, "Ltd", 1},
-      {"general", G, 1, "Corp", 1},       {"general", G, 1, "Co", 1},
-      {"general", G, 1, "LLC", 1},        {"general", G, 1, "PLC", 1},
-      {"general", G, 1, "GmbH", 1},       {"general", G, 1, "PT", 1},
-      {"general", G, 1, "Tbk", 1},        {"general", G, 1, "CV", 1},
-      {"general", G, 1, "Pty", 1},        {"general", G, 1, "Sdn", 1},
-      {"general", G, 1, "Bhd", 1},        {"general", G, 1, "Pvt", 1},
-      {"general", G, 1, "Kft", 1},        {"general", G, 1, "OOO", 1},
-      {"general", G, 1, "Ltda", 1},       {"general", G, 1, "nv", 1},
-      {"general", G, 1, "pd", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Inc", 1},        {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Ltd", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Corp", 1},       {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Co", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "LLC", 1},        {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "PLC", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "GmbH", 1},       {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "PT", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Tbk", 1},        {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "CV", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Pty", 1},        {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Sdn", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Bhd", 1},        {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Pvt", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Kft", 1},        {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "OOO", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Ltda", 1},       {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "nv", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "pd", 1},
       // near misses and words of other lists
-      {"general", G, 1, "In", 0},         {"general", G, 1, "Incc", 0},
-      {"general", G, 1, "Lt", 0},         {"general", G, 1, "Ltd.", 0},
-      {"general", G, 1, "L.L.C", 0},      {"general", G, 1, "as", 0},
-      {"general", G, 1, "ab", 0},         {"general", G, 1, "Group", 0},
-      {"general", G, 1, "Street", 0},     {"general", G, 1, "John", 0},
-      {"general", G, 1, "trading", 0},
-      {"general", G, 78, "Enterprises", 1},   {"general", G, 78, "Group", 1},
-      {"general", G, 78, "Holdings", 1},  {"general", G, 78, "Industries", 1},
-      {"general", G, 78, "industrial", 1}, {"general", G, 78, "industry", 1},
-      {"general", G, 78, "Rep", 1},       {"general", G, 78, "Fa", 1},
-      {"general", G, 78, "pusat", 1},     {"general", G, 78, "Ltd", 0},
-      {"general", G, 78, "Groups", 0},    {"general", G, 78, "Road", 0},
-      {"general", G, 2, "Group", 1},      {"general", G, 2, "Holdings", 1},
-      {"general", G, 2, "Technologies", 1}, {"general", G, 2, "Industries", 1},
-      {"general", G, 2, "Bank", 1},       {"general", G, 2, "Ltd", 1},
-      {"general", G, 2, "GmbH", 1},       {"general", G, 2, "Consulting", 1},
-      {"general", G, 2, "Banks", 0},      {"general", G, 2, "Street", 0},
-      {"general", G, 2, "Smith", 0},      {"general", G, 2, "Jakarta", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "In", 0},         {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Incc", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Lt", 0},         {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Ltd.", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "L.L.C", 0},      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "as", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "ab", 0},         {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Group", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "Street", 0},     {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "John", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "trading", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Enterprises", 1},   {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Group", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Holdings", 1},  {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Industries", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "industrial", 1}, {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "industry", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Rep", 1},       {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Fa", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "pusat", 1},     {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Ltd", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Groups", 0},    {"general", G, LEXORIN_GENERAL_COMPANY_KEYWORDS, "Road", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Group", 1},      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Holdings", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Technologies", 1}, {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Industries", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Bank", 1},       {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Ltd", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "GmbH", 1},       {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Consulting", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Banks", 0},      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Street", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Smith", 0},      {"general", G, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Jakarta", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, GeneralPlaceWords) {
   const Case cases[] = {
-      {"general", G, 6, "Street", 1},  {"general", G, 6, "St", 1},
-      {"general", G, 6, "Rd", 1},      {"general", G, 6, "Avenue", 1},
-      {"general", G, 6, "Blvd", 1},    {"general", G, 6, "Suite", 1},
-      {"general", G, 6, "Floor", 1},   {"general", G, 6, "Bldg", 1},
-      {"general", G, 6, "Rue", 1},     {"general", G, 6, "Strasse", 1},
-      {"general", G, 6, "Via", 1},     {"general", G, 6, "Calle", 1},
-      {"general", G, 6, "Jl", 1},      {"general", G, 6, "Jalan", 1},
-      {"general", G, 6, "Lantai", 1},  {"general", G, 6, "Kecamatan", 1},
-      {"general", G, 6, "Jakarta", 1}, {"general", G, 6, "Surabaya", 1},
-      {"general", G, 6, "Aachen", 1},  {"general", G, 6, "Bordeaux", 1},
-      {"general", G, 6, "California", 1}, {"general", G, 6, "TX", 1},
-      {"general", G, 6, "Bavaria", 0}, {"general", G, 6, "Streeet", 0},
-      {"general", G, 6, "USA", 0},     {"general", G, 6, "Ltd", 0},
-      {"general", G, 6, "Inc", 0},     {"general", G, 6, "Corp", 0},
-      {"general", G, 6, "Company", 0}, {"general", G, 6, "Industrial", 0},
-      {"general", G, 6, "nv", 0},      {"general", G, 6, "pusat", 0},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Street", 1},  {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "St", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Rd", 1},      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Avenue", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Blvd", 1},    {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Suite", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Floor", 1},   {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Bldg", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Rue", 1},     {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Strasse", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Via", 1},     {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Calle", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Jl", 1},      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Jalan", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Lantai", 1},  {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Kecamatan", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Jakarta", 1}, {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Surabaya", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Aachen", 1},  {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Bordeaux", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "California", 1}, {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "TX", 1},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Bavaria", 0}, {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Streeet", 0},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "USA", 0},     {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Ltd", 0},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Inc", 0},     {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Corp", 0},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Company", 0}, {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "Industrial", 0},
+      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "nv", 0},      {"general", G, LEXORIN_GENERAL_PLACE_WORDS, "pusat", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, GeneralNameWords) {
   const Case cases[] = {
-      {"general", G, 12, "li", 1},      {"general", G, 12, "Ng", 1},
-      {"general", G, 12, "wu", 1},      {"general", G, 12, "Kim", 1},
-      {"general", G, 12, "Tanaka", 1},  {"general", G, 12, "Nguyen", 1},
-      {"general", G, 12, "Chan", 1},    {"general", G, 12, "xiaoming", 1},
-      {"general", G, 12, "jo", 1},      {"general", G, 12, "zz", 0},
-      {"general", G, 12, "xy", 0},      {"general", G, 12, "Smith", 0},
-      {"general", G, 14, "John", 1},    {"general", G, 14, "Mary", 1},
-      {"general", G, 14, "jennifer", 1}, {"general", G, 14, "Jhon", 0},
-      {"general", G, 14, "Ltd", 0},
-      {"general", G, 33, "Smith", 1},   {"general", G, 33, "O'Neill", 1},
-      {"general", G, 33, "Smithxq", 0},
-      {"general", G, 13, "Kowalski", 1}, {"general", G, 13, "Novak", 1},
-      {"general", G, 60, "Gupta", 1},   {"general", G, 60, "Iyer", 1},
-      {"general", G, 83, "Dewi", 1},    {"general", G, 83, "Handayani", 1},
-      {"general", G, 84, "Adebayo", 1}, {"general", G, 32, "Demir", 1},
-      {"general", G, 32, "\xC7" "elik", 1},  // Çelik
-      {"general", G, 60, "Street", 0},  {"general", G, 83, "Inc", 0},
-      {"general", G, 84, "trading", 0},
+      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "li", 1},      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "Ng", 1},
+      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "wu", 1},      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "Kim", 1},
+      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "Tanaka", 1},  {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "Nguyen", 1},
+      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "Chan", 1},    {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "xiaoming", 1},
+      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "jo", 1},      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "zz", 0},
+      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "xy", 0},      {"general", G, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "Smith", 0},
+      {"general", G, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "John", 1},    {"general", G, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "Mary", 1},
+      {"general", G, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "jennifer", 1}, {"general", G, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "Jhon", 0},
+      {"general", G, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "Ltd", 0},
+      {"general", G, LEXORIN_GENERAL_ENGLISH_SURNAMES, "Smith", 1},   {"general", G, LEXORIN_GENERAL_ENGLISH_SURNAMES, "O'Neill", 1},
+      {"general", G, LEXORIN_GENERAL_ENGLISH_SURNAMES, "Smithxq", 0},
+      {"general", G, LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, "Kowalski", 1}, {"general", G, LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, "Novak", 1},
+      {"general", G, LEXORIN_GENERAL_SOUTH_ASIAN_NAMES, "Gupta", 1},   {"general", G, LEXORIN_GENERAL_SOUTH_ASIAN_NAMES, "Iyer", 1},
+      {"general", G, LEXORIN_GENERAL_INDONESIAN_NAMES, "Dewi", 1},    {"general", G, LEXORIN_GENERAL_INDONESIAN_NAMES, "Handayani", 1},
+      {"general", G, LEXORIN_GENERAL_AFRICAN_NAMES, "Adebayo", 1}, {"general", G, LEXORIN_GENERAL_TURKIC_NAMES, "Demir", 1},
+      {"general", G, LEXORIN_GENERAL_TURKIC_NAMES, "\xC7" "elik", 1},  // Çelik
+      {"general", G, LEXORIN_GENERAL_SOUTH_ASIAN_NAMES, "Street", 0},  {"general", G, LEXORIN_GENERAL_INDONESIAN_NAMES, "Inc", 0},
+      {"general", G, LEXORIN_GENERAL_AFRICAN_NAMES, "trading", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, GeneralCompanyPhrases) {
   const Case cases[] = {
-      {"general", G, 95, "technology", 1}, {"general", G, 95, "trading", 1},
-      {"general", G, 95, "consulting", 1}, {"general", G, 95, "logistics", 1},
-      {"general", G, 95, "technolog", 0},  {"general", G, 95, "real estate", 0},
-      {"general", G, 95, "john", 0},
-      {"general", G, 96, "real estate", 1}, {"general", G, 96, "information technology", 1},
-      {"general", G, 96, "food beverage", 1}, {"general", G, 96, "hi tech", 1},
-      {"general", G, 96, "realestate", 0},  {"general", G, 96, "real  estate", 0},
-      {"general", G, 96, " real estate", 0}, {"general", G, 96, "real estate ", 0},
-      {"general", G, 96, "estate real", 0}, {"general", G, 96, "technology", 0},
-      {"general", G, 97, "research and development", 1},
-      {"general", G, 97, "oil and gas", 1}, {"general", G, 97, "import and export", 1},
-      {"general", G, 97, "research development", 0}, {"general", G, 97, "real estate", 0},
+      {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "technology", 1}, {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "trading", 1},
+      {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "consulting", 1}, {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "logistics", 1},
+      {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "technolog", 0},  {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "real estate", 0},
+      {"general", G, LEXORIN_GENERAL_ONE_WORD_PHRASES, "john", 0},
+      {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "real estate", 1}, {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "information technology", 1},
+      {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "food beverage", 1}, {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "hi tech", 1},
+      {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "realestate", 0},  {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "real  estate", 0},
+      {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, " real estate", 0}, {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "real estate ", 0},
+      {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "estate real", 0}, {"general", G, LEXORIN_GENERAL_TWO_WORD_PHRASES, "technology", 0},
+      {"general", G, LEXORIN_GENERAL_THREE_WORD_PHRASES, "research and development", 1},
+      {"general", G, LEXORIN_GENERAL_THREE_WORD_PHRASES, "oil and gas", 1}, {"general", G, LEXORIN_GENERAL_THREE_WORD_PHRASES, "import and export", 1},
+      {"general", G, LEXORIN_GENERAL_THREE_WORD_PHRASES, "research development", 0}, {"general", G, LEXORIN_GENERAL_THREE_WORD_PHRASES, "real estate", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, WesternEuropeanForms) {
   const Case cases[] = {
-      {"western", W, 1, "SA", 1},      {"western", W, 1, "SARL", 1},
-      {"western", W, 1, "SAS", 1},     {"western", W, 1, "EURL", 1},
-      {"western", W, 1, "SPRL", 1},    {"western", W, 1, "ASBL", 1},
-      {"western", W, 1, "S\xE0rl", 1},  // Sàrl
-      {"western", W, 1, "Ste", 1},     {"western", W, 1, "GmbH", 0},
-      {"western", W, 1, "S", 0},       {"western", W, 1, "SARLS", 0},
-      {"western", W, 16, "GmbH", 1},   {"western", W, 16, "AG", 1},
-      {"western", W, 16, "KG", 1},     {"western", W, 16, "OHG", 1},
-      {"western", W, 16, "UG", 1},     {"western", W, 16, "KGaA", 1},
-      {"western", W, 16, "eV", 1},     {"western", W, 16, "haftungsbeschr\xE4nkt", 1},
-      {"western", W, 16, "SARL", 0},   {"western", W, 16, "e", 0},
-      {"western", W, 16, "V", 0},
-      {"western", W, 31, "BV", 1},     {"western", W, 31, "NV", 1},
-      {"western", W, 31, "VOF", 1},    {"western", W, 31, "CV", 1},
-      {"western", W, 31, "BVBA", 1},   {"western", W, 31, "SA", 0},
-      {"western", W, 51, "SL", 1},     {"western", W, 51, "SLU", 1},
-      {"western", W, 51, "SAU", 1},    {"western", W, 51, "Coop", 1},
-      {"western", W, 51, "com", 1},    {"western", W, 51, "C\xED" "a", 1},  // Cía
-      {"western", W, 51, "SpA", 0},
-      {"western", W, 63, "SpA", 1},    {"western", W, 63, "Srl", 1},
-      {"western", W, 63, "Srls", 1},   {"western", W, 63, "Snc", 1},
-      {"western", W, 63, "Sas", 1},    {"western", W, 63, "SL", 0},
-      {"western", W, 70, "AS", 1},     {"western", W, 70, "ASA", 1},
-      {"western", W, 70, "AB", 1},     {"western", W, 70, "Oy", 1},
-      {"western", W, 70, "Oyj", 1},    {"western", W, 70, "ApS", 1},
-      {"western", W, 70, "hf", 1},     {"western", W, 70, "A/S", 0},
-      {"western", W, 70, "GmbH", 0},
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "SA", 1},      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "SARL", 1},
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "SAS", 1},     {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "EURL", 1},
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "SPRL", 1},    {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "ASBL", 1},
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "S\xE0rl", 1},  // Sàrl
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "Ste", 1},     {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "GmbH", 0},
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "S", 0},       {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "SARLS", 0},
+      {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "GmbH", 1},   {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "AG", 1},
+      {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "KG", 1},     {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "OHG", 1},
+      {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "UG", 1},     {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "KGaA", 1},
+      {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "eV", 1},     {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "haftungsbeschr\xE4nkt", 1},
+      {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "SARL", 0},   {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "e", 0},
+      {"western", W, LEXORIN_WESTERN_GERMAN_FORMS, "V", 0},
+      {"western", W, LEXORIN_WESTERN_DUTCH_FORMS, "BV", 1},     {"western", W, LEXORIN_WESTERN_DUTCH_FORMS, "NV", 1},
+      {"western", W, LEXORIN_WESTERN_DUTCH_FORMS, "VOF", 1},    {"western", W, LEXORIN_WESTERN_DUTCH_FORMS, "CV", 1},
+      {"western", W, LEXORIN_WESTERN_DUTCH_FORMS, "BVBA", 1},   {"western", W, LEXORIN_WESTERN_DUTCH_FORMS, "SA", 0},
+      {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "SL", 1},     {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "SLU", 1},
+      {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "SAU", 1},    {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "Coop", 1},
+      {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "com", 1},    {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "C\xED" "a", 1},  // Cía
+      {"western", W, LEXORIN_WESTERN_SPANISH_FORMS, "SpA", 0},
+      {"western", W, LEXORIN_WESTERN_ITALIAN_FORMS, "SpA", 1},    {"western", W, LEXORIN_WESTERN_ITALIAN_FORMS, "Srl", 1},
+      {"western", W, LEXORIN_WESTERN_ITALIAN_FORMS, "Srls", 1},   {"western", W, LEXORIN_WESTERN_ITALIAN_FORMS, "Snc", 1},
+      {"western", W, LEXORIN_WESTERN_ITALIAN_FORMS, "Sas", 1},    {"western", W, LEXORIN_WESTERN_ITALIAN_FORMS, "SL", 0},
+      {"western", W, LEXORIN_WESTERN_AS_FORMS, "AS", 1},     {"western", W, LEXORIN_WESTERN_AS_FORMS, "ASA", 1},
+      {"western", W, LEXORIN_WESTERN_AS_FORMS, "AB", 1},     {"western", W, LEXORIN_WESTERN_AS_FORMS, "Oy", 1},
+      {"western", W, LEXORIN_WESTERN_AS_FORMS, "Oyj", 1},    {"western", W, LEXORIN_WESTERN_AS_FORMS, "ApS", 1},
+      {"western", W, LEXORIN_WESTERN_AS_FORMS, "hf", 1},     {"western", W, LEXORIN_WESTERN_AS_FORMS, "A/S", 0},
+      {"western", W, LEXORIN_WESTERN_AS_FORMS, "GmbH", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, WesternEuropeanNames) {
   const Case cases[] = {
-      {"western", W, 14, "Jean", 1},     {"western", W, 14, "Dupont", 1},
-      {"western", W, 33, "Hans", 1},     {"western", W, 33, "M\xFCller", 1},  // Müller
-      {"western", W, 48, "Garc\xED" "a", 1},  // García
-      {"western", W, 48, "Jos\xE9", 1},    // José
-      {"western", W, 74, "Giuseppe", 1}, {"western", W, 74, "Rossi", 1},
-      {"western", W, 74, "Jansen", 1},   {"western", W, 14, "GmbH", 0},
-      {"western", W, 33, "Strasse", 0},  {"western", W, 48, "trading", 0},
+      {"western", W, LEXORIN_WESTERN_FRENCH_NAMES, "Jean", 1},     {"western", W, LEXORIN_WESTERN_FRENCH_NAMES, "Dupont", 1},
+      {"western", W, LEXORIN_WESTERN_GERMAN_NAMES, "Hans", 1},     {"western", W, LEXORIN_WESTERN_GERMAN_NAMES, "M\xFCller", 1},  // Müller
+      {"western", W, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES, "Garc\xED" "a", 1},  // García
+      {"western", W, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES, "Jos\xE9", 1},    // José
+      {"western", W, LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, "Giuseppe", 1}, {"western", W, LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, "Rossi", 1},
+      {"western", W, LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, "Jansen", 1},   {"western", W, LEXORIN_WESTERN_FRENCH_NAMES, "GmbH", 0},
+      {"western", W, LEXORIN_WESTERN_GERMAN_NAMES, "Strasse", 0},  {"western", W, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES, "trading", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, EastEuropeanForms) {
   const Case cases[] = {
-      {"eastern", E, 22, "sp", 1},    {"eastern", E, 22, "zoo", 1},
-      {"eastern", E, 22, "SA", 1},    {"eastern", E, 22, "sro", 1},
-      {"eastern", E, 22, "spol", 1},  {"eastern", E, 22, "Kft", 1},
-      {"eastern", E, 22, "Zrt", 1},   {"eastern", E, 22, "Nyrt", 1},
-      {"eastern", E, 22, "Bt", 1},    {"eastern", E, 22, "doo", 1},
-      {"eastern", E, 22, "dd", 1},    {"eastern", E, 22, "SRL", 1},
-      {"eastern", E, 22, "sc", 1},
-      {"eastern", E, 22, "sp\xF3\xB3ka", 1},  // spółka
-      {"eastern", E, 22, "z", 0},     {"eastern", E, 22, "o", 0},
-      {"eastern", E, 22, "OOD", 0},
-      {"eastern", E, 7, "OOD", 1},    {"eastern", E, 7, "EOOD", 1},
-      {"eastern", E, 7, "UAB", 1},    {"eastern", E, 7, "AS", 1},
-      {"eastern", E, 7, "OOO", 1},    {"eastern", E, 7, "ZAO", 1},
-      {"eastern", E, 7, "OAO", 1},    {"eastern", E, 7, "PAO", 1},
-      {"eastern", E, 7, "SIA", 1},    {"eastern", E, 7, "Kft", 0},
-      {"eastern", E, 7, "GmbH", 0},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "sp", 1},    {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "zoo", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "SA", 1},    {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "sro", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "spol", 1},  {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Kft", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Zrt", 1},   {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Nyrt", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Bt", 1},    {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "doo", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "dd", 1},    {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "SRL", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "sc", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "sp\xF3\xB3ka", 1},  // spółka
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "z", 0},     {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "o", 0},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "OOD", 0},
+      {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "OOD", 1},    {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "EOOD", 1},
+      {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "UAB", 1},    {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "AS", 1},
+      {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "OOO", 1},    {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "ZAO", 1},
+      {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "OAO", 1},    {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "PAO", 1},
+      {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "SIA", 1},    {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "Kft", 0},
+      {"eastern", E, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "GmbH", 0},
   };
   expectAll(cases, std::size(cases));
 }
 
 TEST(LexorinLists, TurkishFormsAndPhrases) {
   const Case cases[] = {
-      {"turkish", T, 7, "A\xDE", 1},          // AŞ
-      {"turkish", T, 7, "Ltd", 1},
-      {"turkish", T, 7, "\xDEti", 1},         // Şti
-      {"turkish", T, 7, "Tic", 1},            {"turkish", T, 7, "San", 1},
-      {"turkish", T, 7, "ve", 0},             {"turkish", T, 7, "GmbH", 0},
-      {"turkish", T, 12, "in\xFE" "aat", 1},     // inşaat
-      {"turkish", T, 12, "turizm", 1},        {"turkish", T, 12, "tekstil", 1},
-      {"turkish", T, 12, "g\xFD" "da", 1},    // gıda
-      {"turkish", T, 12, "limited \xFE" "irketi", 0},
-      {"turkish", T, 13, "limited \xFE" "irketi", 1},  // limited şirketi
-      {"turkish", T, 13, "d\xFD\xFE ticaret", 1},       // dış ticaret
-      {"turkish", T, 13, "dis ticaret", 0},   {"turkish", T, 13, "in\xFE" "aat", 0},
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "A\xDE", 1},          // AŞ
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "Ltd", 1},
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xDEti", 1},         // Şti
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "Tic", 1},            {"turkish", T, LEXORIN_TURKISH_FORMS, "San", 1},
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "ve", 0},             {"turkish", T, LEXORIN_TURKISH_FORMS, "GmbH", 0},
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "in\xFE" "aat", 1},     // inşaat
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "turizm", 1},        {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "tekstil", 1},
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "g\xFD" "da", 1},    // gıda
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "limited \xFE" "irketi", 0},
+      {"turkish", T, LEXORIN_TURKISH_TWO_WORD_PHRASES, "limited \xFE" "irketi", 1},  // limited şirketi
+      {"turkish", T, LEXORIN_TURKISH_TWO_WORD_PHRASES, "d\xFD\xFE ticaret", 1},       // dış ticaret
+      {"turkish", T, LEXORIN_TURKISH_TWO_WORD_PHRASES, "dis ticaret", 0},   {"turkish", T, LEXORIN_TURKISH_TWO_WORD_PHRASES, "in\xFE" "aat", 0},
   };
   expectAll(cases, std::size(cases));
 }
@@ -239,31 +240,31 @@ TEST(LexorinLists, TurkishFormsAndPhrases) {
 // with a case partner in one page and not in another.
 TEST(LexorinFolding, AsciiAndCodePageLetters) {
   const Case cases[] = {
-      {"general", G, 1, "GMBH", 1},           {"general", G, 1, "gmbh", 1},
-      {"general", G, 1, "gMbH", 1},
-      {"general", G, 1, "LT\xC9" "E", 1},     // LTÉE, 1252
-      {"general", G, 1, "lt\xE9" "e", 1},     // ltée
-      {"western", W, 33, "M\xDCLLER", 1},     // MÜLLER, 1252
-      {"western", W, 1, "S\xC0RL", 1},        // SÀRL
-      {"western", W, 1, "\xC9TABLISSEMENTS", 1},
-      {"eastern", E, 22, "SP\xD3\xA3KA", 1},  // SPÓŁKA, 1250: A3 is Ł
-      {"eastern", E, 22, "Sp\xF3\xB3ka", 1},
-      {"eastern", E, 22, "DRU\x8ESTVO", 1},   // DRUŽSTVO, 1250: 8E is Ž
-      {"eastern", E, 22, "dru\x9Estvo", 1},
-      {"turkish", T, 7, "\xDET\xDD", 1},      // ŞTİ
-      {"turkish", T, 7, "\xDETI", 1},         // ŞTI
-      {"turkish", T, 7, "\xFEti", 1},         // şti
-      {"turkish", T, 7, "\xFEt\xFD", 1},      // ştı
-      {"turkish", T, 7, "\xFE" "TI", 1},      // şTI
-      {"turkish", T, 7, "STI", 1},
-      {"turkish", T, 12, "\xFDn\xFE" "aat", 1},  // "İNŞAAT" lowered byte by byte
-      {"turkish", T, 12, "\xDDN\xDE" "AAT", 1},  // İNŞAAT
-      {"turkish", T, 12, "GIDA", 1},          {"turkish", T, 12, "G\xDD" "DA", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "GMBH", 1},           {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "gmbh", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "gMbH", 1},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "LT\xC9" "E", 1},     // LTÉE, 1252
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "lt\xE9" "e", 1},     // ltée
+      {"western", W, LEXORIN_WESTERN_GERMAN_NAMES, "M\xDCLLER", 1},     // MÜLLER, 1252
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "S\xC0RL", 1},        // SÀRL
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "\xC9TABLISSEMENTS", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "SP\xD3\xA3KA", 1},  // SPÓŁKA, 1250: A3 is Ł
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Sp\xF3\xB3ka", 1},
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "DRU\x8ESTVO", 1},   // DRUŽSTVO, 1250: 8E is Ž
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "dru\x9Estvo", 1},
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xDET\xDD", 1},      // ŞTİ
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xDETI", 1},         // ŞTI
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xFEti", 1},         // şti
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xFEt\xFD", 1},      // ştı
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xFE" "TI", 1},      // şTI
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "STI", 1},
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "\xFDn\xFE" "aat", 1},  // "İNŞAAT" lowered byte by byte
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "\xDDN\xDE" "AAT", 1},  // İNŞAAT
+      {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "GIDA", 1},          {"turkish", T, LEXORIN_TURKISH_ONE_WORD_PHRASES, "G\xDD" "DA", 1},
       // Exact otherwise: accents and code-page letters must match.
-      {"general", G, 1, "ltee", 1},           {"general", G, 1, "lt\xE8" "e", 0},  // ltèe
-      {"western", W, 1, "S\xC1RL", 0},        // SÁRL
-      {"eastern", E, 22, "SP\xD3LKA", 0},     // SPÓLKA
-      {"turkish", T, 7, "\xDE" "TU", 0},
+      {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "ltee", 1},           {"general", G, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "lt\xE8" "e", 0},  // ltèe
+      {"western", W, LEXORIN_WESTERN_FRENCH_FORMS, "S\xC1RL", 0},        // SÁRL
+      {"eastern", E, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "SP\xD3LKA", 0},     // SPÓLKA
+      {"turkish", T, LEXORIN_TURKISH_FORMS, "\xDE" "TU", 0},
   };
   expectAll(cases, std::size(cases));
 }
@@ -281,10 +282,10 @@ TEST(LexorinBounds, NullEmptyAndUnknownLists) {
     }
   }
   // A list number of one family is unknown to another.
-  EXPECT_EQ(WordSearchID("gmbh", 16), 0);
-  EXPECT_EQ(WordSearchEupID("gmbh", 16), 1);
-  EXPECT_EQ(WordSearchEstEupID("ood", 70), 0);
-  EXPECT_EQ(WordSearchTurkyID("ltd", 1), 0);
+  EXPECT_EQ(WordSearchID("gmbh", LEXORIN_WESTERN_GERMAN_FORMS), 0);
+  EXPECT_EQ(WordSearchEupID("gmbh", LEXORIN_WESTERN_GERMAN_FORMS), 1);
+  EXPECT_EQ(WordSearchEstEupID("ood", LEXORIN_WESTERN_AS_FORMS), 0);
+  EXPECT_EQ(WordSearchTurkyID("ltd", LEXORIN_GENERAL_COMPANY_DESIGNATORS), 0);
 }
 
 // Lookups share no state: threads asking at once get the answers one thread
@@ -358,11 +359,11 @@ TEST_F(GuardedWords, LongWordsAnswerZeroWithoutReadingPastTheirEnd) {
 }
 
 TEST_F(GuardedWords, ShortWordsAtTheGuardAreFound) {
-  EXPECT_EQ(WordSearchID(atGuard("gmbh", 5), 1), 1);
-  EXPECT_EQ(WordSearchID(atGuard("real estate", 12), 96), 1);
-  EXPECT_EQ(WordSearchEstEupID(atGuard("kft", 4), 22), 1);
-  EXPECT_EQ(WordSearchTurkyID(atGuard("\xDE" "ti", 4), 7), 1);
-  EXPECT_EQ(WordSearchEupID(atGuard("x", 2), 70), 0);
+  EXPECT_EQ(WordSearchID(atGuard("gmbh", 5), LEXORIN_GENERAL_COMPANY_DESIGNATORS), 1);
+  EXPECT_EQ(WordSearchID(atGuard("real estate", 12), LEXORIN_GENERAL_TWO_WORD_PHRASES), 1);
+  EXPECT_EQ(WordSearchEstEupID(atGuard("kft", 4), LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS), 1);
+  EXPECT_EQ(WordSearchTurkyID(atGuard("\xDE" "ti", 4), LEXORIN_TURKISH_FORMS), 1);
+  EXPECT_EQ(WordSearchEupID(atGuard("x", 2), LEXORIN_WESTERN_AS_FORMS), 0);
 }
 
 // Stronger than the contract: a lookup reads at most 256 bytes, so even an
@@ -370,10 +371,10 @@ TEST_F(GuardedWords, ShortWordsAtTheGuardAreFound) {
 TEST_F(GuardedWords, UnterminatedRunsAreReadAtMost256Bytes) {
   const std::string run(256, 'a');
   const char* guarded = atGuard(run.data(), run.size());
-  EXPECT_EQ(WordSearchID(guarded, 14), 0);
-  EXPECT_EQ(WordSearchEupID(guarded, 74), 0);
-  EXPECT_EQ(WordSearchEstEupID(guarded, 22), 0);
-  EXPECT_EQ(WordSearchTurkyID(guarded, 13), 0);
+  EXPECT_EQ(WordSearchID(guarded, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES), 0);
+  EXPECT_EQ(WordSearchEupID(guarded, LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES), 0);
+  EXPECT_EQ(WordSearchEstEupID(guarded, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS), 0);
+  EXPECT_EQ(WordSearchTurkyID(guarded, LEXORIN_TURKISH_TWO_WORD_PHRASES), 0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The generated tables: the invariants the lookup relies on (groups by
 // length, strictly ascending and so free of duplicates, every byte already
 // folded, zero padding after the last group; an index that holds every entry
-// once, reachable from its home slot, and keeps empty slots), every entry found through the exported operation in any letter
-// case, the list numbers the finders ask, and the sizes the lists promise.
+// once, reachable from its home slot, and keeps empty slots), every entry
+// found through the exported operation in any letter case, the lists the
+// finders ask by name (lexorin_lists.h), and the sizes the lists promise.
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 #include "gtest/gtest.h"
 #include "word_hash.h"
 #include "word_tables.h"
@@ -20,21 +22,56 @@ using lexorin::WordFamily;
 using lexorin::WordList;
 using Operation = int32_t (*)(const char*, int32_t);
 
+// A list the finders ask, by its name in lexorin_lists.h, and the file
+// that says what it holds.
+struct NamedList {
+  int32_t number;
+  const char* source;
+};
+
 struct FamilyUnderTest {
   const WordFamily* family;
   Operation op;
   lexorin::CodePage page;
-  std::vector<int32_t> numbers;  // the lists the finders ask
+  std::vector<NamedList> lists;  // ascending numbers
 };
 
 const std::vector<FamilyUnderTest>& families() {
   static const std::vector<FamilyUnderTest> all = {
       {&lexorin::kGeneralFamily, WordSearchID, lexorin::CodePage::k1252,
-       {1, 2, 6, 12, 13, 14, 32, 33, 60, 78, 83, 84, 95, 96, 97}},
+        {{LEXORIN_GENERAL_COMPANY_DESIGNATORS, "general/001-company-designators.txt"},
+         {LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "general/002-company-name-endings.txt"},
+         {LEXORIN_GENERAL_PLACE_WORDS, "general/006-place-words.txt"},
+         {LEXORIN_GENERAL_EAST_ASIAN_NAMES, "general/012-east-asian-names.txt"},
+         {LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, "general/013-central-european-names.txt"},
+         {LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "general/014-english-given-names.txt"},
+         {LEXORIN_GENERAL_TURKIC_NAMES, "general/032-turkic-names.txt"},
+         {LEXORIN_GENERAL_ENGLISH_SURNAMES, "general/033-english-surnames.txt"},
+         {LEXORIN_GENERAL_SOUTH_ASIAN_NAMES, "general/060-south-asian-names.txt"},
+         {LEXORIN_GENERAL_COMPANY_KEYWORDS, "general/078-company-keywords.txt"},
+         {LEXORIN_GENERAL_INDONESIAN_NAMES, "general/083-indonesian-names.txt"},
+         {LEXORIN_GENERAL_AFRICAN_NAMES, "general/084-african-names.txt"},
+         {LEXORIN_GENERAL_ONE_WORD_PHRASES, "general/095-company-phrases-one-word.txt"},
+         {LEXORIN_GENERAL_TWO_WORD_PHRASES, "general/096-company-phrases-two-words.txt"},
+         {LEXORIN_GENERAL_THREE_WORD_PHRASES, "general/097-company-phrases-three-words.txt"}}},
       {&lexorin::kWesternFamily, WordSearchEupID, lexorin::CodePage::k1252,
-       {1, 14, 16, 31, 33, 48, 51, 63, 70, 74}},
-      {&lexorin::kEasternFamily, WordSearchEstEupID, lexorin::CodePage::k1250, {7, 22}},
-      {&lexorin::kTurkishFamily, WordSearchTurkyID, lexorin::CodePage::k1254, {7, 12, 13}},
+        {{LEXORIN_WESTERN_FRENCH_FORMS, "western/001-french-belgian-forms.txt"},
+         {LEXORIN_WESTERN_FRENCH_NAMES, "western/014-french-names.txt"},
+         {LEXORIN_WESTERN_GERMAN_FORMS, "western/016-german-forms.txt"},
+         {LEXORIN_WESTERN_DUTCH_FORMS, "western/031-dutch-forms.txt"},
+         {LEXORIN_WESTERN_GERMAN_NAMES, "western/033-german-names.txt"},
+         {LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES, "western/048-spanish-portuguese-names.txt"},
+         {LEXORIN_WESTERN_SPANISH_FORMS, "western/051-spanish-forms.txt"},
+         {LEXORIN_WESTERN_ITALIAN_FORMS, "western/063-italian-forms.txt"},
+         {LEXORIN_WESTERN_AS_FORMS, "western/070-as-family-forms.txt"},
+         {LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, "western/074-italian-dutch-nordic-names.txt"}}},
+      {&lexorin::kEasternFamily, WordSearchEstEupID, lexorin::CodePage::k1250,
+        {{LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "eastern/007-east-european-forms.txt"},
+         {LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "eastern/022-central-european-forms.txt"}}},
+      {&lexorin::kTurkishFamily, WordSearchTurkyID, lexorin::CodePage::k1254,
+        {{LEXORIN_TURKISH_FORMS, "turkish/007-turkish-forms.txt"},
+         {LEXORIN_TURKISH_ONE_WORD_PHRASES, "turkish/012-turkish-phrases-one-word.txt"},
+         {LEXORIN_TURKISH_TWO_WORD_PHRASES, "turkish/013-turkish-phrases-two-words.txt"}}},
   };
   return all;
 }
@@ -53,15 +90,19 @@ std::vector<std::string> entriesOf(const WordList& list) {
   return out;
 }
 
+// The families hold exactly the named lists, each read from the file its
+// name stands for.
 TEST(LexorinTables, FamiliesHoldExactlyTheListsTheFindersAsk) {
   for (const FamilyUnderTest& f : families()) {
     SCOPED_TRACE(f.family->name);
     EXPECT_EQ(f.family->codePage, f.page);
     EXPECT_EQ(f.family->fold, &lexorin::foldTableOf(f.page));
-    std::vector<int32_t> numbers;
-    for (int32_t i = 0; i < f.family->listCount; ++i) numbers.push_back(f.family->lists[i].number);
-    EXPECT_EQ(numbers, f.numbers);
-    EXPECT_EQ(f.family->slotCount, f.numbers.back() + 1);
+    ASSERT_EQ(f.family->listCount, static_cast<int32_t>(f.lists.size()));
+    for (int32_t i = 0; i < f.family->listCount; ++i) {
+      EXPECT_EQ(f.family->lists[i].number, f.lists[i].number);
+      EXPECT_STREQ(f.family->lists[i].source, f.lists[i].source);
+    }
+    EXPECT_EQ(f.family->slotCount, f.lists.back().number + 1);
     for (int32_t slot = 0; slot < f.family->slotCount; ++slot) {
       const WordList* list = f.family->slots[slot];
       if (list == nullptr) continue;
@@ -246,16 +287,22 @@ size_t countOf(const WordFamily& family, int32_t number) {
 
 // The vocabularies a business-card reader needs, by size.
 TEST(LexorinTables, VocabulariesAreLargeEnough) {
-  EXPECT_GE(countOf(lexorin::kGeneralFamily, 6), 300u);
-  const size_t phrases = countOf(lexorin::kGeneralFamily, 95) +
-                         countOf(lexorin::kGeneralFamily, 96) +
-                         countOf(lexorin::kGeneralFamily, 97);
+  EXPECT_GE(countOf(lexorin::kGeneralFamily, LEXORIN_GENERAL_PLACE_WORDS), 300u);
+  const size_t phrases = countOf(lexorin::kGeneralFamily, LEXORIN_GENERAL_ONE_WORD_PHRASES) +
+                         countOf(lexorin::kGeneralFamily, LEXORIN_GENERAL_TWO_WORD_PHRASES) +
+                         countOf(lexorin::kGeneralFamily, LEXORIN_GENERAL_THREE_WORD_PHRASES);
   EXPECT_GE(phrases, 300u);
   std::set<std::string> names;
-  for (int32_t n : {12, 13, 14, 32, 33, 60, 83, 84}) {
+  for (int32_t n :
+       {LEXORIN_GENERAL_EAST_ASIAN_NAMES, LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES,
+        LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, LEXORIN_GENERAL_TURKIC_NAMES,
+        LEXORIN_GENERAL_ENGLISH_SURNAMES, LEXORIN_GENERAL_SOUTH_ASIAN_NAMES,
+        LEXORIN_GENERAL_INDONESIAN_NAMES, LEXORIN_GENERAL_AFRICAN_NAMES}) {
     for (const std::string& e : entriesOf(*lexorin::kGeneralFamily.slots[n])) names.insert(e);
   }
-  for (int32_t n : {14, 33, 48, 74}) {
+  for (int32_t n : {LEXORIN_WESTERN_FRENCH_NAMES, LEXORIN_WESTERN_GERMAN_NAMES,
+                    LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES,
+                    LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES}) {
     for (const std::string& e : entriesOf(*lexorin::kWesternFamily.slots[n])) names.insert(e);
   }
   EXPECT_GE(names.size(), 10000u);
@@ -264,9 +311,9 @@ TEST(LexorinTables, VocabulariesAreLargeEnough) {
 // Company designators and keywords stay out of the place words, except the
 // county abbreviation "co"; otherwise the keyword finder would pass over them.
 TEST(LexorinTables, PlaceWordsHoldNoCompanyKeywords) {
-  const WordList& places = *lexorin::kGeneralFamily.slots[6];
+  const WordList& places = *lexorin::kGeneralFamily.slots[LEXORIN_GENERAL_PLACE_WORDS];
   std::vector<std::string> shared;
-  for (int32_t n : {1, 78}) {
+  for (int32_t n : {LEXORIN_GENERAL_COMPANY_DESIGNATORS, LEXORIN_GENERAL_COMPANY_KEYWORDS}) {
     for (const std::string& e : entriesOf(*lexorin::kGeneralFamily.slots[n])) {
       if (WordSearchID(e.c_str(), places.number) != 0) shared.push_back(e);
     }

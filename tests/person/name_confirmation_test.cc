@@ -29,17 +29,17 @@ class NameConfirmation : public ::testing::Test {
  protected:
   LayoutNode* place(const std::string& text, uint16_t code, int16_t column,
                     int row, uint8_t direction = 1, int16_t active = 1) {
-    cftest::LineSpec spec;
-    spec.text = text;
-    spec.code = code;
+    cftest::LineDraft draft;
+    draft.text = text;
+    draft.code = code;
     const int16_t top = static_cast<int16_t>(10 + 40 * row);
     const int chars = text.empty() ? 1 : static_cast<int>(text.size());
-    spec.box = cftest::Box{column, top,
+    draft.box = cftest::Box{column, top,
                            static_cast<int16_t>(column + 10 * chars - 1),
                            static_cast<int16_t>(top + 19)};
-    spec.direction = direction;
-    spec.active = active;
-    return card().line(spec);
+    draft.direction = direction;
+    draft.active = active;
+    return card().line(draft);
   }
   LayoutNode* left(const std::string& text, uint16_t code, int row) {
     return place(text, code, kLeftColumn, row);
@@ -56,7 +56,7 @@ class NameConfirmation : public ::testing::Test {
   LayoutNode* promotableBait() {
     LayoutNode* bait = left("Smith Jr", FIELD_UNASSIGNED, 8);
     left("Director", FIELD_TITLE2, 9);
-    lists.add(WordOp::General, 14, "Smith");
+    lists.add(WordOp::General, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "Smith");
     return bait;
   }
   int32_t run(int32_t language = 1) {
@@ -133,14 +133,14 @@ TEST_F(NameConfirmation, ShortLocalPartCountsOnlyWhenList12KnowsIt) {
   for (bool known : {false, true}) {
     newCard();
     cftest::ScopedWordLists fresh;
-    if (known) fresh.add(WordOp::General, 12, "jo");
+    if (known) fresh.add(WordOp::General, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "jo");
     email("Jo@acme.com", 11);
     email("mary.smith@acme.com", 12);
     right("Mary Smith", FIELD_NAME, 0);
     // A 2-character local part not in list 12 gives way to the next e-mail
     // line, whose local part confirms the name; a known one is kept.
     EXPECT_EQ(run(), known ? 0 : 1) << known;
-    EXPECT_TRUE(fresh.asked(WordOp::General, 12, "jo"));
+    EXPECT_TRUE(fresh.asked(WordOp::General, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "jo"));
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(NameConfirmation, OneSupportedNameLineStandsAndNothingIsPromoted) {
 
 TEST_F(NameConfirmation, WithoutNameLineMatchingCandidatesBecomeTheNameButResultIsZero) {
   email("john.smith@acme.com");
-  lists.add(WordOp::General, 14, {"Smith", "John"});
+  lists.add(WordOp::General, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, {"Smith", "John"});
   // Alone on the card: neighbours do not matter without a name line.
   LayoutNode* first = left("Smith Jr", FIELD_UNASSIGNED, 0);
   LayoutNode* other = left("Sales", FIELD_UNASSIGNED, 3);
@@ -364,7 +364,7 @@ TEST_F(NameConfirmation, CandidateContextBesideOneNameLine) {
   for (const Case& c : cases) {
     newCard();
     cftest::ScopedWordLists fresh;
-    fresh.add(WordOp::General, 14, "Smith");
+    fresh.add(WordOp::General, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "Smith");
     email("john.smith@acme.com");
     if (c.aboveCandidate != kNoLine) {
       left(text(c.aboveCandidate), c.aboveCandidate, 4);
@@ -392,7 +392,7 @@ TEST_F(NameConfirmation, CandidateContextBesideOneNameLine) {
 // speaks for it.
 TEST_F(NameConfirmation, TitleBetweenNameLineAndCandidateSupportsIt) {
   email("john.smith@acme.com");
-  lists.add(WordOp::General, 14, "Smith");
+  lists.add(WordOp::General, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "Smith");
   LayoutNode* name = left("Reception", FIELD_NAME, 3);
   LayoutNode* title = left("Director", FIELD_TITLE, 4);
   LayoutNode* candidate = left("Smith Jr", FIELD_UNASSIGNED, 5);
@@ -404,7 +404,7 @@ TEST_F(NameConfirmation, TitleBetweenNameLineAndCandidateSupportsIt) {
 
 TEST_F(NameConfirmation, EveryAcceptedCandidateIsPromotedInOneCall) {
   email("john.smith@acme.com");
-  lists.add(WordOp::General, 14, {"Smith", "John"});
+  lists.add(WordOp::General, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, {"Smith", "John"});
   left("Acme Ltd", FIELD_COMPANY, 0);
   LayoutNode* first = left("Smith Jr", FIELD_UNASSIGNED, 1);
   LayoutNode* name = right("Reception", FIELD_NAME, 1);
@@ -490,10 +490,16 @@ TEST_F(NameConfirmation, CandidateTokenMatch) {
 TEST_F(NameConfirmation, NameWordTestAsksTheTwelveListsInOrder) {
   const std::vector<WordCall> lists12 = [] {
     std::vector<WordCall> out;
-    for (int32_t list : {14, 12, 60, 83, 33, 84, 13, 32}) {
+    for (int32_t list :
+         {LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, LEXORIN_GENERAL_EAST_ASIAN_NAMES,
+          LEXORIN_GENERAL_SOUTH_ASIAN_NAMES, LEXORIN_GENERAL_INDONESIAN_NAMES,
+          LEXORIN_GENERAL_ENGLISH_SURNAMES, LEXORIN_GENERAL_AFRICAN_NAMES,
+          LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, LEXORIN_GENERAL_TURKIC_NAMES}) {
       out.push_back({WordOp::General, list, ""});
     }
-    for (int32_t list : {14, 48, 74, 33}) {
+    for (int32_t list :
+         {LEXORIN_WESTERN_FRENCH_NAMES, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES,
+          LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, LEXORIN_WESTERN_GERMAN_NAMES}) {
       out.push_back({WordOp::Eup, list, ""});
     }
     return out;
@@ -546,7 +552,7 @@ TEST_F(NameConfirmation, NameWordTestTakesTheTokenAsExtractedOrTheLocalPart) {
   for (const Case& c : cases) {
     newCard();
     cftest::ScopedWordLists fresh;
-    fresh.add(WordOp::General, 13, c.listed);
+    fresh.add(WordOp::General, LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, c.listed);
     email("john.smith@acme.com");
     LayoutNode* line = left(c.text, FIELD_UNASSIGNED, 0);
     run();
@@ -568,7 +574,7 @@ TEST_F(NameConfirmation, OnlyLanguageGroupARunsTheConfirmation) {
   auto build = [&] {
     newCard();
     lists.clearCalls();
-    lists.add(WordOp::General, 12, "jo");
+    lists.add(WordOp::General, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "jo");
     email("jo@acme.com");
     std::vector<LayoutNode*> names = {right("Sales", FIELD_NAME, 0),
                                       right("Jo Wu", FIELD_NAME, 3)};
@@ -580,7 +586,7 @@ TEST_F(NameConfirmation, OnlyLanguageGroupARunsTheConfirmation) {
     EXPECT_EQ(codesOf(names),
               (std::vector<uint16_t>{FIELD_UNASSIGNED, FIELD_NAME}))
         << language;
-    EXPECT_TRUE(lists.asked(WordOp::General, 12, "jo")) << language;
+    EXPECT_TRUE(lists.asked(WordOp::General, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "jo")) << language;
   }
   for (int32_t language : others) {
     std::vector<LayoutNode*> names = build();

@@ -77,11 +77,11 @@ TEST(PhonePattern, EncodesBothPatterns) {
 // The patterns read the whole 16-bit code: a code whose low byte is a digit
 // is not a digit, and unrecognised characters count by their code.
 TEST(PhonePattern, ReadsWholeCharacterCode) {
-  cftest::LineSpec spec;
-  spec.text = "12345";
-  spec.unrecognised = {0};
+  cftest::LineDraft draft;
+  draft.text = "12345";
+  draft.unrecognised = {0};
   Card card;
-  LayoutNode* line = card.line(spec);
+  LayoutNode* line = card.line(draft);
   line->firstChild->next->code = 0x0100 + '2';
   FindPattern find;
   findPattern(line, &find);

@@ -26,7 +26,7 @@ namespace cardfields {
 namespace {
 
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 // ---- plain finder ---------------------------------------------------------
 
@@ -536,16 +536,16 @@ void buildCard(Card& card, Generator& gen,
       card.emptyLine(gen.pick(2) ? FIELD_UNASSIGNED : FIELD_NAME);
       continue;
     }
-    LineSpec spec;
-    spec.text = kind >= 7 && kind <= 8 && gen.pick(2) == 0
+    LineDraft draft;
+    draft.text = kind >= 7 && kind <= 8 && gen.pick(2) == 0
                     ? gen.addressLine(templates)
                     : gen.line(templates);
-    if (spec.text.empty()) spec.text = "x";
-    spec.code = kind <= 6   ? FIELD_UNASSIGNED
+    if (draft.text.empty()) draft.text = "x";
+    draft.code = kind <= 6   ? FIELD_UNASSIGNED
                 : kind <= 8 ? FIELD_ADDRESS
                             : FIELD_TEL;
-    if (spec.code == FIELD_ADDRESS) spec.charCount = 20 + gen.pick(30);
-    LayoutNode* line = card.line(spec);
+    if (draft.code == FIELD_ADDRESS) draft.charCount = 20 + gen.pick(30);
+    LayoutNode* line = card.line(draft);
     // Now and then a code beyond the code page whose low byte is a digit,
     // a blank, a stop or a bracket: it reads as any other character.
     for (LayoutNode* ch = line->firstChild; ch; ch = ch->next) {

@@ -14,7 +14,7 @@ namespace {
 
 using cftest::Box;
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 using Codes = std::vector<uint16_t>;
 using Texts = std::vector<std::string>;
 
@@ -40,11 +40,11 @@ class FindLine : public testing::TestWithParam<FindCase> {};
 TEST_P(FindLine, LabelsAndSplits) {
   const FindCase& c = GetParam();
   Card card;
-  LineSpec spec;
-  spec.text = c.text;
-  spec.code = c.code;
-  spec.charCount = c.charCount;
-  card.line(spec);
+  LineDraft draft;
+  draft.text = c.text;
+  draft.code = c.code;
+  draft.charCount = c.charCount;
+  card.line(draft);
   EXPECT_EQ(FindTELTemplet(card.tree(), card.fields(), 0, c.language),
             c.result);
   EXPECT_EQ(card.texts(), c.texts) << card.dump();

@@ -248,8 +248,8 @@ TEST_F(Http, BadRequestsAreAnsweredWithTheirStatusAndReason) {
       {"/v1/read", "application/json", "{\"blocks\": [", 400, "line"},
       {"/v1/read", "application/json", "{\"blocks\": 3}", 400, "blocks"},
       {"/v1/read", "text/vnd.hocr+html", "<html><body>no page</body></html>", 400, ""},
-      {"/v1/read", "text/plain", "\xff\xfe broken\n", 400, "not UTF-8"},
-      {"/v1/read", "text/plain", " \n\t\n", 400, "no printable"},
+      {"/v1/read", "text/plain", "\xff\xfe broken\n", 400, "line 1: invalid UTF-8"},
+      {"/v1/read", "text/plain", " \n\t\n", 400, "no text"},
       {"/v1/read", "image/png", "not an image at all", 400, "not a PNG, JPEG or TIFF"},
       {"/v1/read", "image/png", std::string("\x89PNG\r\n\x1a\n", 8) + "cut short", 400, ""},
       {"/v1/read", "application/json", "", 400, "empty"},
@@ -279,8 +279,7 @@ TEST(HttpLimits, ABodyOverTheLimitIs413) {
   expectError(post(server, "/v1/read", std::string(1001, ' '), "text/plain"), 413,
               "larger than the limit");
   // At the limit the body is read (and this one holds no card).
-  expectError(post(server, "/v1/read", std::string(1000, ' '), "text/plain"), 400,
-              "no printable");
+  expectError(post(server, "/v1/read", std::string(1000, ' '), "text/plain"), 400, "no text");
 }
 
 TEST(HttpLimits, AnImageOverThePixelLimitIs413BeforeItIsDecoded) {

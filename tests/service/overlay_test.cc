@@ -6,29 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include "cardfields/cardfields.h"
-
 namespace {
 
-cfhost::OutLine line(int block, const char* text, cfhost::Box box, uint16_t code) {
-  cfhost::OutLine l;
+cardfields::Line line(int block, const char* text, cardfields::Box box, const char* field) {
+  cardfields::Line l;
   l.block = block;
   l.text = text;
   l.box = box;
-  l.code = code;
+  l.field = field;
   return l;
 }
 
 // A name line, and a line the finders split into "Tel: " and its number,
 // on the same row.
-cfhost::CardResult splitCard() {
-  cfhost::CardResult r;
-  r.id = "a&b";
-  r.lines = {line(0, "Jane <Doe>", {20, 20, 200, 50}, FIELD_NAME),
-             line(1, "(555) 123-4567", {90, 80, 260, 100}, FIELD_TEL),
-             line(1, "Tel: ", {20, 81, 70, 101}, FIELD_UNASSIGNED),
-             line(1, "jane@x.com", {20, 130, 160, 150}, FIELD_EMAIL)};
-  return r;
+std::vector<cardfields::Line> splitCard() {
+  return {line(0, "Jane <Doe>", {20, 20, 200, 50}, "name"),
+          line(1, "(555) 123-4567", {90, 80, 260, 100}, "tel"),
+          line(1, "Tel: ", {20, 81, 70, 101}, "unassigned"),
+          line(1, "jane@x.com", {20, 130, 160, 150}, "email")};
 }
 
 TEST(Overlay, FieldsMapToTheirLegendColours) {
@@ -40,19 +35,19 @@ TEST(Overlay, FieldsMapToTheirLegendColours) {
 }
 
 TEST(Overlay, SplitLinesAreThePiecesOfOneRowLeftToRight) {
-  cfhost::CardResult r = splitCard();
-  EXPECT_EQ(cfservice::splitLines(r), (std::vector<std::vector<size_t>>{{2, 1}}));
+  std::vector<cardfields::Line> lines = splitCard();
+  EXPECT_EQ(cfservice::splitLines(lines), (std::vector<std::vector<size_t>>{{2, 1}}));
   // A line below, or in another block, is no piece of it.
-  r.lines[2].block = 0;
-  EXPECT_TRUE(cfservice::splitLines(r).empty());
-  r = splitCard();
-  r.lines[2].box = {20, 101, 70, 121};
-  EXPECT_TRUE(cfservice::splitLines(r).empty());
+  lines[2].block = 0;
+  EXPECT_TRUE(cfservice::splitLines(lines).empty());
+  lines = splitCard();
+  lines[2].box = {20, 101, 70, 121};
+  EXPECT_TRUE(cfservice::splitLines(lines).empty());
 }
 
 TEST(Overlay, SvgFramesEveryLineInItsColourWithTheSplitJoined) {
-  const cfhost::CardResult r = splitCard();
-  const std::string svg = cfservice::overlaySvg({&r, {}});
+  const std::vector<cardfields::Line> lines = splitCard();
+  const std::string svg = cfservice::overlaySvg({&lines, "a&b", {}});
   EXPECT_NE(svg.find("<title>a&amp;b: fields</title>"), std::string::npos);
   EXPECT_NE(svg.find("data-field=\"name\" x=\"20\" y=\"20\" width=\"181\" height=\"31\" "
                      "stroke=\"#d62728\"><title>name: Jane &lt;Doe&gt;</title>"),
@@ -68,7 +63,7 @@ TEST(Overlay, SvgFramesEveryLineInItsColourWithTheSplitJoined) {
 }
 
 TEST(Overlay, PngDrawsTheBoxesOnTheCardAboveTheLegend) {
-  const cfhost::CardResult r = splitCard();
+  const std::vector<cardfields::Line> lines = splitCard();
   // A grey 400 by 200 card as the image.
   PIX* card = pixCreate(400, 200, 32);
   pixSetAllArbitrary(card, 0xc0c0c000);
@@ -79,7 +74,7 @@ TEST(Overlay, PngDrawsTheBoxesOnTheCardAboveTheLegend) {
   const std::string image(reinterpret_cast<char*>(data), size);
   lept_free(data);
 
-  const std::string png = cfservice::overlayPng({&r, image});
+  const std::string png = cfservice::overlayPng({&lines, "", image});
   PIX* pix = pixReadMem(reinterpret_cast<const l_uint8*>(png.data()), png.size());
   ASSERT_NE(pix, nullptr);
   EXPECT_EQ(pixGetWidth(pix), 400);
@@ -94,7 +89,7 @@ TEST(Overlay, PngDrawsTheBoxesOnTheCardAboveTheLegend) {
   EXPECT_EQ(rgb(300, 170), (std::array<int, 3>{0xc0, 0xc0, 0xc0})) << "the card itself";
   pixDestroy(&pix);
 
-  EXPECT_THROW(cfservice::overlayPng({&r, "not an image"}), std::runtime_error);
+  EXPECT_THROW(cfservice::overlayPng({&lines, "", "not an image"}), std::runtime_error);
 }
 
 }  // namespace

@@ -98,11 +98,11 @@ static void setBox(LayoutNode* n, const Box& b) {
   n->bottom = b.bottom;
 }
 
-LayoutNode* Card::line(const LineSpec& spec) {
+LayoutNode* Card::line(const LineDraft& draft) {
   LayoutNode* blk = currentBlock();
   LayoutNode* ln = takeNode();
-  ln->kind = spec.kind;
-  ln->active = spec.active;
+  ln->kind = draft.kind;
+  ln->active = draft.active;
   ln->parent = blk;
   LayoutNode* last = blk->firstChild;
   while (last != nullptr && last->next != nullptr) last = last->next;
@@ -113,8 +113,8 @@ LayoutNode* Card::line(const LineSpec& spec) {
     blk->firstChild = ln;
   }
   ++tree_.lineCount;
-  const int n = static_cast<int>(spec.text.size());
-  Box lb = spec.box.value_or(Box{10, static_cast<int16_t>(10 + 40 * linesMade_),
+  const int n = static_cast<int>(draft.text.size());
+  Box lb = draft.box.value_or(Box{10, static_cast<int16_t>(10 + 40 * linesMade_),
                                  static_cast<int16_t>(10 + 10 * (n > 0 ? n : 1) - 1),
                                  static_cast<int16_t>(10 + 40 * linesMade_ + 19)});
   setBox(ln, lb);
@@ -122,28 +122,28 @@ LayoutNode* Card::line(const LineSpec& spec) {
   ln->id = linesMade_;
   fields_[0].lastId = static_cast<uint16_t>(linesMade_);
   FieldEntry& e = fields_[ln->id];
-  e.code = spec.code;
-  e.direction = spec.direction;
-  e.charCount = static_cast<uint16_t>(spec.charCount >= 0 ? spec.charCount : n);
+  e.code = draft.code;
+  e.direction = draft.direction;
+  e.charCount = static_cast<uint16_t>(draft.charCount >= 0 ? draft.charCount : n);
 
   const int width = lb.right - lb.left + 1;
   // The marked indices as flags, so that long lines build in linear time.
   std::vector<bool> unrecognised(static_cast<size_t>(n), false), unboxed(static_cast<size_t>(n), false);
-  for (int u : spec.unrecognised) {
+  for (int u : draft.unrecognised) {
     if (u >= 0 && u < n) unrecognised[static_cast<size_t>(u)] = true;
   }
-  for (int u : spec.unboxed) {
+  for (int u : draft.unboxed) {
     if (u >= 0 && u < n) unboxed[static_cast<size_t>(u)] = true;
   }
   LayoutNode* prevChar = nullptr;
   for (int i = 0; i < n; ++i) {
     LayoutNode* ch = takeNode();
     ch->kind = 4;
-    ch->code = static_cast<unsigned char>(spec.text[i]);
+    ch->code = static_cast<unsigned char>(draft.text[i]);
     ch->recognised = 1;
     ch->parent = ln;
-    if (i < static_cast<int>(spec.charBoxes.size())) {
-      setBox(ch, spec.charBoxes[i]);
+    if (i < static_cast<int>(draft.charBoxes.size())) {
+      setBox(ch, draft.charBoxes[i]);
     } else {
       Box cb{static_cast<int16_t>(lb.left + i * width / n), lb.top,
              static_cast<int16_t>(lb.left + (i + 1) * width / n - 1), lb.bottom};
@@ -164,18 +164,18 @@ LayoutNode* Card::line(const LineSpec& spec) {
 }
 
 LayoutNode* Card::line(std::string_view text, uint16_t code) {
-  LineSpec spec;
-  spec.text = std::string(text);
-  spec.code = code;
-  return line(spec);
+  LineDraft draft;
+  draft.text = std::string(text);
+  draft.code = code;
+  return line(draft);
 }
 
 LayoutNode* Card::line(std::string_view text, uint16_t code, Box box) {
-  LineSpec spec;
-  spec.text = std::string(text);
-  spec.code = code;
-  spec.box = box;
-  return line(spec);
+  LineDraft draft;
+  draft.text = std::string(text);
+  draft.code = code;
+  draft.box = box;
+  return line(draft);
 }
 
 LayoutNode* Card::emptyLine(uint16_t code) { return line("", code); }

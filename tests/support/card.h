@@ -35,7 +35,7 @@ struct Box {
 
 std::string toString(const Box& box);
 
-struct LineSpec {
+struct LineDraft {
   std::string text;  // bytes in the card's code page, one character each
   uint16_t code = FIELD_UNASSIGNED;
   // The line box. Without one, lines are stacked down the page: left 10,
@@ -82,7 +82,7 @@ class Card {
   // direction class of split-off lines).
   LayoutNode* block(int32_t type = 0);
   // Adds a line to the current block, starting one when there is none.
-  LayoutNode* line(const LineSpec& spec);
+  LayoutNode* line(const LineDraft& draft);
   LayoutNode* line(std::string_view text, uint16_t code = FIELD_UNASSIGNED);
   LayoutNode* line(std::string_view text, uint16_t code, Box box);
   // Adds a line with no characters.

@@ -155,38 +155,38 @@ DecodedCard decodeCard(const uint8_t* data, size_t size) {
       }
       type = blockType(sel, in);
     }
-    LineSpec spec;
+    LineDraft draft;
     const uint8_t codeSel = in.u8();
-    spec.code = codeSel < kFieldCodeCount ? kFieldCodes[codeSel]
+    draft.code = codeSel < kFieldCodeCount ? kFieldCodes[codeSel]
                 : codeSel == kRawCode   ? in.u16()
                                         : FIELD_UNASSIGNED;
-    spec.text = in.bytes(in.u8());
+    draft.text = in.bytes(in.u8());
     if (flags & kRepeat) {
-      const std::string unit = spec.text;
-      for (int r = in.u8(); r > 0; --r) spec.text += unit;
+      const std::string unit = draft.text;
+      for (int r = in.u8(); r > 0; --r) draft.text += unit;
     }
     if (flags & kAttributes) {
-      spec.direction = in.u8();
-      spec.active = in.i16();
+      draft.direction = in.u8();
+      draft.active = in.i16();
     }
     // Keep within the arena: a block, the line and its characters.
     const int room = kArenaNodes - nodes - (newBlock ? 1 : 0) - 1;
     if (room < 0) break;
-    if (static_cast<int>(spec.text.size()) > room) spec.text.resize(static_cast<size_t>(room));
-    const int n = static_cast<int>(spec.text.size());
-    if (flags & kLineBox) spec.box = readBox(in);
+    if (static_cast<int>(draft.text.size()) > room) draft.text.resize(static_cast<size_t>(room));
+    const int n = static_cast<int>(draft.text.size());
+    if (flags & kLineBox) draft.box = readBox(in);
     if (flags & kCharBoxes) {
-      for (int i = 0; i < n; ++i) spec.charBoxes.push_back(readBox(in));
+      for (int i = 0; i < n; ++i) draft.charBoxes.push_back(readBox(in));
     }
-    if (flags & kUnrecognised) spec.unrecognised = readMask(in, n);
-    if (flags & kUnboxed) spec.unboxed = readMask(in, n);
-    if (flags & kCharCount) spec.charCount = in.u16();
+    if (flags & kUnrecognised) draft.unrecognised = readMask(in, n);
+    if (flags & kUnboxed) draft.unboxed = readMask(in, n);
+    if (flags & kCharCount) draft.charCount = in.u16();
     if (newBlock) {
       card.blocks.push_back(DecodedBlock{type, {}});
       ++nodes;
     }
     nodes += 1 + n;
-    card.blocks.back().lines.push_back(std::move(spec));
+    card.blocks.back().lines.push_back(std::move(draft));
   }
   return card;
 }
@@ -218,15 +218,15 @@ std::string encodeCard(const DecodedCard& card) {
       continue;
     }
     bool first = true;
-    for (const LineSpec& spec : block.lines) {
-      const int n = static_cast<int>(std::min<size_t>(spec.text.size(), 255));
+    for (const LineDraft& draft : block.lines) {
+      const int n = static_cast<int>(std::min<size_t>(draft.text.size(), 255));
       uint8_t flags = first ? kNewBlock : 0;
-      if (spec.box) flags |= kLineBox;
-      if (!spec.charBoxes.empty()) flags |= kCharBoxes;
-      if (!spec.unrecognised.empty()) flags |= kUnrecognised;
-      if (!spec.unboxed.empty()) flags |= kUnboxed;
-      if (spec.charCount >= 0) flags |= kCharCount;
-      if (spec.direction != 1 || spec.active != 1) flags |= kAttributes;
+      if (draft.box) flags |= kLineBox;
+      if (!draft.charBoxes.empty()) flags |= kCharBoxes;
+      if (!draft.unrecognised.empty()) flags |= kUnrecognised;
+      if (!draft.unboxed.empty()) flags |= kUnboxed;
+      if (draft.charCount >= 0) flags |= kCharCount;
+      if (draft.direction != 1 || draft.active != 1) flags |= kAttributes;
       out.u8(flags);
       if (first) {
         for (; emptyBlocks > 0; --emptyBlocks) out.u8(kEmptyBlockFirst);
@@ -241,26 +241,26 @@ std::string encodeCard(const DecodedCard& card) {
           out.u32(static_cast<uint32_t>(block.type));
         }
       }
-      const uint16_t* code = std::find(std::begin(kFieldCodes), std::end(kFieldCodes), spec.code);
+      const uint16_t* code = std::find(std::begin(kFieldCodes), std::end(kFieldCodes), draft.code);
       if (code != std::end(kFieldCodes)) {
         out.u8(static_cast<uint8_t>(code - std::begin(kFieldCodes)));
       } else {
         out.u8(kRawCode);
-        out.u16(spec.code);
+        out.u16(draft.code);
       }
       out.u8(static_cast<uint8_t>(n));
-      out.bytes(spec.text.substr(0, static_cast<size_t>(n)));
+      out.bytes(draft.text.substr(0, static_cast<size_t>(n)));
       if (flags & kAttributes) {
-        out.u8(spec.direction);
-        out.u16(static_cast<uint16_t>(spec.active));
+        out.u8(draft.direction);
+        out.u16(static_cast<uint16_t>(draft.active));
       }
-      if (spec.box) writeBox(out, *spec.box);
+      if (draft.box) writeBox(out, *draft.box);
       for (int i = 0; i < n && (flags & kCharBoxes); ++i) {
-        writeBox(out, i < static_cast<int>(spec.charBoxes.size()) ? spec.charBoxes[i] : Box{});
+        writeBox(out, i < static_cast<int>(draft.charBoxes.size()) ? draft.charBoxes[i] : Box{});
       }
-      if (flags & kUnrecognised) writeMask(out, spec.unrecognised, n);
-      if (flags & kUnboxed) writeMask(out, spec.unboxed, n);
-      if (flags & kCharCount) out.u16(static_cast<uint16_t>(spec.charCount));
+      if (flags & kUnrecognised) writeMask(out, draft.unrecognised, n);
+      if (flags & kUnboxed) writeMask(out, draft.unboxed, n);
+      if (flags & kCharCount) out.u16(static_cast<uint16_t>(draft.charCount));
       first = false;
     }
   }
@@ -272,7 +272,7 @@ void buildDecodedCard(const DecodedCard& decoded, Card& card) {
   card.setGrowBy(decoded.growBy);
   for (const DecodedBlock& block : decoded.blocks) {
     card.block(block.type);
-    for (const LineSpec& spec : block.lines) card.line(spec);
+    for (const LineDraft& draft : block.lines) card.line(draft);
   }
   card.setLastId(decoded.lastId());
   if (decoded.freeLeft >= 0) card.fillArena(decoded.freeLeft);

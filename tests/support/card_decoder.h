@@ -102,7 +102,7 @@ enum LastIdMode : uint8_t {
 
 struct DecodedBlock {
   int32_t type = 0;
-  std::vector<LineSpec> lines;
+  std::vector<LineDraft> lines;
 };
 
 struct DecodedCard {

@@ -123,7 +123,7 @@ std::string digits(Rng& rng, std::string_view shape) {
 }
 
 // Typical misreadings, at most one per line.
-void addNoise(Rng& rng, LineSpec& line) {
+void addNoise(Rng& rng, LineDraft& line) {
   std::string& t = line.text;
   if (t.empty()) return;
   switch (rng.below(7)) {
@@ -240,7 +240,7 @@ GeneratedCard generateCard(uint64_t seed, const GeneratorOptions& options) {
   for (size_t i = 0; i < drafts.size(); ++i) {
     const int column = (twoColumns && i >= 3) ? static_cast<int>(i % 2) : 0;
     if (twoColumns && i == 3) card.blockStarts.push_back(3);
-    LineSpec line;
+    LineDraft line;
     line.text = drafts[i].text;
     line.code = drafts[i].code;
     if (rng.chance(options.noise)) addNoise(rng, line);

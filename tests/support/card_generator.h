@@ -42,7 +42,7 @@ struct GeneratedCard {
   uint16_t pageWidth = 1000;
   uint16_t pageHeight = 600;
   std::vector<int> blockStarts;  // index of the first line of each block
-  std::vector<LineSpec> lines;   // with boxes, host codes and noise applied
+  std::vector<LineDraft> lines;   // with boxes, host codes and noise applied
 };
 
 struct GeneratorOptions {

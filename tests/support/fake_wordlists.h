@@ -4,9 +4,11 @@
 // exactly, byte for byte; every call is recorded.
 //
 //   cftest::ScopedWordLists lists;          // empty lists, empty call log
-//   lists.add(cftest::WordOp::General, 2, "Group");
+//   lists.add(cftest::WordOp::General, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS,
+//             "Group");
 //   ... run an entry point ...
-//   EXPECT_TRUE(lists.asked(cftest::WordOp::General, 2, "Group"));
+//   EXPECT_TRUE(lists.asked(cftest::WordOp::General,
+//                           LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "Group"));
 #ifndef CARDFIELDS_TESTS_SUPPORT_FAKE_WORDLISTS_H_
 #define CARDFIELDS_TESTS_SUPPORT_FAKE_WORDLISTS_H_
 
@@ -15,6 +17,8 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "cardfields/lexorin_lists.h"
 
 namespace cftest {
 

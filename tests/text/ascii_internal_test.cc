@@ -9,8 +9,9 @@
 
 namespace {
 
-using cardfields::beginsWithIgnoringAsciiCase;
+using cardfields::beginsWithLetters;
 using cardfields::equalsIgnoringAsciiCase;
+using cardfields::foldForLetter;
 using cardfields::lowerAsciiCopy;
 using cardfields::lowerAsciiText;
 
@@ -42,19 +43,27 @@ TEST(Ascii, ComparesWordsIgnoringOnlyAsciiCase) {
   }
 }
 
-TEST(Ascii, PrefixIgnoringAsciiCase) {
+// The letter test's bit trick holds for every byte: only the letter and its
+// capital read as the letter, and no byte above 127 does.
+TEST(Ascii, LetterTestsReadEitherCaseOfTheLetterOnly) {
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      EXPECT_EQ(foldForLetter(c) == letter, c == letter || c == letter - 32)
+          << letter << " " << b;
+    }
+  }
   struct Case {
     const char* text;
-    const char* lowerWord;
+    const char* letters;
     bool begins;
   } cases[] = {
       {"WEBsite.de", "website", true}, {"web", "website", false},
       {"", "w", false},                {"x", "", true},
-      {"W", "w", true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(beginsWithIgnoringAsciiCase(c.text, c.lowerWord), c.begins)
-        << c.text << " " << c.lowerWord;
+    EXPECT_EQ(beginsWithLetters(c.text, c.letters), c.begins)
+        << c.text << " " << c.letters;
   }
 }
 

@@ -24,7 +24,7 @@ namespace {
 using cftest::Box;
 using cftest::Card;
 using cftest::CardStorage;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 // The plain split.
 void refUnlink(LayoutNode* node) {
@@ -97,7 +97,7 @@ bool refSplit(LayoutTree* tree, FieldEntry* fields, LayoutNode* block,
 struct CardPlan {
   uint32_t growBy;
   std::vector<int32_t> blockTypes;
-  std::vector<std::vector<LineSpec>> lines;  // per block
+  std::vector<std::vector<LineDraft>> lines;  // per block
   int splitIndex;                            // in document order
   int16_t count;
   uint32_t orientation;
@@ -115,22 +115,22 @@ int16_t boxValue(std::mt19937& rng) {
   }
 }
 
-LineSpec makeLine(std::mt19937& rng) {
-  LineSpec spec;
+LineDraft makeLine(std::mt19937& rng) {
+  LineDraft draft;
   const int lengths[] = {0, 1, 2, 5, 12, 30, 254, 255, 256};
   const int length = rng() % 4 == 0 ? lengths[rng() % 9] : static_cast<int>(rng() % 20);
-  for (int i = 0; i < length; ++i) spec.text += static_cast<char>('!' + rng() % 90);
+  for (int i = 0; i < length; ++i) draft.text += static_cast<char>('!' + rng() % 90);
   for (int i = 0; i < length; ++i) {
-    spec.charBoxes.push_back(Box{boxValue(rng), boxValue(rng), boxValue(rng), boxValue(rng)});
+    draft.charBoxes.push_back(Box{boxValue(rng), boxValue(rng), boxValue(rng), boxValue(rng)});
   }
   const int mode = static_cast<int>(rng() % 4);  // none, some or all unboxed
   for (int i = 0; i < length; ++i) {
-    if (mode == 3 || (mode == 2 && rng() % 3 == 0)) spec.unboxed.push_back(i);
-    if (rng() % 5 == 0) spec.unrecognised.push_back(i);
+    if (mode == 3 || (mode == 2 && rng() % 3 == 0)) draft.unboxed.push_back(i);
+    if (rng() % 5 == 0) draft.unrecognised.push_back(i);
   }
-  spec.charCount = rng() % 4 == 0 ? static_cast<int>(rng() % 300) : -1;
-  spec.direction = static_cast<uint8_t>(1 + rng() % 4);
-  return spec;
+  draft.charCount = rng() % 4 == 0 ? static_cast<int>(rng() % 300) : -1;
+  draft.direction = static_cast<uint8_t>(1 + rng() % 4);
+  return draft;
 }
 
 CardPlan makePlan(std::mt19937& rng) {
@@ -161,7 +161,7 @@ LayoutNode* build(const CardPlan& plan, Card& card) {
   card.setGrowBy(plan.growBy);
   for (size_t b = 0; b < plan.blockTypes.size(); ++b) {
     card.block(plan.blockTypes[b]);
-    for (const LineSpec& spec : plan.lines[b]) card.line(spec);
+    for (const LineDraft& draft : plan.lines[b]) card.line(draft);
   }
   if (plan.lastId >= 0) card.setLastId(static_cast<uint16_t>(plan.lastId));
   if (plan.freeLeft >= 0) card.fillArena(plan.freeLeft);

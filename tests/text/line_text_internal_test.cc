@@ -19,7 +19,7 @@ using cardfields::LineText;
 using cardfields::plainLineText;
 using cardfields::tokenize;
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 struct Token {
   std::string text;
@@ -126,10 +126,10 @@ TEST(LineText, CleanedLengthAndPositions) {
 
 TEST(LineText, CharacterCodes) {
   Card card;
-  LineSpec spec;
-  spec.text = "abXcd";
-  spec.unrecognised = {2};  // reads as a blank whatever its code holds
-  LayoutNode* line = card.line(spec);
+  LineDraft draft;
+  draft.text = "abXcd";
+  draft.unrecognised = {2};  // reads as a blank whatever its code holds
+  LayoutNode* line = card.line(draft);
   line->firstChild->code = 0x141;  // the low byte is the text byte
   LineText lt;
   ASSERT_TRUE(lt.read(line));
@@ -225,10 +225,10 @@ TEST(LineText, TokenizeIgnoresANullOrEmptyText) {
 
 TEST(LineText, PlainTextIgnoresRecognitionAndBlanksLineFeeds) {
   Card card;
-  LineSpec spec;
-  spec.text = "ab\ncd";
-  spec.unrecognised = {0};
-  LayoutNode* line = card.line(spec);
+  LineDraft draft;
+  draft.text = "ab\ncd";
+  draft.unrecognised = {0};
+  LayoutNode* line = card.line(draft);
   line->firstChild->next->next->next->code = 0x10A;  // not a line feed as a whole
   char text[256];
   EXPECT_EQ(plainLineText(line, text), 1);

@@ -15,18 +15,18 @@ using cardfields::findColumnNeighbour;
 using cardfields::findRowNeighbour;
 using cftest::Box;
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 constexpr bool kLeft = true, kRight = false;
 constexpr bool kBelow = true, kAbove = false;
 
 // A boxed line; boxes are {left, top, right, bottom}.
 LayoutNode* at(Card& card, Box box, int16_t active = 1) {
-  LineSpec spec;
-  spec.text = "x";
-  spec.box = box;
-  spec.active = active;
-  return card.line(spec);
+  LineDraft draft;
+  draft.text = "x";
+  draft.box = box;
+  draft.active = active;
+  return card.line(draft);
 }
 
 LayoutNode* row(Card& card, LayoutNode* line, uint32_t orientation, bool side) {

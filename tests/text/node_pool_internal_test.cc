@@ -22,7 +22,7 @@ using cardfields::removeLine;
 using cardfields::splitLine;
 using cftest::Box;
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 constexpr NodeBox kBox = {1, 2, 3, 4, 5};
 const Box kEmptyLineBox = {9999, 9999, 0, 0};  // left, top, right, bottom
@@ -219,17 +219,17 @@ TEST(LineSplit, MovesTheFirstCharactersIntoANewLineBeforeTheOld) {
   Card card;
   LayoutNode* block = card.block(0);
   LayoutNode* before = card.line("before", FIELD_NAME);
-  LineSpec spec;
-  spec.text = "0123456789";
-  spec.code = FIELD_TEL;
-  spec.direction = 2;
+  LineDraft draft;
+  draft.text = "0123456789";
+  draft.code = FIELD_TEL;
+  draft.direction = 2;
   for (int i = 0; i < 10; ++i) {
     const auto x = static_cast<int16_t>(100 + 10 * i);
-    spec.charBoxes.push_back(Box{x, static_cast<int16_t>(50 - i), static_cast<int16_t>(x + 8),
+    draft.charBoxes.push_back(Box{x, static_cast<int16_t>(50 - i), static_cast<int16_t>(x + 8),
                                  static_cast<int16_t>(70 + i)});
   }
-  spec.unboxed = {0};  // contributes nothing to the new line's box
-  LayoutNode* line = card.line(spec);
+  draft.unboxed = {0};  // contributes nothing to the new line's box
+  LayoutNode* line = card.line(draft);
   card.line("after");
   FieldEntry* fields = card.fields();
   const uint16_t lastId = fields[0].lastId;
@@ -285,10 +285,10 @@ TEST(LineSplit, TheWholeLineLeavesTheOldLineEmptyWithTheStartBox) {
 TEST(LineSplit, ALineWithoutBoxedCharactersKeepsTheStartBox) {
   Card card;
   LayoutNode* block = card.block(0);
-  LineSpec spec;
-  spec.text = "abcd";
-  spec.unboxed = {0, 1};
-  LayoutNode* line = card.line(spec);
+  LineDraft draft;
+  draft.text = "abcd";
+  draft.unboxed = {0, 1};
+  LayoutNode* line = card.line(draft);
   ASSERT_TRUE(splitLine(card.tree(), card.fields(), block, line, 2, 0));
   EXPECT_EQ(Card::box(line->prev), kEmptyLineBox);
 }
@@ -302,10 +302,10 @@ TEST(LineSplit, MovesAtMostWhatTheLineHolds) {
     SCOPED_TRACE(c.count);
     Card card;
     LayoutNode* block = card.block(0);
-    LineSpec spec;
-    spec.text = "abcde";
-    spec.charCount = 12;  // the host's count need not match the characters
-    LayoutNode* line = card.line(spec);
+    LineDraft draft;
+    draft.text = "abcde";
+    draft.charCount = 12;  // the host's count need not match the characters
+    LayoutNode* line = card.line(draft);
     ASSERT_TRUE(splitLine(card.tree(), card.fields(), block, line, c.count, 0));
     LayoutNode* made = line->prev;
     EXPECT_EQ(Card::text(made), std::string("abcde").substr(0, c.moved));

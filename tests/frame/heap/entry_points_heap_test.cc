@@ -47,7 +47,7 @@ namespace {
 
 using cftest::Box;
 using cftest::Card;
-using cftest::LineSpec;
+using cftest::LineDraft;
 
 void buildRichCard(Card& card) {
   card.setPage(1000, 1000);
@@ -70,7 +70,7 @@ void buildRichCard(Card& card) {
   card.line("Acme Ltd. Co., Inc", FIELD_COMPANY);
   card.line("Deniz Ticaret Ltd. \xDEti.");
   card.line("Firma Sp. z o.o. \xA3\xF3" "d\xBA");
-  LineSpec odd;
+  LineDraft odd;
   odd.text = "JSmith@ACME.CO.UK";
   odd.unrecognised = {3};
   odd.unboxed = {1, 5};

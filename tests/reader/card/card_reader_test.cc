@@ -223,12 +223,100 @@ TEST(CardReader, NamesTheMemberOfEveryKindOfBadInput) {
        "blocks[0].lines[0].colour: unknown member"},
       {oneLine("\"text\": \"a\", \"box\": [0,0,1,1], \"box\": [0,0,1,1]"),
        "blocks[0].lines[0].box: appears twice in its object"},
+      // A NUL byte ends the text for the JSON library's lexer: one after a
+      // card, or before a fault, must not hide what follows.
+      {std::string("{\"blocks\": []}\0", 15), "line 1, column 15: a NUL byte"},
+      {std::string("{\"blocks\": []\0 x", 17), "line 1, column 14: a NUL byte"},
+      // Notes are strings.
+      {"{\"comment\": 5, \"blocks\": []}", "comment: expected a string, got an integer"},
+      {"{\"$schema\": [\"a\"], \"blocks\": []}", "$schema: expected a string, got an array"},
+      // Nesting beyond the limit, wherever it is, even where a string or
+      // a number belongs.
+      {oneLine("\"text\": \"a\", \"box\": " + std::string(40, '[') + std::string(40, ']')),
+       "blocks[0].lines[0].box[0][0][0]"},
+      {"{\"comment\": " + std::string(40, '[') + std::string(40, ']') + ", \"blocks\": []}",
+       "[0][0]: nested deeper than 32 arrays and objects"},
   };
   for (const Case& k : cases) {
     const std::string message = errorOf(k.json);
     EXPECT_NE(message.find(k.message), std::string::npos)
         << "input: " << k.json << "\nmessage: " << message << "\nwanted: " << k.message;
   }
+}
+
+// Messages are written into JSON records and printed with C strings: what
+// the input holds reaches them printable, never as raw bytes.
+TEST(CardReader, KeepsMessagesPrintableWhateverTheInputHolds) {
+  struct Case {
+    std::string json;
+    const char* shown;
+  } cases[] = {
+      {"\xFF", "last read: '\\xFF'"},
+      {"{\"blocks\": [], \"a\\u0000b\": 1}", "a\\u0000b: unknown member"},
+      {"{\"blocks\": [], \"tab\\there\\u001f\": 1}", "tab\\u0009here\\u001F: unknown member"},
+      {"{\"blocks\": [], \"caf\u00e9\\n\": 1}", "caf\u00e9\\u000A: unknown member"},
+  };
+  for (const Case& k : cases) {
+    const std::string message = errorOf(k.json);
+    EXPECT_NE(message.find(k.shown), std::string::npos) << "message: " << message;
+    for (size_t i = 0; i < message.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(message[i]);
+      EXPECT_GE(c, 0x20) << message;
+      if (c >= 0x80) {
+        const size_t n = cfhost::utf8SequenceLength(message, i);
+        ASSERT_GT(n, 0u) << message;
+        i += n - 1;
+      }
+    }
+  }
+  EXPECT_EQ(cfhost::printableText("ok \xC3\xA9 \xC3( \xED\xA0\x80"),
+            "ok \xC3\xA9 \\xC3( \\xED\\xA0\\x80");
+  const CardError withCard("bad\x01", std::string("id\0x", 4));
+  EXPECT_STREQ(withCard.what(), "bad\\u0001");
+  EXPECT_EQ(withCard.card(), "id\\u0000x");
+}
+
+// The limits refuse a card before it is read, at the size and depth asked.
+TEST(CardReader, RefusesCardsBeyondTheLimitsItIsGiven) {
+  cfhost::CodePages pages;
+  const std::string card = oneLine("\"text\": \"a\", \"box\": [0,0,1,1]");
+  const auto errorWith = [&](size_t bytes, int depth) -> std::string {
+    try {
+      cfhost::readCard(card, pages, {}, cfhost::CardLimits{bytes, depth, 11});
+    } catch (const CardError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  };
+  EXPECT_EQ(errorWith(card.size(), 6), "(no error)");
+  EXPECT_EQ(errorWith(card.size() - 1, 6),
+            "the card is " + std::to_string(card.size()) + " bytes, more than the limit of " +
+                std::to_string(card.size() - 1) + " bytes");
+  // The card nests 6 deep: card, blocks, block, lines, line, box.
+  EXPECT_EQ(errorWith(card.size(), 5),
+            "blocks[0].lines[0].box: nested deeper than 5 arrays and objects");
+  EXPECT_EQ(errorWith(card.size(), 4),
+            "blocks[0].lines[0]: nested deeper than 4 arrays and objects");
+  // It holds 11 values: card, blocks, block, lines, line, text, box and its
+  // four numbers; one more is one too many.
+  const std::string more = oneLine("\"text\": \"a\", \"box\": [0,0,1,1], \"active\": 1");
+  try {
+    cfhost::readCard(more, pages, {}, cfhost::CardLimits{more.size(), 6, 11});
+    FAIL() << "no error";
+  } catch (const CardError& e) {
+    EXPECT_STREQ(e.what(), "the card holds more than 11 JSON values, far more than a card of "
+                           "8192 nodes needs");
+  }
+}
+
+// An object or array of many members reads as one of few: each member
+// checked against the others once (a member twice is found among 20000).
+TEST(CardReader, ReadsLargeContainersMemberByMember) {
+  std::string members;
+  for (int i = 0; i < 20000; ++i) members += "\"k" + std::to_string(i) + "\": {}, ";
+  EXPECT_EQ(errorOf("{\"comment\": {" + members + "\"k17\": 1}, \"blocks\": []}"),
+            "comment.k17: appears twice in its object");
+  EXPECT_EQ(errorOf("{" + members + "\"blocks\": []}"), "k0: unknown member");
 }
 
 TEST(CardReader, RefusesCardsLargerThanTheArena) {
@@ -246,6 +334,16 @@ TEST(CardReader, RefusesCardsLargerThanTheArena) {
   EXPECT_NE(message.find("blocks[0].lines[40]: the card needs more than the 8192 nodes"),
             std::string::npos)
       << message;
+  // Blocks without lines take a node each, too.
+  auto blocks = [](int n) {
+    std::string json = "{\"blocks\": [";
+    for (int i = 0; i < n; ++i) json += (i ? "," : "") + std::string("{\"lines\": []}");
+    return json + "]}";
+  };
+  EXPECT_EQ(read(blocks(8192)).nodeCount(), 8192);
+  EXPECT_EQ(errorOf(blocks(8193)),
+            "blocks[8192]: the card needs more than the 8192 nodes of the arena (one per block, "
+            "line and character)");
 }
 
 TEST(CardReader, KeepsTheCardsIdForErrorsFoundAfterReadingIt) {

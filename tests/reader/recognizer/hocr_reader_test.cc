@@ -159,8 +159,34 @@ TEST(HocrReader, RefusesFilesThatAreNotWellFormedHocr) {
        "line 4: x_bboxes \" 1 2 3\": expected groups of four integers"},
       {doc("x", "bbox 0 0 99999999999 5"),
        "line 3: bbox \" 0 0 99999999999 5\": expected groups of four integers"},
+      {"<?xml version='1.0' encoding='no-such-set'?>\n" + doc("x"),
+       "the XML declaration names the encoding \"no-such-set\", which is not known"},
   };
   for (const Case& k : cases) EXPECT_EQ(errorOf(k.text), k.message) << k.text;
+}
+
+// The XML declaration's encoding is the file's, whatever quotes and
+// blanks it is written with; without one the file is UTF-8.
+TEST(HocrReader, ReadsTheEncodingItsXmlDeclarationNames) {
+  const std::string line = "<span class='ocr_line' title='bbox 0 0 60 10'>";
+  const struct {
+    std::string declaration, word;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "M\xFCller"},
+      {"<?xml version='1.0' encoding = 'windows-1250' ?>", "M\xFCller"},
+      {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>", "M\xC3\xBCller"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "M\xC3\xBCller"},
+      {"<?xml version=\"1.0\"?>", "M\xC3\xBCller"},
+  };
+  for (const auto& k : cases) {
+    const RecognizedPage p = cfhost::readHocr(k.declaration + "\n" + doc(line + k.word + "</span>"));
+    ASSERT_EQ(p.blocks.size(), 1u) << k.declaration;
+    std::string text;
+    for (const auto& w : p.blocks[0].lines.at(0).words) {
+      for (const auto& s : w.symbols) text += s.text;
+    }
+    EXPECT_EQ(text, "M\xC3\xBCller") << k.declaration;
+  }
 }
 
 TEST(HocrReader, AcceptsElementsUnknownToTheParser) {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <tesseract/publictypes.h>
 
-#include "cli/recognizer_command.h"
 #include "reader/card/card_reader.h"
 #include "reader/card/card_writer.h"
 #include "reader/recognizer/ocr_languages.h"
@@ -315,7 +314,7 @@ TEST(RecognizerLanguages, ChooseTheCardLanguageAndCodePage) {
       {"pol", std::string("253"), "253", 1250, 253},    // a code keeps the recognizer's
   };
   for (const Case& k : cases) {
-    cfhost::RecognizerRequest request;
+    cfhost::CardOverrides request;
     request.language = k.language;
     const std::optional<CardSettings> s = cfhost::cardSettings(request, k.recognizer);
     ASSERT_TRUE(s.has_value()) << k.recognizer;
@@ -323,7 +322,7 @@ TEST(RecognizerLanguages, ChooseTheCardLanguageAndCodePage) {
     EXPECT_EQ(s->codePage, k.codePage) << k.recognizer;
     EXPECT_EQ(s->codes.tel, k.telCode) << k.recognizer;
   }
-  cfhost::RecognizerRequest bad;
+  cfhost::CardOverrides bad;
   bad.language = "xx";
   EXPECT_FALSE(cfhost::cardSettings(bad, "eng").has_value());
   // Every recognizer language of the table stands for a card language.

@@ -116,8 +116,9 @@ TEST_F(ScannerTest, GivesAClearMessageForEachBadImage) {
       {"GIF89a....", "not a PNG, JPEG or TIFF image"},
       {png.substr(0, 300), "the PNG image is truncated"},
       {png.substr(0, 8) + std::string(200, 'x') + "IEND",
-       "the PNG image cannot be decoded (damaged or truncated)"},
-      {std::string("\xff\xd8\xff\xe0", 4) + "garbage", "the JPEG image cannot be decoded (damaged or truncated)"},
+       "the PNG image cannot be decoded (read beyond end of data)"},
+      {std::string("\xff\xd8\xff\xe0", 4) + "garbage",
+       "the JPEG image cannot be decoded (JPEG datastream contains no image)"},
       {std::string("II*\0", 4) + "garbage", "the TIFF image cannot be decoded (damaged or truncated)"},
   };
   for (const Case& k : cases) {

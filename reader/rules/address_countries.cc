@@ -1,0 +1,134 @@
+// The postal formats table and the look-ups of countries and regions.
+#include "reader/rules/address_countries.h"
+
+#include <array>
+#include <regex>
+#include <vector>
+
+#include "reader/rules/host_words.h"
+
+namespace cfhost {
+
+namespace {
+
+// Postcode patterns: the digits and letters of one postcode; a postal
+// prefix of capitals and a hyphen ("D-", "CH-", "SE-") may stand before a
+// postcode that starts with a digit.
+constexpr PostalFormat kFormats[] = {
+    {"US", "United States", R"(\d{5}(?:-\d{4})?)", false, false},
+    {"GB", "United Kingdom", R"([A-Z]{1,2}\d[A-Z\d]? ?\d[A-Z]{2})", false, false},
+    {"TW", "Taiwan", R"(\d{3}(?:\d{2,3})?)", false, false},
+    {"HK", "Hong Kong", "", false, false},
+    {"DE", "Germany", R"(\d{5})", false, false},
+    {"FR", "France", R"(\d{5}|\d{2} \d{3})", false, false},
+    {"IT", "Italy", R"(\d{5})", false, false},
+    {"ES", "Spain", R"(\d{5})", false, true},
+    {"NL", "Netherlands", R"(\d{4} ?[A-Z]{2})", false, false},
+    {"TR", "Turkey", R"(\d{5})", false, false},
+    {"PL", "Poland", R"(\d{2}-\d{3})", false, false},
+    {"CZ", "Czech Republic", R"(\d{3} ?\d{2})", false, false},
+    {"BR", "Brazil", R"(\d{5}-?\d{3})", false, false},
+    {"MX", "Mexico", R"(\d{5})", false, false},
+    {"CA", "Canada", R"([A-Z]\d[A-Z] ?\d[A-Z]\d)", false, false},
+    {"AU", "Australia", R"(\d{4})", false, false},
+    {"IN", "India", R"(\d{3} ?\d{3})", false, false},
+    {"SG", "Singapore", R"(\d{6})", false, false},
+    {"CH", "Switzerland", R"(\d{4})", false, false},
+    {"AT", "Austria", R"(\d{4})", false, false},
+    {"BE", "Belgium", R"(\d{4})", false, false},
+    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Z\d]{4})", false, false},
+    {"PT", "Portugal", R"(\d{4}-\d{3})", false, false},
+    {"SE", "Sweden", R"(\d{3} ?\d{2})", false, false},
+    {"NO", "Norway", R"(\d{4})", false, false},
+    {"DK", "Denmark", R"(\d{4})", false, false},
+    {"FI", "Finland", R"(\d{5})", false, false},
+    {"JP", "Japan", R"(\d{3}-\d{4})", true, false},
+    {"LU", "Luxembourg", R"(\d{4})", false, false},
+    {"CN", "China", R"(\d{6})", false, false},
+    {"KR", "South Korea", R"(\d{5})", false, false},
+};
+
+// Languages without a region subtag and the country they point to.
+constexpr std::pair<std::string_view, std::string_view> kLanguageCountries[] = {
+    {"de", "DE"}, {"fr", "FR"}, {"it", "IT"}, {"es", "ES"}, {"nl", "NL"}, {"tr", "TR"},
+    {"pl", "PL"}, {"cs", "CZ"}, {"pt", "PT"}, {"sv", "SE"}, {"da", "DK"}, {"nb", "NO"},
+    {"nn", "NO"}, {"no", "NO"}, {"fi", "FI"}, {"ja", "JP"}, {"ko", "KR"},
+};
+
+// "CODE name" entries of a coded list: the name of the entry, when its
+// code is `code` (any code when `code` is empty).
+bool codedEntry(std::string_view entry, std::string_view code, std::string_view folded) {
+  return entry.size() > 3 && entry[2] == ' ' && entry.substr(3) == folded &&
+         (code.empty() || entry.substr(0, 2) == code);
+}
+
+const std::vector<std::regex>& postcodePatterns() {
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> out;
+    for (const PostalFormat& f : kFormats) {
+      const std::string digitFirst = !f.postcode.empty() && f.postcode[0] == '\\'
+                                         ? "(?:[A-Z]{1,3}-)?"
+                                         : "";
+      out.emplace_back("(?:^|[^0-9A-Za-z])(" + digitFirst + "(?:" + std::string(f.postcode) +
+                       "))(?=$|[^0-9A-Za-z])");
+    }
+    return out;
+  }();
+  return patterns;
+}
+
+}  // namespace
+
+const PostalFormat* postalFormat(std::string_view code) {
+  for (const PostalFormat& f : kFormats) {
+    if (f.code == code) return &f;
+  }
+  return nullptr;
+}
+
+const PostalFormat* postalFormatsBegin() { return std::begin(kFormats); }
+const PostalFormat* postalFormatsEnd() { return std::end(kFormats); }
+
+std::string_view countryOfLanguage(std::string_view language) {
+  const size_t dash = language.find('-');
+  if (dash != std::string_view::npos) {
+    const std::string_view subtag = language.substr(dash + 1);
+    if (subtag.size() == 2 && subtag[0] >= 'A' && subtag[0] <= 'Z') {
+      return subtag == "UK" ? "GB" : subtag;
+    }
+    language = language.substr(0, dash);
+  }
+  for (const auto& [lang, country] : kLanguageCountries) {
+    if (lang == language) return country;
+  }
+  return "";
+}
+
+std::string_view countryNamed(std::string_view folded) {
+  for (std::string_view entry : words::kCountryNamesCoded) {
+    if (codedEntry(entry, "", folded)) return entry.substr(0, 2);
+  }
+  return "";
+}
+
+bool isRegionOf(std::string_view code, std::string_view folded) {
+  if (code.empty()) return false;
+  for (std::string_view entry : words::kAddressRegions) {
+    if (codedEntry(entry, code, folded)) return true;
+  }
+  return false;
+}
+
+PostcodeMatch findPostcode(const PostalFormat& format, std::string_view text) {
+  PostcodeMatch match;
+  if (format.postcode.empty()) return match;
+  const std::regex& pattern = postcodePatterns()[&format - kFormats];
+  std::match_results<std::string_view::const_iterator> m;
+  if (std::regex_search(text.begin(), text.end(), m, pattern)) {
+    match.start = static_cast<size_t>(m.position(1));
+    match.length = static_cast<size_t>(m.length(1));
+  }
+  return match;
+}
+
+}  // namespace cfhost

@@ -1,0 +1,153 @@
+// Title lines cut into phrases at commas, bars, slashes and dashes between
+// blanks; each phrase is an address label (dropped), a department, or part
+// of the title, whose phrases keep their printed separators. The company
+// line gives up a department after a bar or a dash.
+#include "reader/rules/title_parts.h"
+
+#include <algorithm>
+
+#include "reader/rules/host_rules.h"
+#include "reader/rules/host_words.h"
+
+namespace cfhost {
+
+namespace {
+
+struct Phrase {
+  std::string text;       // trimmed
+  std::string separator;  // what stood before it (", ", " | "), "" first
+};
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// The phrases of a line. With `commas` false only bars and dashes cut
+// (company names hold commas: "Acme Co., Ltd.").
+std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
+  static constexpr std::string_view kSeparators[] = {" | ", "|", " \xE2\x80\x93 ", " - ",
+                                                     " / ", ", ", ",", ";"};
+  std::vector<Phrase> out;
+  std::string cur, separator;
+  for (size_t i = 0; i < line.size();) {
+    std::string_view found;
+    for (std::string_view s : kSeparators) {
+      if ((!commas && (s[0] == ',' || s[1] == ',' || s[0] == ';' || s == " / ")) ||
+          line.substr(i, s.size()) != s) {
+        continue;
+      }
+      found = s;
+      break;
+    }
+    if (found.empty()) {
+      cur += line[i++];
+      continue;
+    }
+    if (!trim(cur).empty()) out.push_back({trim(cur), separator});
+    separator = found[0] == ',' ? ", " : std::string(found);
+    if (separator == "|") separator = " | ";
+    cur.clear();
+    i += found.size();
+  }
+  if (!trim(cur).empty()) out.push_back({trim(cur), separator});
+  return out;
+}
+
+std::vector<std::string> foldedWords(std::string_view text) {
+  std::vector<std::string> out;
+  std::string w;
+  for (char c : foldLatin(text)) {
+    if (c == ' ' || c == '\t' || c == '/' || c == '(' || c == ')') {
+      if (!w.empty()) out.push_back(w);
+      w.clear();
+    } else {
+      w += c;
+    }
+  }
+  if (!w.empty()) out.push_back(w);
+  return out;
+}
+
+bool inFolded(words::WordList list, const std::string& w) {
+  static const auto folded = [](words::WordList l) {
+    std::vector<std::string> out;
+    for (std::string_view e : l) out.push_back(foldLatin(e));
+    return out;
+  };
+  static const std::vector<std::string> titles = folded(words::kTitleWords);
+  if (list.data() == words::kTitleWords.data()) {
+    return std::find(titles.begin(), titles.end(), w) != titles.end();
+  }
+  return words::holds(list, w);
+}
+
+bool hasTitleWord(const std::vector<std::string>& w) {
+  return std::any_of(w.begin(), w.end(), [](const std::string& x) {
+    return inFolded(words::kTitleWords, x);
+  });
+}
+
+// A department: a unit word (or a compound ending in one), a lead word
+// first, or, without a title word, a word that may name a unit or a
+// function's name.
+bool isDepartment(std::string_view text) {
+  const std::vector<std::string> w = foldedWords(text);
+  if (w.empty()) return false;
+  for (const std::string& x : w) {
+    for (std::string_view e : words::kDepartmentWords) {
+      if (x == e || (e.size() >= 8 && x.size() > e.size() && x.ends_with(e))) return true;
+    }
+  }
+  if (words::holds(words::kDepartmentLeadWords, w.front()) && w.size() >= 2) return true;
+  if (hasTitleWord(w)) return false;
+  return std::any_of(w.begin(), w.end(), [&](const std::string& x) {
+    return words::holds(words::kDepartmentUnitWords, x) ||
+           words::holds(words::kDepartmentNames, x);
+  });
+}
+
+bool isAddressLabel(std::string_view text) {
+  if (!text.empty() && text.back() == ':') return true;
+  return words::holds(words::kAddressLabels, foldLatin(text));
+}
+
+void append(std::string& to, const std::string& text) {
+  if (!text.empty()) to += (to.empty() ? "" : ", ") + text;
+}
+
+}  // namespace
+
+TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_view companyLine,
+                      const TitleContext& /*context*/) {
+  TitleParts parts;
+  for (const std::string& line : titleLines) {
+    std::string title;
+    for (const Phrase& p : phrasesOf(line, true)) {
+      if (isAddressLabel(p.text)) continue;
+      if (isDepartment(p.text)) {
+        append(parts.department, p.text);
+      } else {
+        title += (title.empty() ? "" : p.separator) + p.text;
+      }
+    }
+    if (title.empty()) continue;
+    if (parts.title.empty()) {
+      parts.title = title;
+    } else {
+      append(parts.role, title);
+    }
+  }
+  // "Acme GmbH | Abteilung Vertrieb".
+  std::vector<Phrase> company = phrasesOf(companyLine, false);
+  if (company.size() >= 2 && isDepartment(company.back().text)) {
+    append(parts.department, company.back().text);
+    company.pop_back();
+  }
+  for (const Phrase& p : company) parts.organisation += (parts.organisation.empty() ? "" : p.separator) + p.text;
+  return parts;
+}
+
+}  // namespace cfhost

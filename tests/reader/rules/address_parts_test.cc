@@ -1,0 +1,158 @@
+// The parts of printed addresses, a table per country of the lines as cards
+// print them and the ADR components they give: post-office box, extended,
+// street, locality, region, postcode, country code.
+#include "reader/rules/address_parts.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "reader/rules/address_countries.h"
+
+namespace {
+
+struct AddressCase {
+  std::vector<std::string> lines;
+  const char* language;
+  const char* region;
+  // box; extended; street; locality; region; postcode; country code
+  const char* parts;
+};
+
+std::string parts(const cfhost::PostalAddress& a) {
+  return a.poBox + "; " + a.extended + "; " + a.street + "; " + a.locality + "; " + a.region +
+         "; " + a.postcode + "; " + a.countryCode;
+}
+
+TEST(AddressParts, AddressesOfEverySupportedCountry) {
+  const AddressCase cases[] = {
+      // The twelve languages' countries.
+      {{"350 Fifth Avenue", "Suite 410", "New York, NY 10118"}, "en-US", "US",
+       "; Suite 410; 350 Fifth Avenue; New York; NY; 10118; US"},
+      {{"P.O. Box 1234", "Austin, TX 78701-1234", "USA"}, "eng", "",
+       "P.O. Box 1234; ; ; Austin; TX; 78701-1234; US"},
+      {{"10 Downing Street", "London SW1A 2AA", "United Kingdom"}, "en-GB", "GB",
+       "; ; 10 Downing Street; London; ; SW1A 2AA; GB"},
+      {{"12F., No. 7, Sec. 5, Xinyi Rd.", "Taipei City 110, Taiwan (R.O.C.)"}, "zh-TW", "TW",
+       "; 12F.; No. 7, Sec. 5, Xinyi Rd.; Taipei City; ; 110; TW"},
+      {{"Room 1203, 12/F, Harbour Tower", "88 Harbour Road, Wan Chai, Hong Kong"}, "zh-HK", "HK",
+       "; Room 1203, 12/F, Harbour Tower; 88 Harbour Road; Wan Chai; ; ; HK"},
+      {{"Unit 5, 3/F, Golden Plaza", "12 Hung To Road, Kwun Tong, Kowloon"}, "zh-HK", "HK",
+       "; Unit 5, 3/F, Golden Plaza; 12 Hung To Road; Kwun Tong; Kowloon; ; HK"},
+      {{"Head Office: Friedrichstraße 123", "D-10117 Berlin"}, "de", "DE",
+       "; ; Friedrichstraße 123; Berlin; ; D-10117; DE"},
+      {{"Postfach 10 20 30", "60311 Frankfurt am Main", "Deutschland"}, "de", "",
+       "Postfach 10 20 30; ; ; Frankfurt am Main; ; 60311; DE"},
+      {{"12, rue de la Paix", "BP 45", "75002 Paris Cedex"}, "fr", "FR",
+       "BP 45; ; 12, rue de la Paix; Paris Cedex; ; 75002; FR"},
+      {{"Via Roma 12", "20121 Milano (MI)"}, "it", "IT", "; ; Via Roma 12; Milano; MI; 20121; IT"},
+      {{"Calle Mayor 12, 3º", "28013 Madrid", "España"}, "es", "ES",
+       "; ; Calle Mayor 12, 3º; Madrid; ; 28013; ES"},
+      {{"Apartado de Correos 123", "08001 Barcelona"}, "es", "ES",
+       "Apartado de Correos 123; ; ; Barcelona; ; 08001; ES"},
+      {{"Keizersgracht 123", "Postbus 456", "1015 CJ Amsterdam"}, "nl", "NL",
+       "Postbus 456; ; Keizersgracht 123; Amsterdam; ; 1015 CJ; NL"},
+      {{"Büyükdere Cad. No: 45", "34394 Şişli / İstanbul"}, "tr", "TR",
+       "; ; Büyükdere Cad. No: 45; Şişli; İstanbul; 34394; TR"},
+      {{"ul. Marszałkowska 12/34", "00-950 Warszawa"}, "pl", "PL",
+       "; ; ul. Marszałkowska 12/34; Warszawa; ; 00-950; PL"},
+      {{"Václavské náměstí 12", "110 00 Praha 1"}, "cs", "CZ",
+       "; ; Václavské náměstí 12; Praha 1; ; 110 00; CZ"},
+      // The countries beyond them, by the context's region.
+      {{"Av. Paulista, 1000 - 10º andar", "Itaim Bibi - São Paulo - SP"}, "pt-BR", "BR",
+       "; 10º andar, Itaim Bibi; Av. Paulista, 1000; São Paulo; SP; ; BR"},
+      {{"Rua Augusta, 123", "CEP 90010-000 - Porto Alegre/RS"}, "pt-BR", "BR",
+       "; ; Rua Augusta, 123; Porto Alegre; RS; 90010-000; BR"},
+      {{"Rua da Assembleia, 10", "Belo Horizonte/MG - CEP 30130-000"}, "pt", "BR",
+       "; ; Rua da Assembleia, 10; Belo Horizonte; MG; 30130-000; BR"},
+      {{"Av. Paseo de la Reforma 250", "Col. Juárez, 06600 Ciudad de México, CDMX"}, "es-MX", "MX",
+       "; Col. Juárez; Av. Paseo de la Reforma 250; Ciudad de México; CDMX; 06600; MX"},
+      {{"Calle Hidalgo 12", "Col. Del Valle, Monterrey, N.L., C.P. 64000"}, "es", "MX",
+       "; Col. Del Valle; Calle Hidalgo 12; Monterrey; N.L.; 64000; MX"},
+      {{"100 King Street West", "Montréal (Québec) H3B 2Y5"}, "en-CA", "CA",
+       "; ; 100 King Street West; Montréal; Québec; H3B 2Y5; CA"},
+      {{"Level 12, 100 George Street", "North Sydney NSW 2060"}, "en-AU", "AU",
+       "; Level 12; 100 George Street; North Sydney; NSW; 2060; AU"},
+      {{"5th Floor, Maker Tower, Nariman Point", "Mumbai 400021, Maharashtra"}, "en-IN", "IN",
+       "; 5th Floor; Maker Tower, Nariman Point; Mumbai; Maharashtra; 400021; IN"},
+      {{"12, MG Road", "Bengaluru - 560001"}, "eng", "IN", "; ; 12, MG Road; Bengaluru; ; 560001; IN"},
+      {{"10 Robinson Road, #05-01", "Singapore 048542"}, "en-SG", "SG",
+       "; #05-01; 10 Robinson Road; Singapore; ; 048542; SG"},
+      {{"Bahnhofstrasse 12", "Postfach", "CH-8001 Zürich"}, "de-CH", "CH",
+       "Postfach; ; Bahnhofstrasse 12; Zürich; ; CH-8001; CH"},
+      {{"Wiener Straße 12, Top 3", "A-1010 Wien", "Österreich"}, "de", "",
+       "; Top 3; Wiener Straße 12; Wien; ; A-1010; AT"},
+      {{"Meir 12", "2000 Antwerpen", "België"}, "nl", "",
+       "; ; Meir 12; Antwerpen; ; 2000; BE"},
+      {{"Unit 3, Sandyford Business Park", "Ballincollig, Co. Cork, P31 AB12"}, "en-IE", "IE",
+       "; Unit 3; Sandyford Business Park; Ballincollig; Co. Cork; P31 AB12; IE"},
+      {{"Rua Augusta, 12, 3º Esq.", "1100-053 Lisboa"}, "pt-PT", "PT",
+       "; 3º Esq.; Rua Augusta, 12; Lisboa; ; 1100-053; PT"},
+      {{"Drottninggatan 12", "Box 123", "SE-111 51 Stockholm"}, "sv", "SE",
+       "Box 123; ; Drottninggatan 12; Stockholm; ; SE-111 51; SE"},
+      {{"Karl Johans gate 12", "0154 Oslo"}, "nb", "NO", "; ; Karl Johans gate 12; Oslo; ; 0154; NO"},
+      {{"Nørregade 12, 3. sal", "1165 København K"}, "da", "DK",
+       "; 3. sal; Nørregade 12; København K; ; 1165; DK"},
+      {{"Mannerheimintie 12", "PL 123", "00100 Helsinki"}, "fi", "FI",
+       "PL 123; ; Mannerheimintie 12; Helsinki; ; 00100; FI"},
+      {{"4-6-30 Umeda, Kita-ku", "Osaka 530-0001, Japan"}, "eng", "",
+       "; ; 4-6-30 Umeda; Kita-ku; Osaka; 530-0001; JP"},
+      {{"Hibiya Bldg. 5F, 1-2-3 Shibuya, Shibuya-ku", "Nagoya, Aichi 460-0008"}, "ja", "JP",
+       "; Hibiya Bldg. 5F; 1-2-3 Shibuya; Shibuya-ku; Nagoya, Aichi; 460-0008; JP"},
+      // One line, a label on a line of its own, the country from the lines.
+      {{"Friedrichstraße 123, 10117 Berlin"}, "de", "DE",
+       "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},
+      {{"Head Office:", "350 Main Street", "Boston, MA 02108"}, "en-US", "US",
+       "; ; 350 Main Street; Boston; MA; 02108; US"},
+      {{"Kärntner Straße 5", "1010 Wien", "Austria"}, "de", "DE",
+       "; ; Kärntner Straße 5; Wien; ; 1010; AT"},
+  };
+  for (const AddressCase& c : cases) {
+    const cfhost::PostalAddress a = cfhost::splitAddress(c.lines, {c.language, c.region});
+    EXPECT_EQ(parts(a), c.parts) << c.lines.front() << " (" << c.language << ")";
+    EXPECT_EQ(a.lines, c.lines);
+  }
+}
+
+TEST(AddressParts, TheCountryIsNamedInEnglishFromTheLinesTheRegionOrTheLanguage) {
+  const cfhost::PostalAddress named = cfhost::splitAddress({"Meir 12", "2000 Antwerpen", "Belgique"},
+                                                           {"fr", "FR"});
+  EXPECT_EQ(named.countryCode, "BE");
+  EXPECT_EQ(named.country, "Belgium");
+  EXPECT_EQ(cfhost::splitAddress({"Via Roma 1", "00100 Roma"}, {"it", ""}).country, "Italy");
+  EXPECT_EQ(cfhost::splitAddress({"Rua Augusta, 1"}, {"pt-BR", ""}).countryCode, "BR");
+  const cfhost::PostalAddress none = cfhost::splitAddress({"Main Street 1"}, {"auto", ""});
+  EXPECT_EQ(none.countryCode, "");
+  EXPECT_EQ(none.country, "");
+  EXPECT_EQ(none.street, "Main Street 1");
+  EXPECT_TRUE(cfhost::splitAddress({}, {"de", "DE"}).street.empty());
+}
+
+TEST(AddressParts, EveryCountryOfTheTableFindsItsOwnPostcodes) {
+  const std::pair<const char*, const char*> examples[] = {
+      {"US", "Austin, TX 78701"}, {"GB", "Leeds LS1 4AP"},   {"TW", "Hsinchu 30078"},
+      {"DE", "80331 München"},    {"FR", "69002 Lyon"},      {"IT", "10121 Torino"},
+      {"ES", "46001 Valencia"},   {"NL", "3011AB Rotterdam"}, {"TR", "06690 Ankara"},
+      {"PL", "31-000 Kraków"},    {"CZ", "60200 Brno"},      {"BR", "01310-100 São Paulo"},
+      {"MX", "44100 Guadalajara"}, {"CA", "Toronto ON M5H 2N2"}, {"AU", "Perth WA 6000"},
+      {"IN", "New Delhi 110 001"}, {"SG", "Singapore 018956"}, {"CH", "3011 Bern"},
+      {"AT", "5020 Salzburg"},    {"BE", "B-9000 Gent"},     {"IE", "Dublin 2, D02 X285"},
+      {"PT", "4000-123 Porto"},   {"SE", "411 01 Göteborg"}, {"NO", "N-5003 Bergen"},
+      {"DK", "DK-8000 Aarhus C"}, {"FI", "FI-33100 Tampere"}, {"JP", "Tokyo 100-0005"},
+  };
+  for (const auto& [code, line] : examples) {
+    const cfhost::PostalFormat* f = cfhost::postalFormat(code);
+    ASSERT_NE(f, nullptr) << code;
+    EXPECT_NE(cfhost::findPostcode(*f, line).start, std::string::npos) << code << ": " << line;
+  }
+  // A number of another shape, or inside a longer one, is no postcode.
+  EXPECT_EQ(cfhost::findPostcode(*cfhost::postalFormat("DE"), "Tel. 0301234567").start,
+            std::string::npos);
+  EXPECT_EQ(cfhost::findPostcode(*cfhost::postalFormat("PL"), "Warszawa 1234").start,
+            std::string::npos);
+  EXPECT_EQ(cfhost::findPostcode(*cfhost::postalFormat("HK"), "12 Nathan Road").start,
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Title, role, department and organisation from the title lines and the
+// company line: departments after a separator or on a line of their own,
+// address labels left out, titles whose second phrase is a function kept
+// whole.
+#include "reader/rules/title_parts.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TitleCase {
+  std::vector<std::string> titleLines;
+  const char* company;
+  const char* language;
+  // title; role; department; organisation
+  const char* parts;
+};
+
+TEST(TitleParts, TitlesDepartmentsAndLabelsOfEverySupportedLanguage) {
+  const TitleCase cases[] = {
+      {{"Managing Director, Head Office:"}, "Harbour Holdings Ltd.", "zh-HK",
+       "Managing Director; ; ; Harbour Holdings Ltd."},
+      {{"Head of Sales, EMEA"}, "Acme Widgets Inc.", "en-US", "Head of Sales; ; EMEA; Acme Widgets Inc."},
+      {{"Sales Manager", "Sales Department"}, "Acme Inc.", "en-US",
+       "Sales Manager; ; Sales Department; Acme Inc."},
+      {{"Sales Manager | Human Resources"}, "", "en-US", "Sales Manager; ; Human Resources; "},
+      {{"Vice President, Sales"}, "Summit Capital LLC", "en-US",
+       "Vice President, Sales; ; ; Summit Capital LLC"},
+      {{"Director, Business Development"}, "", "en-SG", "Director, Business Development; ; ; "},
+      {{"Office Manager"}, "", "nl", "Office Manager; ; ; "},
+      {{"Customer Service Representative"}, "", "en-US", "Customer Service Representative; ; ; "},
+      {{"Projektleiter – Abteilung Vertrieb"}, "Rheintal GmbH", "de",
+       "Projektleiter; ; Abteilung Vertrieb; Rheintal GmbH"},
+      {{"Einkaufsleiterin", "Personalabteilung"}, "", "de", "Einkaufsleiterin; ; Personalabteilung; "},
+      {{"Chef de Projet", "Service Commercial"}, "", "fr", "Chef de Projet; ; Service Commercial; "},
+      {{"Responsabile Vendite", "Ufficio Commerciale"}, "", "it",
+       "Responsabile Vendite; ; Ufficio Commerciale; "},
+      {{"Gerente", "Dpto. de Compras"}, "", "es", "Gerente; ; Dpto. de Compras; "},
+      {{"Kierownik Projektu", "Dział Sprzedaży"}, "", "pl", "Kierownik Projektu; ; Dział Sprzedaży; "},
+      {{"Genel Müdür", "Satın Alma Bölümü"}, "", "tr", "Genel Müdür; ; Satın Alma Bölümü; "},
+      {{"Sales Manager", "Salgsafdelingen"}, "", "da", "Sales Manager; ; Salgsafdelingen; "},
+      {{"Managing Partner", "Regional Office"}, "", "en-SG", "Managing Partner; ; Regional Office; "},
+      {{"Managing Director", "Partner"}, "", "en-GB", "Managing Director; Partner; ; "},
+      // The company line gives up a department after a bar or a dash.
+      {{"Ingegnere"}, "Tecnomeccanica S.r.l. | Ufficio Acquisti", "it",
+       "Ingegnere; ; Ufficio Acquisti; Tecnomeccanica S.r.l."},
+      {{}, "Formosa Precision Co., Ltd. - R&D Division", "zh-TW",
+       "; ; R&D Division; Formosa Precision Co., Ltd."},
+      {{}, "Delta Logistiek B.V.", "nl", "; ; ; Delta Logistiek B.V."},
+  };
+  for (const TitleCase& c : cases) {
+    const cfhost::TitleParts p = cfhost::splitTitle(c.titleLines, c.company, {c.language, ""});
+    EXPECT_EQ(p.title + "; " + p.role + "; " + p.department + "; " + p.organisation, c.parts)
+        << (c.titleLines.empty() ? c.company : c.titleLines.front());
+  }
+}
+
+}  // namespace
