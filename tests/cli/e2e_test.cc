@@ -180,7 +180,7 @@ TEST_F(Program, RejectsBadArgumentsWithStatus2) {
       {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
       {"parse", "give a card file"},
       {"lists Ω", "is not in code page 1252"},
-      {"frobnicate", "unknown subcommand \"frobnicate\" (known: parse, scan, lists)"},
+      {"frobnicate", "unknown subcommand \"frobnicate\" (known: parse, scan, serve, lists)"},
       {"parse " + card + " --frob", "--frob"},
       {"parse --text " + card + " --hocr " + card, "excludes"},
   };
