@@ -4,8 +4,8 @@
 # --max-body, --max-pixels, --time-limit, --connections); open the address
 # for the page. `make serve-load` runs the large load test on the loopback
 # (SERVE_LOAD_REQUESTS card JSON requests, a tenth as many images, from
-# SERVE_LOAD_CLIENTS clients, every answer checked) and prints the figures
-# docs/service.md gives.
+# SERVE_LOAD_CLIENTS clients to SERVE_LOAD_WORKERS workers, every answer
+# checked) and prints the figures docs/service.md gives.
 #
 # The page test drives Debian's Chromium through its driver and Selenium.
 PACKAGES += libcpp-httplib-dev chromium chromium-driver python3-selenium
@@ -14,6 +14,7 @@ SERVE_LISTEN ?= 127.0.0.1:8080
 SERVE_OPTIONS ?=
 SERVE_LOAD_REQUESTS ?= 10000
 SERVE_LOAD_CLIENTS ?= 32
+SERVE_LOAD_WORKERS ?= $(shell nproc)
 
 .PHONY: serve serve-load
 
@@ -22,4 +23,5 @@ serve: build
 
 serve-load: build
 	OMP_THREAD_LIMIT=1 /usr/bin/python3 tools/service_load.py --program $(BUILD_DIR)/bin/cardfields \
-	  --examples examples --requests $(SERVE_LOAD_REQUESTS) --clients $(SERVE_LOAD_CLIENTS)
+	  --examples examples --requests $(SERVE_LOAD_REQUESTS) --clients $(SERVE_LOAD_CLIENTS) \
+	  --workers $(SERVE_LOAD_WORKERS)
