@@ -7,8 +7,9 @@
 # SERVE_LOAD_CLIENTS clients to SERVE_LOAD_WORKERS workers, every answer
 # checked) and prints the figures docs/service.md gives.
 #
-# The page test drives Debian's Chromium through its driver and Selenium.
-PACKAGES += libcpp-httplib-dev chromium chromium-driver python3-selenium
+# The page test drives Debian's Chromium through its driver and Selenium,
+# and puts the vCards it downloads in a khard address book.
+PACKAGES += libcpp-httplib-dev chromium chromium-driver python3-selenium khard
 
 SERVE_LISTEN ?= 127.0.0.1:8080
 SERVE_OPTIONS ?=

@@ -11,7 +11,7 @@
 namespace cfservice {
 
 struct Limits {
-  // A larger body is answered 413 before it is read to its end.
+  // A larger body is answered 413 and not kept.
   size_t maxBodyBytes = 8u << 20;
   // An image with more pixels (width times height, from its header, before
   // it is decoded) is answered 413.

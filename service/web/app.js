@@ -43,7 +43,8 @@ async function post(url, body, type, accept) {
   return response;
 }
 
-async function read(body, input, type, name) {
+// `name` says what is read; `stem` names the downloads.
+async function read(body, input, type, name, stem) {
   setStatus("Reading " + name + "…");
   try {
     const [json, overlay] = await Promise.all([
@@ -52,7 +53,7 @@ async function read(body, input, type, name) {
     ]);
     const result = await json.json();
     const picture = await overlay.blob();
-    cardName = (name || "card").replace(/\.[^.]*$/, "").replace(/[^\w.-]+/g, "_") || "card";
+    cardName = stem.replace(/[^\w.-]+/g, "_") || "card";
     show(result, picture);
     setStatus("Read " + name + ": " + result.lines.length + " lines.");
   } catch (e) {
@@ -78,7 +79,7 @@ function show(result, picture) {
 function readFile(file) {
   if (!file) return;
   const type = file.type || "application/octet-stream";
-  read(file, "image", type, file.name);
+  read(file, "image", type, file.name, file.name.replace(/\.[^.]*$/, ""));
 }
 
 // The fields as the user left them.
@@ -119,11 +120,23 @@ function telephone(text) {
   return "TEL;TYPE=" + type + ";VALUE=text:" + vcardEscape(number);
 }
 
+// A random (version 4) UUID: address books such as khard keep only cards
+// with a UID. getRandomValues works on plain http too, where randomUUID
+// does not.
+function uuid() {
+  const b = crypto.getRandomValues(new Uint8Array(16));
+  b[6] = (b[6] & 0x0f) | 0x40;
+  b[8] = (b[8] & 0x3f) | 0x80;
+  const h = Array.from(b, (x) => x.toString(16).padStart(2, "0")).join("");
+  return h.slice(0, 8) + "-" + h.slice(8, 12) + "-" + h.slice(12, 16) + "-" +
+         h.slice(16, 20) + "-" + h.slice(20);
+}
+
 function vcard(c) {
   const words = c.name.split(/\s+/).filter((w) => w);
   const family = words.length > 1 ? words[words.length - 1] : c.name;
   const given = words.length > 1 ? words.slice(0, -1).join(" ") : "";
-  const out = ["BEGIN:VCARD", "VERSION:4.0", "FN:" + vcardEscape(c.name || c.company || "card"),
+  const out = ["BEGIN:VCARD", "VERSION:4.0", "UID:urn:uuid:" + uuid(), "FN:" + vcardEscape(c.name || c.company || "card"),
                "N:" + vcardEscape(family) + ";" + vcardEscape(given) + ";;;"];
   if (c.company) out.push("ORG:" + vcardEscape(c.company));
   if (c.title) out.push("TITLE:" + vcardEscape(c.title));
@@ -183,7 +196,7 @@ function start() {
     const text = $("text").value;
     if (!text.trim()) { setStatus("Paste the card's text first.", true); return; }
     read(new Blob([text], { type: "text/plain" }), "text", "text/plain; charset=utf-8",
-         "the text");
+         "the text", "card");
   });
   $("vcard").addEventListener("click", () =>
     download(vcard(contact()), "text/vcard", cardName + ".vcf"));

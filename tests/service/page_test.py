@@ -2,12 +2,14 @@
 image uploaded (its language left to the service) shows its fields (the golden text table's) and the card
 with the overlay, and its vCard download holds them; an edited field goes
 into the download; pasted text is read with the keyboard alone; at a
-phone's width nothing runs off the side.
+phone's width nothing runs off the side. The address book khard takes
+each downloaded vCard in.
 
 usage: page_test.py PROGRAM EXAMPLE_IMAGES_DIR"""
 
 import glob
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -30,6 +32,27 @@ WAIT = 120  # seconds for a read (images under a loaded machine)
 FIELDS = [("f-name", "Name"), ("f-title", "Title"), ("f-company", "Company"),
           ("f-tel", "Tel"), ("f-email", "E-mail"), ("f-url", "Web"),
           ("f-address", "Address")]
+
+
+def khard_reads(vcard):
+    """What the address book khard takes from a vCard: its (email, name) and
+    (number, name) pairs, the card put alone in a fresh address book."""
+    home = tempfile.mkdtemp(prefix="cf-khard-")
+    book = os.path.join(home, "contacts")
+    os.mkdir(book)
+    with open(os.path.join(book, "card.vcf"), "w", encoding="utf-8", newline="") as f:
+        f.write(vcard)
+    config = os.path.join(home, "khard.conf")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write("[addressbooks]\n[[cards]]\npath = %s\n[general]\ndefault_action = list\n"
+                "editor = /bin/true\nmerge_editor = /bin/true\n" % book)
+
+    def pairs(command):
+        out = subprocess.run(["khard", "-c", config, command, "--parsable"], check=True,
+                             capture_output=True, text=True, env=dict(os.environ, HOME=home),
+                             stdin=subprocess.DEVNULL).stdout
+        return [tuple(line.split("\t")[:2]) for line in out.splitlines() if "\t" in line]
+    return pairs("email"), pairs("phone")
 
 
 def browser(downloads):
@@ -114,6 +137,8 @@ class Page(unittest.TestCase):
                 self.assertEqual(name, os.path.splitext(os.path.basename(image))[0] + ".vcf")
                 lines = vcard.split("\r\n")
                 self.assertEqual(lines[:2], ["BEGIN:VCARD", "VERSION:4.0"])
+                self.assertRegex(lines[2], "^UID:urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-"
+                                           "[89ab][0-9a-f]{3}-[0-9a-f]{12}$")
                 self.assertEqual(lines[-2:], ["END:VCARD", ""])
                 unfolded = vcard.replace("\r\n ", "")
                 self.assertIn("\r\nFN:" + golden["Name"][0] + "\r\n", unfolded)
@@ -124,6 +149,10 @@ class Page(unittest.TestCase):
                     number = tel[min(i for i, c in enumerate(tel) if c in "+(0123456789"):]
                     self.assertIn(";VALUE=text:" + number + "\r\n", unfolded)
                 self.assertTrue(all(len(l.encode()) <= 75 for l in lines), "folded")
+                emails, phones = khard_reads(vcard)
+                name = golden["Name"][0]
+                self.assertEqual(emails, [(e, name) for e in golden["E-mail"]])
+                self.assertEqual(len(phones), len(golden["Tel"]), phones)
 
     def test_edits_go_into_the_downloads(self):
         self.open()
@@ -138,7 +167,8 @@ class Page(unittest.TestCase):
         company = self.driver.find_element(By.ID, "f-company")
         company.clear()
         company.send_keys("Acme, \"Widgets\"; Ltd")
-        _, vcard = self.download("vcard", ".vcf")
+        name, vcard = self.download("vcard", ".vcf")
+        self.assertEqual(name, "card.vcf")
         self.assertIn("\r\nORG:Acme\\, \"Widgets\"\\; Ltd\r\n", vcard)
         _, csv = self.download("csv", ".csv")
         self.assertEqual(csv.split("\r\n")[0],
