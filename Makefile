@@ -39,6 +39,10 @@ PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
             tesseract-ocr-chi-tra libxml2-dev libpng-dev libjpeg-dev imagemagick \
             fonts-dejavu-core
+# The contact: the public-suffix list for bare web domains, libuuid for its
+# UID; the output checks validate the JSON against its schemas, parse the
+# vCards strictly and import them into an address book.
+PACKAGES += libpsl-dev publicsuffix uuid-dev python3-jsonschema python3-vobject khard
 PACKAGES += $(EXTRA_PACKAGES)
 
 # apt-get needs root; use sudo when run as another user.

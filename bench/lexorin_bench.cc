@@ -44,14 +44,22 @@ struct Query {
 
 // The kind of stream the name confirmation and keyword finders produce.
 constexpr Query kMixed[] = {
-    {WordSearchID, "John", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},        {WordSearchID, "Smith", LEXORIN_GENERAL_ENGLISH_SURNAMES},
-    {WordSearchID, "Acme", LEXORIN_GENERAL_COMPANY_DESIGNATORS},         {WordSearchID, "Ltd", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
-    {WordSearchID, "Trading", LEXORIN_GENERAL_COMPANY_KEYWORDS},     {WordSearchID, "Street", LEXORIN_GENERAL_PLACE_WORDS},
-    {WordSearchID, "jsmith", LEXORIN_GENERAL_EAST_ASIAN_NAMES},      {WordSearchID, "technology", LEXORIN_GENERAL_ONE_WORD_PHRASES},
-    {WordSearchID, "acme trading", LEXORIN_GENERAL_TWO_WORD_PHRASES}, {WordSearchID, "Holdings", LEXORIN_GENERAL_COMPANY_NAME_ENDINGS},
-    {WordSearchEupID, "GmbH", LEXORIN_WESTERN_GERMAN_FORMS},     {WordSearchEupID, "Mueller", LEXORIN_WESTERN_GERMAN_NAMES},
-    {WordSearchEupID, "SARL", LEXORIN_WESTERN_FRENCH_FORMS},      {WordSearchEupID, "Rossi", LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES},
-    {WordSearchEstEupID, "sp", LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS},    {WordSearchTurkyID, "inşaat", LEXORIN_TURKISH_ONE_WORD_PHRASES},
+    {WordSearchID, "John", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},
+    {WordSearchID, "Smith", LEXORIN_GENERAL_ENGLISH_SURNAMES},
+    {WordSearchID, "Acme", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
+    {WordSearchID, "Ltd", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
+    {WordSearchID, "Trading", LEXORIN_GENERAL_COMPANY_KEYWORDS},
+    {WordSearchID, "Street", LEXORIN_GENERAL_PLACE_WORDS},
+    {WordSearchID, "jsmith", LEXORIN_GENERAL_EAST_ASIAN_NAMES},
+    {WordSearchID, "technology", LEXORIN_GENERAL_ONE_WORD_PHRASES},
+    {WordSearchID, "acme trading", LEXORIN_GENERAL_TWO_WORD_PHRASES},
+    {WordSearchID, "Holdings", LEXORIN_GENERAL_COMPANY_NAME_ENDINGS},
+    {WordSearchEupID, "GmbH", LEXORIN_WESTERN_GERMAN_FORMS},
+    {WordSearchEupID, "Mueller", LEXORIN_WESTERN_GERMAN_NAMES},
+    {WordSearchEupID, "SARL", LEXORIN_WESTERN_FRENCH_FORMS},
+    {WordSearchEupID, "Rossi", LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES},
+    {WordSearchEstEupID, "sp", LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS},
+    {WordSearchTurkyID, "inşaat", LEXORIN_TURKISH_ONE_WORD_PHRASES},
 };
 
 void mixedStream(benchmark::State& state) {

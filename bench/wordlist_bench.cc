@@ -21,16 +21,24 @@ struct Lookup {
 };
 
 constexpr Lookup kHits[] = {
-    {WordSearchID, "Ltd", LEXORIN_GENERAL_COMPANY_DESIGNATORS},          {WordSearchID, "Inc", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
-    {WordSearchID, "consulting", LEXORIN_GENERAL_ONE_WORD_PHRASES},  {WordSearchID, "Street", LEXORIN_GENERAL_PLACE_WORDS},
-    {WordSearchID, "John", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},        {WordSearchID, "Smith", LEXORIN_GENERAL_ENGLISH_SURNAMES},
-    {WordSearchEupID, "GmbH", LEXORIN_WESTERN_GERMAN_FORMS},     {WordSearchEupID, "SARL", LEXORIN_WESTERN_FRENCH_FORMS},
+    {WordSearchID, "Ltd", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
+    {WordSearchID, "Inc", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
+    {WordSearchID, "consulting", LEXORIN_GENERAL_ONE_WORD_PHRASES},
+    {WordSearchID, "Street", LEXORIN_GENERAL_PLACE_WORDS},
+    {WordSearchID, "John", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},
+    {WordSearchID, "Smith", LEXORIN_GENERAL_ENGLISH_SURNAMES},
+    {WordSearchEupID, "GmbH", LEXORIN_WESTERN_GERMAN_FORMS},
+    {WordSearchEupID, "SARL", LEXORIN_WESTERN_FRENCH_FORMS},
 };
 constexpr Lookup kMisses[] = {
-    {WordSearchID, "Nordwind", LEXORIN_GENERAL_COMPANY_DESIGNATORS},     {WordSearchID, "Quality", LEXORIN_GENERAL_ONE_WORD_PHRASES},
-    {WordSearchID, "Tel", LEXORIN_GENERAL_PLACE_WORDS},          {WordSearchID, "Bluepeak", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},
-    {WordSearchID, "www", LEXORIN_GENERAL_ENGLISH_SURNAMES},         {WordSearchID, "Sales", LEXORIN_GENERAL_COMPANY_NAME_ENDINGS},
-    {WordSearchEupID, "Vertex", LEXORIN_WESTERN_GERMAN_FORMS},   {WordSearchEupID, "Mobile", LEXORIN_WESTERN_FRENCH_FORMS},
+    {WordSearchID, "Nordwind", LEXORIN_GENERAL_COMPANY_DESIGNATORS},
+    {WordSearchID, "Quality", LEXORIN_GENERAL_ONE_WORD_PHRASES},
+    {WordSearchID, "Tel", LEXORIN_GENERAL_PLACE_WORDS},
+    {WordSearchID, "Bluepeak", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES},
+    {WordSearchID, "www", LEXORIN_GENERAL_ENGLISH_SURNAMES},
+    {WordSearchID, "Sales", LEXORIN_GENERAL_COMPANY_NAME_ENDINGS},
+    {WordSearchEupID, "Vertex", LEXORIN_WESTERN_GERMAN_FORMS},
+    {WordSearchEupID, "Mobile", LEXORIN_WESTERN_FRENCH_FORMS},
 };
 
 template <size_t N>

@@ -3,16 +3,18 @@
 #ifndef CARDFIELDS_CLI_BATCH_H_
 #define CARDFIELDS_CLI_BATCH_H_
 
-#include <istream>
 #include <ostream>
 
 #include "cli/batch_record.h"
+#include "cli/program_io.h"
 
 namespace cfhost {
 
 // The run on options.threads threads (options.processes is not used).
-// Throws BatchError when it cannot finish.
-BatchStats runBatch(std::istream& in, std::ostream& out, const BatchOptions& options);
+// Stops early, saying why in the stats, when the input cannot be read or
+// the output fails (`out` fails); throws BatchError when it cannot finish
+// otherwise (a thread that cannot start, no memory for a chunk).
+BatchStats runBatch(InputFile& in, std::ostream& out, const BatchOptions& options);
 
 }  // namespace cfhost
 

@@ -16,7 +16,8 @@
 // Messages, integers in the machine's own order (both ends are one
 // program on one machine):
 //   to a worker:   first line number, line count, payload bytes (u64 each),
-//                  then per line its length (u64) and its bytes;
+//                  then per line its length (u64) and its bytes, or for a
+//                  line beyond the size limit kOversize and no bytes;
 //   from a worker: text bytes, failed records (u64 each), then the text:
 //                  the chunk's records, each ended by a line feed.
 #include <errno.h>
@@ -42,6 +43,8 @@
 namespace cfhost {
 
 namespace {
+
+constexpr uint64_t kOversize = ~uint64_t{0};
 
 void putU64(std::string& s, uint64_t v) { s.append(reinterpret_cast<const char*>(&v), 8); }
 
@@ -77,10 +80,10 @@ bool writeFully(int fd, const char* p, size_t n) {
 // A worker: answers chunk after chunk until the parent closes its socket.
 // Its exit status is 0 then, 3 when the parent went away or a card could
 // not be processed at all.
-[[noreturn]] void workerMain(int fd, const cardfields::ReaderOptions& options) {
+[[noreturn]] void workerMain(int fd, const BatchOptions& options) {
   int status = 0;
   try {
-    const cardfields::Reader reader(options);
+    const cardfields::Reader reader(options.card);
     std::string payload, answer, record;
     char head[24];
     while (readFully(fd, head, sizeof head)) {
@@ -90,13 +93,18 @@ bool writeFully(int fd, const char* p, size_t n) {
       answer.assign(16, '\0');
       uint64_t failed = 0;
       const char* p = payload.data();
-      std::string line;
+      BatchLines lines;
+      lines.text.resize(1);
+      lines.oversize.assign(1, 0);
+      lines.count = 1;
       for (uint64_t i = 0; i < count; ++i) {
         const uint64_t size = getU64(p);
-        line.assign(p + 8, size);
-        p += 8 + size;
+        lines.oversize[0] = size == kOversize;
+        lines.text[0].assign(p + 8, size == kOversize ? 0 : size);
+        p += 8 + lines.text[0].size();
         bool bad = false;
-        batchRecord(reader, line, firstLine + i, &bad, record);
+        batchRecord(reader, lines, 0, firstLine + i, options.card.maxInputBytes, &bad, record,
+                    options.format);
         failed += bad;
         answer += record;
         answer += '\n';
@@ -145,7 +153,7 @@ class WorkerPool {
   ~WorkerPool() { stop(true); }
 
   // Forks `n` workers; throws when one cannot be started.
-  void start(unsigned n, const cardfields::ReaderOptions& options) {
+  void start(unsigned n, const BatchOptions& options) {
     workers_.reserve(n);
     for (unsigned i = 0; i < n; ++i) {
       int ends[2];
@@ -223,20 +231,19 @@ class WorkerPool {
 // A chunk between reading and writing.
 struct Slot {
   bool answered = false;
-  uint64_t firstLine = 0, count = 0, bytes = 0, failed = 0;
+  uint64_t firstLine = 0, count = 0, bytes = 0, held = 0, failed = 0;
   std::string text;
 };
 
-void encodeChunk(uint64_t firstLine, const std::vector<std::string>& lines, size_t count,
-                 std::string& to) {
+void encodeChunk(uint64_t firstLine, const BatchLines& lines, std::string& to) {
   uint64_t payload = 0;
-  for (size_t i = 0; i < count; ++i) payload += 8 + lines[i].size();
+  for (size_t i = 0; i < lines.count; ++i) payload += 8 + lines.text[i].size();
   putU64(to, firstLine);
-  putU64(to, count);
+  putU64(to, lines.count);
   putU64(to, payload);
-  for (size_t i = 0; i < count; ++i) {
-    putU64(to, lines[i].size());
-    to += lines[i];
+  for (size_t i = 0; i < lines.count; ++i) {
+    putU64(to, lines.oversize[i] ? kOversize : lines.text[i].size());
+    to += lines.text[i];
   }
 }
 
@@ -281,40 +288,28 @@ bool receiveSome(Worker& w, std::vector<Slot>& slots) {
   return true;
 }
 
-// Restores the input's tie however the run ends.
-class Untie {
- public:
-  explicit Untie(std::istream& in) : in_(in), tied_(in.tie(nullptr)) {}
-  ~Untie() { in_.tie(tied_); }
-
- private:
-  std::istream& in_;
-  std::ostream* const tied_;
-};
-
 }  // namespace
 
-// Reads chunk after chunk while fewer than the limit are on their way,
-// writes the answered ones in order, and otherwise waits on the workers'
-// sockets: for answers from every worker, and for room in those that
-// still have bytes to take.
-BatchStats runBatchInProcesses(std::istream& in, std::ostream& out,
-                               const BatchOptions& options) {
+// Reads chunk after chunk while fewer than the limit (in number and in
+// bytes) are on their way, writes the answered ones in order, and otherwise
+// waits on the workers' sockets: for answers from every worker, and for
+// room in those that still have bytes to take; streaming, also on the
+// input, which is read only when a line has come.
+BatchStats runBatchInProcesses(InputFile& in, std::ostream& out, const BatchOptions& options) {
   out.flush();
   WorkerPool pool;
-  pool.start(options.processes, options.card);
+  pool.start(options.processes, options);
   const size_t n = pool.size();
   std::vector<Slot> slots(4 * n + 2);
-  std::vector<std::string> lines;
-  std::vector<pollfd> polled(n);
-  // Standard input is tied to standard output, which would be flushed
-  // before every line read.
-  Untie untie(in);
+  BatchLines lines;
+  std::vector<pollfd> polled(n + 1);
   BatchStats stats;
   BatchProgress progress(options);
   BatchClock::time_point lastShown = BatchClock::now();
-  uint64_t bytes = 0, lineNumber = 1, nextRead = 0, nextWrite = 0;
-  bool inputDone = false;
+  uint64_t bytes = 0, lineNumber = 1, nextRead = 0, nextWrite = 0, inFlight = 0;
+  const uint64_t chunkCeiling = batchChunkCeiling(options);
+  const size_t chunkLines = options.streaming ? 1 : kBatchChunkLines;
+  bool inputDone = false, inputReady = false;
   auto lost = [&](size_t worker) {
     const uint64_t from = nextWrite < nextRead ? slots[nextWrite % slots.size()].firstLine
                                                : lineNumber;
@@ -322,20 +317,31 @@ BatchStats runBatchInProcesses(std::istream& in, std::ostream& out,
     return BatchError(pool.died(worker) + "; no records from line " + std::to_string(from) +
                       " on");
   };
+  auto roomToRead = [&] {
+    return !inputDone && nextRead - nextWrite < slots.size() &&
+           (inFlight == 0 || inFlight + chunkCeiling <= options.maxBytesInFlight);
+  };
   for (;;) {
-    while (!inputDone && nextRead - nextWrite < slots.size()) {
+    while (roomToRead() && (!options.streaming || inputReady || in.lineBuffered())) {
+      // Streaming, one read of the input per wake-up: a line that is not
+      // whole yet is waited for there.
+      inputReady = false;
       Slot& s = slots[nextRead % slots.size()];
-      s.count = readBatchLines(in, lines, kBatchChunkLines, &s.bytes);
-      if (s.count == 0) {
-        inputDone = true;
-        break;
-      }
+      const InputFile::Status status =
+          readBatchLines(in, lines, chunkLines, options.card.maxInputBytes);
+      if (status == InputFile::kError) stats.readError = in.error();
+      if (lines.count == 0 || status == InputFile::kError) inputDone = true;
+      if (lines.count == 0) break;
+      s.count = lines.count;
+      s.bytes = lines.bytes;
+      s.held = lines.held;
+      inFlight += s.held;
       s.answered = false;
       s.firstLine = lineNumber;
       lineNumber += s.count;
       const size_t worker = nextRead % n;
       Worker& w = pool[worker];
-      encodeChunk(s.firstLine, lines, s.count, w.outgoing);
+      encodeChunk(s.firstLine, lines, w.outgoing);
       w.chunks.push_back(nextRead++);
       if (!sendSome(w)) throw lost(worker);
     }
@@ -346,23 +352,35 @@ BatchStats runBatchInProcesses(std::istream& in, std::ostream& out,
       stats.cards += s.count;
       stats.failed += s.failed;
       bytes += s.bytes;
+      inFlight -= s.held;
       wrote = true;
+    }
+    if (wrote && options.streaming) out.flush();
+    if (!out) {
+      stats.writeError = "the output failed";
+      pool.stop(true);
+      return stats;
     }
     if (wrote && BatchClock::now() - lastShown > std::chrono::milliseconds(200)) {
       progress.show(stats.cards, bytes, false);
       lastShown = BatchClock::now();
     }
     if (inputDone && nextWrite == nextRead) break;
-    if (wrote && !inputDone) continue;
+    if (wrote && roomToRead() && !options.streaming) continue;
     for (size_t i = 0; i < n; ++i) {
       polled[i].fd = pool[i].fd;
       polled[i].events = static_cast<short>(POLLIN | (pool[i].outgoing.empty() ? 0 : POLLOUT));
       polled[i].revents = 0;
     }
-    if (poll(polled.data(), n, -1) < 0) {
+    // The input, when it is waited for.
+    polled[n].fd = options.streaming && roomToRead() ? in.fd() : -1;
+    polled[n].events = POLLIN;
+    polled[n].revents = 0;
+    if (poll(polled.data(), n + 1, -1) < 0) {
       if (errno == EINTR) continue;
       throw BatchError(std::string("cannot wait for the worker processes: ") + strerror(errno));
     }
+    if (polled[n].revents != 0) inputReady = true;
     for (size_t i = 0; i < n; ++i) {
       const short events = polled[i].revents;
       if (events == 0) continue;
@@ -374,6 +392,7 @@ BatchStats runBatchInProcesses(std::istream& in, std::ostream& out,
   }
   pool.stop(false);
   out.flush();
+  if (!out) stats.writeError = "the output failed";
   progress.show(stats.cards, bytes, true);
   return stats;
 }

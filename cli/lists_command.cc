@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 
 namespace cfhost {
 
@@ -16,30 +17,36 @@ struct Meaning {
 };
 
 constexpr Meaning kMeanings[] = {
-    {0, 1, "company designator or keyword"},
-    {0, 78, "company designator or keyword"},
-    {0, 2, "word that ends a company name"},
-    {0, 6, "place word"},
-    {0, 12, "name word; acceptable short e-mail local part"},
-    {0, 13, "name word"}, {0, 14, "name word"}, {0, 32, "name word"},
-    {0, 33, "name word"}, {0, 60, "name word"}, {0, 83, "name word"},
-    {0, 84, "name word"},
-    {0, 95, "one-word company phrase; mail domain label"},
-    {0, 96, "two-word company phrase"},
-    {0, 97, "three-word company phrase"},
-    {1, 1, "French or Belgian company form"},
-    {1, 16, "German company form"},
-    {1, 31, "Dutch company form"},
-    {1, 51, "Spanish company form"},
-    {1, 63, "Italian company form"},
-    {1, 70, "AS-family company form"},
-    {1, 14, "name word"}, {1, 33, "name word"}, {1, 48, "name word"},
-    {1, 74, "name word"},
-    {2, 22, "Central- or East-European company form"},
-    {2, 7, "Central- or East-European company form"},
-    {3, 7, "Turkish company form"},
-    {3, 12, "Turkish one-word company phrase"},
-    {3, 13, "Turkish two-word company phrase"},
+    {0, LEXORIN_GENERAL_COMPANY_DESIGNATORS, "company designator or keyword"},
+    {0, LEXORIN_GENERAL_COMPANY_KEYWORDS, "company designator or keyword"},
+    {0, LEXORIN_GENERAL_COMPANY_NAME_ENDINGS, "word that ends a company name"},
+    {0, LEXORIN_GENERAL_PLACE_WORDS, "place word"},
+    {0, LEXORIN_GENERAL_EAST_ASIAN_NAMES, "name word; acceptable short e-mail local part"},
+    {0, LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, "name word"},
+    {0, LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, "name word"},
+    {0, LEXORIN_GENERAL_TURKIC_NAMES, "name word"},
+    {0, LEXORIN_GENERAL_ENGLISH_SURNAMES, "name word"},
+    {0, LEXORIN_GENERAL_SOUTH_ASIAN_NAMES, "name word"},
+    {0, LEXORIN_GENERAL_INDONESIAN_NAMES, "name word"},
+    {0, LEXORIN_GENERAL_AFRICAN_NAMES, "name word"},
+    {0, LEXORIN_GENERAL_ONE_WORD_PHRASES, "one-word company phrase; mail domain label"},
+    {0, LEXORIN_GENERAL_TWO_WORD_PHRASES, "two-word company phrase"},
+    {0, LEXORIN_GENERAL_THREE_WORD_PHRASES, "three-word company phrase"},
+    {1, LEXORIN_WESTERN_FRENCH_FORMS, "French or Belgian company form"},
+    {1, LEXORIN_WESTERN_GERMAN_FORMS, "German company form"},
+    {1, LEXORIN_WESTERN_DUTCH_FORMS, "Dutch company form"},
+    {1, LEXORIN_WESTERN_SPANISH_FORMS, "Spanish company form"},
+    {1, LEXORIN_WESTERN_ITALIAN_FORMS, "Italian company form"},
+    {1, LEXORIN_WESTERN_AS_FORMS, "AS-family company form"},
+    {1, LEXORIN_WESTERN_FRENCH_NAMES, "name word"},
+    {1, LEXORIN_WESTERN_GERMAN_NAMES, "name word"},
+    {1, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES, "name word"},
+    {1, LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, "name word"},
+    {2, LEXORIN_EASTERN_CENTRAL_EUROPEAN_FORMS, "Central- or East-European company form"},
+    {2, LEXORIN_EASTERN_EAST_EUROPEAN_FORMS, "Central- or East-European company form"},
+    {3, LEXORIN_TURKISH_FORMS, "Turkish company form"},
+    {3, LEXORIN_TURKISH_ONE_WORD_PHRASES, "Turkish one-word company phrase"},
+    {3, LEXORIN_TURKISH_TWO_WORD_PHRASES, "Turkish two-word company phrase"},
 };
 
 using Lookup = int32_t (*)(const char*, int32_t);

@@ -20,6 +20,7 @@
 #include "cli/batch.h"
 #include "cli/batch_processes.h"
 #include "cli/lists_command.h"
+#include "cli/program_io.h"
 #include "cli/recognizer_command.h"
 #include "service/serve_command.h"
 #include "reader/card/code_page.h"
@@ -30,32 +31,25 @@ namespace {
 // Exit statuses.
 constexpr int kOk = 0;
 constexpr int kBadCard = 1;  // a card (or, in a batch, any card) could not be read
-constexpr int kUsage = 2;    // bad arguments, unreadable files
-constexpr int kBatchLost = 3;  // a batch's worker process died: records are missing
-
-bool readAll(const std::string& path, std::string* text) {
-  if (path == "-") {
-    std::ostringstream s;
-    s << std::cin.rdbuf();
-    *text = s.str();
-    return true;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  *text = s.str();
-  return true;
-}
+constexpr int kUsage = 2;    // bad arguments, an input that cannot be read, an output
+                             // that cannot be written, no memory
+constexpr int kBatchLost = 3;  // a batch could not finish (a worker process died, a
+                               // thread could not start): records are missing
 
 std::string cardName(const std::string& path) { return path == "-" ? "<stdin>" : path; }
 
 int parseOne(const std::string& path, const std::string& format,
              cardfields::ReaderOptions options) {
-  std::string text;
-  if (!readAll(path, &text)) {
-    std::cerr << "cardfields: cannot read " << path << "\n";
+  std::string text, error;
+  bool tooLarge = false;
+  if (cfhost::readWholeInput(path, options.maxInputBytes, true, text, &tooLarge, error) ==
+      cfhost::InputFile::kError) {
+    std::cerr << "cardfields: " << error << "\n";
     return kUsage;
+  }
+  if (tooLarge) {
+    std::cerr << "cardfields: " << error << "\n";
+    return kBadCard;
   }
   const std::string name = cardName(path);
   const cardfields::Reader reader(options);
@@ -69,46 +63,47 @@ int parseOne(const std::string& path, const std::string& format,
   for (const std::string& w : result.warnings()) {
     std::cerr << name << ": warning: " << w << "\n";
   }
-  if (format == "text") {
-    std::cout << result.toText();
-  } else if (format == "vcard") {
-    std::cout << result.toVCard();
-  } else {
-    std::cout << result.toJson();
+  const std::string out = format == "text"    ? result.toText()
+                          : format == "vcard" ? result.toVCard()
+                          : format == "csv"   ? cardfields::csvHeader() + result.toCsvRow()
+                                              : result.toJson();
+  if (out.empty()) {
+    std::cerr << name << ": the result could not be written\n";
+    return kBadCard;
   }
+  std::cout << out;
   return kOk;
 }
 
-int parseBatch(const std::string& path, unsigned threads, unsigned processes,
-               cardfields::ReaderOptions options) {
-  cfhost::BatchOptions batch;
-  batch.card = std::move(options);
+int parseBatch(const std::string& path, cfhost::BatchOptions batch) {
   batch.card.trace = nullptr;
-  batch.threads = threads;
-  batch.processes = processes;
   batch.progress = &std::cerr;
   batch.progressIsTerminal = isatty(STDERR_FILENO) != 0;
-  std::ifstream file;
-  std::istream* in = &std::cin;
-  if (path != "-") {
-    file.open(path, std::ios::binary);
-    if (!file) {
-      std::cerr << "cardfields: cannot read " << path << "\n";
-      return kUsage;
-    }
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) batch.totalBytes = st.st_size;
-    in = &file;
+  cfhost::InputFile in;
+  if (!in.open(path)) {
+    std::cerr << "cardfields: " << in.error() << "\n";
+    return kUsage;
   }
-  std::ios::sync_with_stdio(false);
+  batch.totalBytes = in.size();
+  // A program talking to the batch through a pipe gets each record as soon
+  // as its line is parsed.
+  batch.streaming = in.isStream();
+  if (batch.format == cfhost::RecordFormat::kCsv) std::cout << cardfields::csvHeader();
   cfhost::BatchStats stats;
   try {
-    stats = processes > 0 ? cfhost::runBatchInProcesses(*in, std::cout, batch)
-                          : cfhost::runBatch(*in, std::cout, batch);
+    stats = batch.processes > 0 ? cfhost::runBatchInProcesses(in, std::cout, batch)
+                                : cfhost::runBatch(in, std::cout, batch);
   } catch (const cfhost::BatchError& e) {
     std::cout.flush();
     std::cerr << "cardfields: " << e.what() << "\n";
     return kBatchLost;
+  }
+  // A failed write is reported once, by main, naming the output.
+  if (!stats.writeError.empty()) return kUsage;
+  if (!stats.readError.empty()) {
+    std::cerr << "cardfields: " << stats.readError << "; the records of the " << stats.cards
+              << " lines before are written\n";
+    return kUsage;
   }
   if (stats.failed > 0) {
     std::cerr << "cardfields: " << stats.failed << " of " << stats.cards
@@ -163,7 +158,7 @@ bool validUtf8(const std::string& s) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app{"cardfields: labelled fields from business-card recognizer output"};
   app.require_subcommand(1);
   app.set_version_flag("-V,--version", std::string("cardfields ") + cardfields::Reader::version());
@@ -192,8 +187,8 @@ int main(int argc, char** argv) {
   scan->add_option("--ocr-lang", ocrLanguages,
                    "Recognizer languages besides English, e.g. deu or pol+deu (default: eng)");
   for (CLI::App* command : {parse, scan}) {
-    command->add_option("--format", format, "Output: json, text, vcard or card")
-        ->check(CLI::IsMember({"json", "text", "vcard", "card"}));
+    command->add_option("--format", format, "Output: json, text, vcard, csv or card")
+        ->check(CLI::IsMember({"json", "text", "vcard", "csv", "card"}));
     command->add_option("--steps", steps,
                         "Steps to run, in order: email,url,tel,cortel,company,key,name");
     command->add_flag("--trace", trace, "Print the lines and codes after every step (stderr)");
@@ -210,6 +205,26 @@ int main(int argc, char** argv) {
       "Worker processes for --jsonl instead of threads: N processes, each parsing its share "
       "of the cards on one thread (0, the default: threads)");
   processesOpt->check(CLI::Range(0u, 1024u));
+  cardfields::ReaderOptions limits;
+  cfhost::BatchOptions batchLimits;
+  for (CLI::App* command : {parse, scan}) {
+    command->add_option("--max-input-bytes", limits.maxInputBytes,
+                        "Bytes of a card, hOCR or text input, or of a batch line (default: 4 MiB)")
+        ->check(CLI::PositiveNumber);
+    command->add_option("--max-depth", limits.maxDepth,
+                        "Nesting of a card's arrays and objects (default: 32)")
+        ->check(CLI::Range(1, 1 << 20));
+  }
+  scan->add_option("--max-image-bytes", limits.maxImageBytes,
+                   "Bytes of an image file (default: 64 MiB)")
+      ->check(CLI::PositiveNumber);
+  scan->add_option("--max-image-pixels", limits.maxImagePixels,
+                   "Pixels of an image, width times height, checked before decoding "
+                   "(default: 40000000)")
+      ->check(CLI::PositiveNumber);
+  parse->add_option("--max-bytes-in-flight", batchLimits.maxBytesInFlight,
+                    "Bytes of batch lines read and not yet written (default: 32 MiB)")
+      ->check(CLI::PositiveNumber);
 
   CLI::App* serveCmd = app.add_subcommand(
       "serve", "Serve card reading over HTTP (POST /v1/read) and the page at /");
@@ -287,7 +302,7 @@ int main(int argc, char** argv) {
   }
 
   CLI::App* command = scan->parsed() ? scan : parse;
-  cardfields::ReaderOptions options;
+  cardfields::ReaderOptions options = limits;
   options.firstLabelling = !noPrelabel;
   options.steps = steps;
   if (command->count("--language") > 0) options.language = cardLanguage;
@@ -317,8 +332,8 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   if (!jsonlOpt->empty()) {
-    if (format != "json" || trace) {
-      std::cerr << "cardfields: --jsonl writes JSON records; --format " << format
+    if ((format != "json" && format != "csv") || trace) {
+      std::cerr << "cardfields: --jsonl writes JSON records or CSV rows; --format " << format
                 << (trace ? " and --trace are" : " is") << " for single cards\n";
       return kUsage;
     }
@@ -327,7 +342,11 @@ int main(int argc, char** argv) {
                    "process parses on one thread)\n";
       return kUsage;
     }
-    return parseBatch(jsonl, threads, processes, options);
+    batchLimits.card = options;
+    batchLimits.format = format == "csv" ? cfhost::RecordFormat::kCsv : cfhost::RecordFormat::kJson;
+    batchLimits.threads = threads;
+    batchLimits.processes = processes;
+    return parseBatch(jsonl, batchLimits);
   }
   if (card.empty()) {
     std::cerr << "cardfields parse: give a card file, - for standard input, --jsonl, --hocr "
@@ -335,4 +354,25 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   return parseOne(card, format, options);
+}
+
+// Every byte written or a message naming the output, status 2; no
+// exception, no memory exhausted, ends the program without a message.
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  cfhost::OutputBuffer& output = cfhost::OutputBuffer::install();
+  int status = kUsage;
+  try {
+    status = run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "cardfields: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "cardfields: " << e.what() << "\n";
+  }
+  const std::string failed = output.finish();
+  if (!failed.empty()) {
+    std::cerr << "cardfields: " << failed << "\n";
+    return kUsage;
+  }
+  return status;
 }

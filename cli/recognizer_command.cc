@@ -1,14 +1,14 @@
 // The scan, hOCR and text commands.
 #include "cli/recognizer_command.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <fstream>
-#include <iostream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/program_io.h"
 #include "service/overlay.h"
 
 namespace cfhost {
@@ -18,33 +18,12 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kBadCard = 1;
 constexpr int kUsage = 2;
+constexpr int kUnreadable = 2;  // an input that cannot be read
 
-// Reads a file, or standard input for "-".
-bool readFile(const std::string& path, std::string* bytes, std::string* error) {
-  if (path == "-") {
-    std::ostringstream s;
-    s << std::cin.rdbuf();
-    *bytes = s.str();
-    return true;
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    *error = "is a folder, not a file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = "cannot be opened";
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    *error = "cannot be read";
-    return false;
-  }
-  *bytes = s.str();
-  return true;
+// A record of JSON Lines: file names need not be UTF-8, and a byte that
+// is not becomes U+FFFD there.
+std::string dumpRecord(const nlohmann::ordered_json& record) {
+  return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string stem(const std::string& path) {
@@ -53,7 +32,7 @@ std::string stem(const std::string& path) {
 
 // `record`'s members, then those of the JSON object `json` (one line).
 std::string joinedRecord(const nlohmann::ordered_json& record, const std::string& json) {
-  const std::string head = record.dump();
+  const std::string head = dumpRecord(record);
   return head.substr(0, head.size() - 1) + "," + json.substr(1);
 }
 
@@ -73,6 +52,11 @@ class Writer {
            << (several_ ? "\n" : "");
     } else if (format == "vcard") {
       out_ << result.toVCard();
+    } else if (format == "csv") {
+      // One header for all the images, a row for each.
+      if (!headerWritten_) out_ << cardfields::csvHeader();
+      headerWritten_ = true;
+      out_ << result.toCsvRow();
     } else if (several_) {
       nlohmann::ordered_json record;
       record["image"] = file;
@@ -88,7 +72,7 @@ class Writer {
       nlohmann::ordered_json record;
       record["image"] = file;
       record["error"] = message;
-      out_ << record.dump() << "\n";
+      out_ << dumpRecord(record) << "\n";
     }
   }
 
@@ -97,6 +81,7 @@ class Writer {
   std::ostream& out_;
   std::ostream& err_;
   bool several_;
+  bool headerWritten_ = false;
 };
 
 // The overlay's form from the file's extension, null for another one.
@@ -144,20 +129,27 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
   int status = kOk;
   for (const std::string& file : request.files) {
     std::string bytes, error;
-    if (!readFile(file, &bytes, &error)) {
+    bool tooLarge = false;
+    if (readWholeInput(file, request.reader.maxImageBytes, false, bytes, &tooLarge, error) ==
+        InputFile::kError) {
       writer.error(file, error);
-      status = kBadCard;
+      status = kUnreadable;
+      continue;
+    }
+    if (tooLarge) {
+      writer.error(file, error);
+      status = std::max(status, kBadCard);
       continue;
     }
     const cardfields::Result result = reader.read(bytes, cardfields::Input::kImage, stem(file));
     if (result.ok()) {
       writer.card(file, result);
       if (!request.overlay.empty() && !writeOverlay(request.overlay, result, bytes, err)) {
-        status = kBadCard;
+        status = std::max(status, kBadCard);
       }
     } else {
       writer.error(file, result.error());
-      status = kBadCard;
+      status = std::max(status, kBadCard);
     }
   }
   return status;
@@ -172,9 +164,15 @@ int runPage(const RecognizerRequest& request, cardfields::Input input, std::ostr
   }
   const std::string& file = request.files.at(0);
   std::string text, error;
-  if (!readFile(file, &text, &error)) {
-    err << "cardfields: " << file << " " << error << "\n";
-    return kUsage;
+  bool tooLarge = false;
+  if (readWholeInput(file, request.reader.maxInputBytes, true, text, &tooLarge, error) ==
+      InputFile::kError) {
+    err << "cardfields: " << error << "\n";
+    return kUnreadable;
+  }
+  if (tooLarge) {
+    err << "cardfields: " << error << "\n";
+    return kBadCard;
   }
   Writer writer(request, out, err);
   const cardfields::Result result = reader.read(text, input, stem(file));

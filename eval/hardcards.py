@@ -337,7 +337,8 @@ def card_json(card):
     for line in card["lines"]:
         blocks.setdefault(0 if line["box"][0] < 540 else 1, []).append(
             {"text": line["text"], "box": line["box"]})
-    return {"id": card["id"], "language": card["language"],
+    # The runner tells the program the language it accepts (--language).
+    return {"id": card["id"], "language": "auto",
             "page": {"width": PAGE_W, "height": PAGE_H},
             "blocks": [{"lines": sorted(b, key=lambda l: l["box"][1])}
                        for _, b in sorted(blocks.items())]}

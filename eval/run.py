@@ -132,8 +132,12 @@ class Bench:
 
     def cardfields_scan(self, card):
         tess = card["recognizer"]
+        # `scan` takes a recognizer language without a card language of its
+        # own (por, swe, ...) only behind one that has one, when the card's
+        # language is left to the program.
+        ocr = tess if card["lang"] != "auto" else "eng+" + tess
         return self.vcard([self.args.bin, "scan", self.image(card), "--language", card["lang"],
-                           "--format", "vcard"] + ([] if tess == "eng" else ["--ocr-lang", tess]))
+                           "--format", "vcard"] + ([] if tess == "eng" else ["--ocr-lang", ocr]))
 
     def baseline(self, inputs):
         text = "".join(json.dumps(i, ensure_ascii=False) + "\n" for i in inputs)

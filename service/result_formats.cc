@@ -15,8 +15,6 @@ std::optional<Format> formatNamed(std::string_view name, bool acceptsPng) {
   return std::nullopt;
 }
 
-bool formatWritten(Format format) { return format != Format::kCsv; }
-
 Answer writeAnswer(const cardfields::Result& result, Format format, std::string_view image) {
   const OverlayInput overlay{&result.lines(), result.id(), image};
   switch (format) {
@@ -29,9 +27,9 @@ Answer writeAnswer(const cardfields::Result& result, Format format, std::string_
     case Format::kOverlayPng:
       return {"image/png", overlayPng(overlay)};
     case Format::kCsv:
-      break;
+      return {"text/csv; charset=utf-8", cardfields::csvHeader() + result.toCsvRow()};
   }
-  throw std::runtime_error("the format is not written by this build");
+  throw std::runtime_error("unknown format");
 }
 
 }  // namespace cfservice

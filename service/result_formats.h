@@ -1,6 +1,6 @@
-// The forms a read's answer takes (?format=): the result JSON, a vCard, the
-// overlay picture (SVG, or PNG when asked). CSV is named so that a request
-// for it is told it is not written yet, rather than that it is unknown.
+// The forms a read's answer takes (?format=): the result JSON, a vCard, a
+// CSV (the header and the card's row), the overlay picture (SVG, or PNG
+// when asked).
 #ifndef CARDFIELDS_SERVICE_RESULT_FORMATS_H_
 #define CARDFIELDS_SERVICE_RESULT_FORMATS_H_
 
@@ -17,8 +17,6 @@ enum class Format { kJson, kVCard, kCsv, kOverlaySvg, kOverlayPng };
 // The format of a ?format= value; `acceptsPng` picks the overlay's PNG
 // form. Null for an unknown name.
 std::optional<Format> formatNamed(std::string_view name, bool acceptsPng);
-// True for the formats this build writes.
-bool formatWritten(Format format);
 
 struct Answer {
   std::string contentType;

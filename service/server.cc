@@ -129,12 +129,8 @@ bool readParams(const httplib::Request& req, httplib::Response& res, ReadParams*
   const std::string formatName = req.get_param_value("format");
   const std::optional<Format> format = formatNamed(formatName, png);
   if (!format) {
-    sendError(res, 400, "unknown format \"" + formatName + "\" (formats: json, vcard, overlay)");
-    return false;
-  }
-  if (!formatWritten(*format)) {
-    sendError(res, 400, "the format \"" + formatName + "\" is not written by this build "
-                        "(formats: json, vcard, overlay)");
+    sendError(res, 400,
+              "unknown format \"" + formatName + "\" (formats: json, vcard, csv, overlay)");
     return false;
   }
   params->kind = *kind;
@@ -168,7 +164,13 @@ struct Server::Impl {
     http.set_keep_alive_timeout(5);
     http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
       if (!res.body.empty()) return;
-      if (res.status == 413) {
+      if (res.status == 413 && req.get_header_value("Content-Type")
+                                   .rfind("application/x-www-form-urlencoded", 0) == 0) {
+        // The HTTP library keeps form fields to a few kilobytes.
+        sendError(res, 413, "a form-encoded body is limited to 8192 bytes: send the card "
+                            "with its own Content-Type, or application/octet-stream and "
+                            "?input=");
+      } else if (res.status == 413) {
         sendError(res, 413, "the body is larger than the limit");
       } else if (res.status == 404) {
         sendError(res, 404, "no route " + req.method + " " + req.path);
@@ -190,7 +192,7 @@ struct Server::Impl {
       j["name"] = "cardfields";
       j["version"] = cardfields::Reader::version();
       j["inputs"] = {"card", "hocr", "text", "image"};
-      j["formats"] = {"json", "vcard", "overlay"};
+      j["formats"] = {"json", "vcard", "csv", "overlay"};
       j["limits"] = limitsJson(options.limits);
       j["languages"] = Json::array();
       for (const cfhost::LanguageProfile* l = cfhost::languagesBegin(); l != cfhost::languagesEnd();

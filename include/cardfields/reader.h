@@ -25,7 +25,8 @@ extern "C" {
  *               lines without boxes) or "image" (PNG, JPEG or TIFF);
  *   "language": the card's language, a name ("de", "en-US", ...), a decimal
  *               code, or "auto" (the default: the card's own);
- *   "format":   "json" (the default), "vcard" or "text".
+ *   "format":   "json" (the default), "vcard", "text" or "csv" (header and
+ *               row).
  * NULL on failure (bad input, an unknown member or value of the options, no
  * memory), with the message in cardfields_last_error(). */
 CARDFIELDS_READER_C_API char* cardfields_read(const char* input, size_t size,

@@ -61,6 +61,14 @@ struct ReaderOptions {
   // Receives the lines and their codes after the first labelling and after
   // every step, when set (called on the reading thread).
   std::function<void(const std::string&)> trace;
+  // Limits, whatever the input holds (docs/reliability.md): the bytes of
+  // card JSON, hOCR or text; the bytes of an image file, and its pixels
+  // (checked from the image's header before it is decoded; at most 32767
+  // a side in any case); the nesting of a card's arrays and objects.
+  size_t maxInputBytes = size_t{4} << 20;
+  size_t maxImageBytes = size_t{64} << 20;
+  uint64_t maxImagePixels = 40'000'000;
+  int maxDepth = 32;
 };
 
 // A box in page pixels, inclusive edges, y downward.
@@ -112,6 +120,7 @@ class CARDFIELDS_READER_API Result {
   std::string toJsonLine() const;  // the same members on one line, no newline
   std::string toVCard() const;     // `--format vcard`
   std::string toText() const;      // `--format text`
+  std::string toCsvRow() const;    // `--format csv`: the card's row (CRLF), no header
   // The card that hOCR, an image or text gave (`--format card`), in card
   // JSON; on one line, without newline, for toCardJsonLine().
   std::string toCardJson() const;
@@ -123,6 +132,12 @@ class CARDFIELDS_READER_API Result {
   friend class Reader;
   std::shared_ptr<const State> state_;
 };
+
+// The header row of `--format csv` (CRLF), and the row of a card that
+// could not be read: its name, and the message in the notes column.
+CARDFIELDS_READER_API std::string csvHeader();
+CARDFIELDS_READER_API std::string csvErrorRow(const std::string& card,
+                                              const std::string& message);
 
 class CARDFIELDS_READER_API Reader {
  public:

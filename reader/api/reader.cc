@@ -13,9 +13,11 @@
 #include "reader/card/card_reader.h"
 #include "reader/card/card_writer.h"
 #include "reader/card/code_page.h"
+#include "reader/card/json_text.h"
 #include "reader/card/field_names.h"
 #include "reader/card/languages.h"
 #include "reader/host/processor.h"
+#include "reader/output/csv.h"
 #include "reader/output/result.h"
 #include "reader/recognizer/hocr_reader.h"
 #include "reader/recognizer/ocr_languages.h"
@@ -53,12 +55,22 @@ struct Settings {
   cfhost::Options card;
   bool languageGiven = false;
   std::vector<std::string> recognizerLanguages;
+  size_t maxInputBytes = 0, maxImageBytes = 0;
+  cfhost::ImageLimits image;
 };
 
 Settings checkOptions(const ReaderOptions& o) {
   Settings s;
   s.card.prelabel = o.firstLabelling;
   s.card.trace = o.trace;
+  if (o.maxDepth < 1) {
+    s.error = "the nesting limit " + std::to_string(o.maxDepth) + " is below 1";
+    return s;
+  }
+  s.card.limits.maxBytes = s.maxInputBytes = o.maxInputBytes;
+  s.card.limits.maxDepth = o.maxDepth;
+  s.maxImageBytes = o.maxImageBytes;
+  s.image.maxPixels = o.maxImagePixels;
   if (o.language != "auto") {
     if (!cfhost::resolveLanguage(o.language)) {
       s.error = "unknown language \"" + o.language + "\" (known: " + cfhost::languageNames() +
@@ -160,9 +172,13 @@ struct Reader::Pool {
       }
       if (!worker_) worker_ = std::make_unique<Worker>(pool.settings.card);
     }
+    // A worker the pool has no room for (memory ran out) is dropped.
     ~Lease() {
       std::lock_guard<std::mutex> lock(pool_.mutex);
-      pool_.idle.push_back(std::move(worker_));
+      try {
+        pool_.idle.push_back(std::move(worker_));
+      } catch (...) {
+      }
     }
     Worker& operator*() { return *worker_; }
     Worker* operator->() { return worker_.get(); }
@@ -182,7 +198,7 @@ struct Reader::Pool {
              "\" has no card language of its own; give the card's language";
     }
     std::string why;
-    w.scanner = cfhost::Scanner::start(languages, &why);
+    w.scanner = cfhost::Scanner::start(languages, &why, settings.image);
     if (w.scanner) return "";
     const cfhost::OcrLanguage* known = nullptr;
     for (const std::string& l : languages) {
@@ -197,7 +213,14 @@ struct Reader::Pool {
                       std::string* error) const {
     cfhost::CodePages& pages = w.processor.codePages();
     const cfhost::CardOverrides& overrides = settings.card.overrides;
-    if (input == Input::kCard) return cfhost::readCard(data, pages, overrides);
+    if (input == Input::kCard) {
+      return cfhost::readCard(data, pages, overrides, settings.card.limits);
+    }
+    const size_t limit = input == Input::kImage ? settings.maxImageBytes : settings.maxInputBytes;
+    if (data.size() > limit) {
+      throw cfhost::CardError(cfhost::tooLargeMessage(
+          input == Input::kImage ? "the image file" : "the input", data.size(), limit));
+    }
     cfhost::RecognizedPage page;
     std::string recognizerLanguage;
     if (input == Input::kHocr) {
@@ -212,7 +235,8 @@ struct Reader::Pool {
       recognizerLanguage = settings.recognizerLanguages.front();
     }
     cfhost::CardSettings s = *cfhost::cardSettings(overrides, recognizerLanguage);
-    s.id = std::string(id);
+    // The name of a file, which need not be UTF-8; the card's id must be.
+    s.id = cfhost::utf8Replaced(id);
     return cfhost::cardFromPage(page, s, pages.get(s.codePage));
   }
 
@@ -359,6 +383,18 @@ std::string Result::toVCard() const {
 
 std::string Result::toText() const {
   return written(state_, [](const State& s) { return cfhost::toText(s.result); });
+}
+
+std::string Result::toCsvRow() const {
+  return written(state_, [](const State& s) { return cfhost::toCsvRow(s.result); });
+}
+
+std::string csvHeader() { return cfhost::csvHeader(); }
+
+std::string csvErrorRow(const std::string& card, const std::string& message) {
+  cfhost::Contact contact;
+  contact.notes.push_back("error: " + message);
+  return cfhost::csvRow(contact, card);
 }
 
 std::string Result::toCardJson() const {

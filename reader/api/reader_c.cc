@@ -65,7 +65,7 @@ bool readRequest(const char* optionsJson, Request* request, std::string* error) 
   std::string input = "card";
   if (!member(j, "input", &input, {"card", "hocr", "text", "image"}, error) ||
       !member(j, "language", &request->language, {}, error) ||
-      !member(j, "format", &request->format, {"json", "vcard", "text"}, error)) {
+      !member(j, "format", &request->format, {"json", "vcard", "text", "csv"}, error)) {
     return false;
   }
   request->input = input == "hocr"    ? cardfields::Input::kHocr
@@ -130,9 +130,10 @@ extern "C" char* cardfields_read(const char* input, size_t size, const char* opt
     }
     const std::string out = request.format == "text"    ? r.toText()
                             : request.format == "vcard" ? r.toVCard()
+                            : request.format == "csv"   ? r.toCsvRow()
                                                         : r.toJson();
     if (out.empty() && request.format != "text") return fail("the result could not be written");
-    char* copy = copyOut(out);
+    char* copy = copyOut(request.format == "csv" ? cardfields::csvHeader() + out : out);
     return copy != nullptr ? copy : fail("out of memory");
   } catch (...) {
     return fail("out of memory");

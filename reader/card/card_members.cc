@@ -37,34 +37,32 @@ std::string elementPath(const std::string& path, size_t i) {
   return path + "[" + std::to_string(i) + "]";
 }
 
-void checkMembers(const json& j, const std::string& path,
-                 std::initializer_list<const char*> allowed) {
+void checkMembers(const json& j, const std::string& path, CardObject object) {
   if (!j.is_object()) failAt(path, "expected an object, got " + jsonTypeName(j));
   for (auto it = j.begin(); it != j.end(); ++it) {
-    bool known = false;
-    for (const char* a : allowed) known = known || it.key() == a;
-    if (!known) failAt(memberPath(path, it.key()), "unknown member");
+    if (findCardMember(object, it.key()) == nullptr) {
+      failAt(memberPath(path, it.key()), "unknown member");
+    }
   }
 }
 
-int64_t integerIn(const json& j, const std::string& path, int64_t lo,
-                  int64_t hi, const std::string& range) {
+int64_t integerIn(const json& j, const std::string& path, const IntegerRange& range) {
   if (!j.is_number_integer()) {
     failAt(path, "expected an integer, got " + jsonTypeName(j));
   }
   // Integers beyond 64 bits parse as unsigned or fractional numbers.
   if (j.is_number_unsigned() &&
       j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-    failAt(path, j.dump() + " is outside " + range);
+    failAt(path, j.dump() + " is outside " + std::string(range.words));
   }
   int64_t v = j.get<int64_t>();
-  if (v < lo || v > hi) failAt(path, std::to_string(v) + " is outside " + range);
+  if (!range.holds(v)) failAt(path, std::to_string(v) + " is outside " + std::string(range.words));
   return v;
 }
 
 int16_t readCoordinate(const json& j, const std::string& path) {
   return static_cast<int16_t>(
-      integerIn(j, path, -32768, 32767, "the 16-bit range -32768 to 32767"));
+      integerIn(j, path, kCoordinateRange));
 }
 
 Box readBox(const json& j, const std::string& path) {
@@ -110,7 +108,7 @@ uint16_t readField(const json& j, const std::string& path) {
   }
   if (j.is_number_integer()) {
     return static_cast<uint16_t>(
-        integerIn(j, path, 0, 65535, "the field codes 0 to 65535"));
+        integerIn(j, path, rangeOf(CardObject::kLine, "field")));
   }
   failAt(path, "expected a field name or code, got " + jsonTypeName(j));
 }
@@ -142,7 +140,7 @@ void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
       }
     } else if (j.is_number_integer()) {
       int32_t code = static_cast<int32_t>(
-          integerIn(j, "language", -32768, 32767, "the 16-bit range -32768 to 32767"));
+          integerIn(j, "language", rangeOf(CardObject::kCard, "language")));
       out.language = std::to_string(code);
       out.codes = {code, code, code, code, code};
       out.codePage = 1252;
@@ -157,11 +155,11 @@ void readLanguage(const json& card, const CardOverrides& overrides, Card& out) {
   }
   if (card.contains("codes")) {
     const json& c = card["codes"];
-    checkMembers(c, "codes", {"tel", "cortel", "company", "key", "name"});
+    checkMembers(c, "codes", CardObject::kCodes);
     auto code = [&](const char* key, int32_t& slot) {
       if (!c.contains(key)) return;
-      slot = static_cast<int32_t>(integerIn(c[key], memberPath("codes", key), -32768,
-                                            32767, "the 16-bit range -32768 to 32767"));
+      slot = static_cast<int32_t>(
+          integerIn(c[key], memberPath("codes", key), rangeOf(CardObject::kCodes, key)));
     };
     code("tel", out.codes.tel);
     code("cortel", out.codes.cortel);
@@ -209,17 +207,17 @@ void readCardHeader(const json& j, const CardOverrides& overrides, Card& card) {
   }
   if (j.contains("id")) card.id = readString(j["id"], "id");
   if (j.contains("page")) {
-    checkMembers(j["page"], "page", {"width", "height"});
+    checkMembers(j["page"], "page", CardObject::kPage);
     if (!j["page"].contains("width")) failAt("page.width", "missing");
     if (!j["page"].contains("height")) failAt("page.height", "missing");
     card.pageWidth = static_cast<uint16_t>(
-        integerIn(j["page"]["width"], "page.width", 1, 65535, "1 to 65535"));
+        integerIn(j["page"]["width"], "page.width", rangeOf(CardObject::kPage, "width")));
     card.pageHeight = static_cast<uint16_t>(
-        integerIn(j["page"]["height"], "page.height", 1, 65535, "1 to 65535"));
+        integerIn(j["page"]["height"], "page.height", rangeOf(CardObject::kPage, "height")));
   }
   if (j.contains("orientation")) {
     card.orientation = static_cast<uint32_t>(
-        integerIn(j["orientation"], "orientation", 0, 3, "0 to 3"));
+        integerIn(j["orientation"], "orientation", rangeOf(CardObject::kCard, "orientation")));
   }
   if (overrides.orientation) card.orientation = *overrides.orientation;
   readLanguage(j, overrides, card);

@@ -4,7 +4,6 @@
 #include "reader/card/card_reader.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +32,7 @@ std::vector<CardChar> readChars(const json& j, const std::string& path,
   std::vector<CardChar> chars(j.size());
   for (size_t i = 0; i < j.size(); ++i) {
     const std::string at = elementPath(path, i);
-    checkMembers(j[i], at, {"box", "recognised"});
+    checkMembers(j[i], at, CardObject::kChar);
     if (j[i].contains("box") && !j[i]["box"].is_null()) {
       chars[i].box = readBox(j[i]["box"], memberPath(at, "box"));
     }
@@ -46,7 +45,7 @@ std::vector<CardChar> readChars(const json& j, const std::string& path,
 
 CardLine readLine(const json& j, const std::string& path, CodePage& page,
                   std::vector<std::string>& warnings) {
-  checkMembers(j, path, {"text", "box", "chars", "field", "active", "direction"});
+  checkMembers(j, path, CardObject::kLine);
   if (!j.contains("text")) failAt(memberPath(path, "text"), "missing");
   CardLine line;
   line.text = readString(j["text"], memberPath(path, "text"));
@@ -74,7 +73,8 @@ CardLine readLine(const json& j, const std::string& path, CodePage& page,
   }
   if (j.contains("direction")) {
     line.direction = static_cast<uint8_t>(
-        integerIn(j["direction"], memberPath(path, "direction"), 1, 4, "1 to 4"));
+        integerIn(j["direction"], memberPath(path, "direction"),
+                  rangeOf(CardObject::kLine, "direction")));
   }
   return line;
 }
@@ -83,14 +83,16 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
 
 }  // namespace
 
-std::string tooLargeMessage(size_t bytes, size_t limit) {
-  return "the card is " + std::to_string(bytes) + " bytes, more than the limit of " +
+std::string tooLargeMessage(const std::string& what, uint64_t bytes, uint64_t limit) {
+  return what + " is " + std::to_string(bytes) + " bytes, more than the limit of " +
          std::to_string(limit) + " bytes";
 }
 
 Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides,
               const CardLimits& limits) {
-  if (text.size() > limits.maxBytes) throw CardError(tooLargeMessage(text.size(), limits.maxBytes));
+  if (text.size() > limits.maxBytes) {
+    throw CardError(tooLargeMessage("the card", text.size(), limits.maxBytes));
+  }
   Card card;
   if (readWellFormedCard(text, pages, overrides, card, limits)) return card;
   return readCardInFull(text, pages, overrides, limits);
@@ -112,8 +114,7 @@ Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides
 namespace {
 
 Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides) {
-  checkMembers(j, "", {"$schema", "comment", "id", "page", "orientation",
-                      "language", "codes", "codePage", "blocks"});
+  checkMembers(j, "", CardObject::kCard);
   Card card;
   readCardHeader(j, overrides, card);
   if (!j.contains("blocks")) failAt("blocks", "missing");
@@ -123,13 +124,12 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
   int nodes = 0;
   for (size_t b = 0; b < blocks.size(); ++b) {
     const std::string at = elementPath("blocks", b);
-    checkMembers(blocks[b], at, {"type", "lines"});
+    checkMembers(blocks[b], at, CardObject::kBlock);
     CardBlock block;
     if (blocks[b].contains("type")) {
       block.type = static_cast<int32_t>(
           integerIn(blocks[b]["type"], memberPath(at, "type"),
-                    std::numeric_limits<int32_t>::min(),
-                    std::numeric_limits<int32_t>::max(), "the 32-bit range"));
+                    rangeOf(CardObject::kBlock, "type")));
     }
     if (!blocks[b].contains("lines")) failAt(memberPath(at, "lines"), "missing");
     const json& lines = blocks[b]["lines"];

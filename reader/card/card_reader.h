@@ -62,8 +62,9 @@ struct CardLimits {
 Card readCard(std::string_view json, CodePages& pages,
               const CardOverrides& overrides = {}, const CardLimits& limits = {});
 
-// The message for a text of `bytes` bytes over a limit of `limit`.
-std::string tooLargeMessage(size_t bytes, size_t limit);
+// The message for `what` ("the card") of `bytes` bytes over a limit of
+// `limit`.
+std::string tooLargeMessage(const std::string& what, uint64_t bytes, uint64_t limit);
 
 }  // namespace cfhost
 

@@ -8,7 +8,6 @@
 
 #include <stdint.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "reader/card/card_members.h"
 #include "reader/card/card_reader.h"
 
 namespace cfhost {
@@ -31,12 +31,10 @@ void readCardHeader(const nlohmann::json& j, const CardOverrides& overrides, Car
 std::string jsonTypeName(const nlohmann::json& j);  // "an integer", "a string", ...
 std::string memberPath(const std::string& path, const std::string& key);
 std::string elementPath(const std::string& path, size_t i);
-// An object with no members but `allowed`.
-void checkMembers(const nlohmann::json& j, const std::string& path,
-                  std::initializer_list<const char*> allowed);
-// An integer from `lo` to `hi`; `range` says so in the message.
-int64_t integerIn(const nlohmann::json& j, const std::string& path, int64_t lo, int64_t hi,
-                  const std::string& range);
+// An object with no members but those card_members.h gives `object`.
+void checkMembers(const nlohmann::json& j, const std::string& path, CardObject object);
+// An integer inside `range`.
+int64_t integerIn(const nlohmann::json& j, const std::string& path, const IntegerRange& range);
 int16_t readCoordinate(const nlohmann::json& j, const std::string& path);
 Box readBox(const nlohmann::json& j, const std::string& path);
 std::string readString(const nlohmann::json& j, const std::string& path);

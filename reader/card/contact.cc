@@ -5,6 +5,7 @@ namespace cfhost {
 
 std::string_view sourceName(Source source) {
   switch (source) {
+    case Source::kCard: return "card";
     case Source::kLibrary: return "library";
     case Source::kHostRule: return "host";
     case Source::kBoth: return "both";

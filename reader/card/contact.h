@@ -21,13 +21,14 @@ namespace cfhost {
 
 // Where a value came from.
 enum class Source {
+  kCard,      // the card itself gave its line the field
   kLibrary,   // a finder of the library labelled its line
   kHostRule,  // one of the host's rules labelled or cut it
   kBoth,      // a finder and a host rule agree
   kRepair,    // a value repaired from recognizer confusions
 };
 
-// "library", "host", "both", "repair".
+// "card", "library", "host", "both", "repair".
 std::string_view sourceName(Source source);
 
 struct Evidence {

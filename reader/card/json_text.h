@@ -32,6 +32,10 @@ size_t utf8SequenceLength(std::string_view text, size_t i);
 // Always well-formed UTF-8 without control characters.
 std::string printableText(std::string_view text);
 
+// `text` as well-formed UTF-8: every byte that is not part of a UTF-8
+// sequence becomes U+FFFD, the replacement character.
+std::string utf8Replaced(std::string_view text);
+
 // Appends `"key":` (a key of plain ASCII letters).
 inline void appendJsonKey(std::string& out, std::string_view key) {
   out += '"';

@@ -29,6 +29,29 @@ constexpr LanguageProfile kLanguages[] = {
     {"tr", "Turkish", 1254, {238, 238, 62, 3, 2}},
     {"pl", "Polish", 1250, {253, 253, 253, 4, 2}},
     {"cs", "Czech", 1250, {253, 253, 253, 4, 2}},
+    // Countries without codes of their own in the library: the codes and
+    // code page of the nearest language the library knows (the numbers are
+    // read for the country itself by the host's number rules).
+    {"pt-BR", "Portuguese, Brazil", 1252, {253, 253, 253, 2, 2}},
+    {"pt-PT", "Portuguese, Portugal", 1252, {253, 253, 253, 2, 2}},
+    {"es-MX", "Spanish, Mexico", 1252, {253, 253, 253, 2, 2}},
+    {"en-CA", "English, Canada", 1252, {252, 252, 252, 1, 252}},
+    {"fr-CA", "French, Canada", 1252, {252, 252, 252, 2, 2}},
+    {"en-AU", "English, Australia", 1252, {1, 1, 1, 1, 1}},
+    {"en-IN", "English, India", 1252, {1, 1, 1, 1, 1}},
+    {"en-SG", "English, Singapore", 1252, {1, 1, 1, 1, 1}},
+    {"en-IE", "English, Ireland", 1252, {1, 1, 1, 1, 1}},
+    {"de-CH", "German, Switzerland", 1252, {253, 253, 253, 2, 2}},
+    {"fr-CH", "French, Switzerland", 1252, {45, 45, 45, 2, 2}},
+    {"de-AT", "German, Austria", 1252, {253, 253, 253, 2, 2}},
+    {"nl-BE", "Dutch, Belgium", 1252, {253, 253, 253, 2, 2}},
+    {"fr-BE", "French, Belgium", 1252, {45, 45, 45, 2, 2}},
+    {"sv-SE", "Swedish", 1252, {253, 253, 253, 2, 2}},
+    {"da-DK", "Danish", 1252, {253, 253, 253, 2, 2}},
+    {"nb-NO", "Norwegian", 1252, {253, 253, 253, 2, 2}},
+    {"fi-FI", "Finnish", 1252, {253, 253, 253, 2, 2}},
+    {"is-IS", "Icelandic", 1252, {253, 253, 253, 2, 2}},
+    {"ja-JP", "Japanese, Japan (Latin text)", 1252, {1, 1, 1, 1, 1}},
     // Open choices, settled by the host from the card's numbers and domains
     // (language_choice.h); the codes are those of en-US until then.
     {"eng", "English text, country from numbers and domains", 1252, {252, 252, 252, 1, 252}},

@@ -6,7 +6,6 @@
 // on the cards it takes. The header members (id, page, orientation,
 // language, codes, codePage) are few and small: they are collected as a
 // JSON document and read by the full reading's own code.
-#include <limits>
 
 #include "reader/card/card_reader_parts.h"
 #include "reader/card/field_names.h"
@@ -239,8 +238,8 @@ bool Scanner::value(json& out, int depth) {
   }
 }
 
-bool integerIn(Scanner& in, int64_t lo, int64_t hi, int64_t& v) {
-  return in.integer(v) && v >= lo && v <= hi;
+bool integerIn(Scanner& in, const IntegerRange& range, int64_t& v) {
+  return in.integer(v) && range.holds(v);
 }
 
 bool readBox(Scanner& in, Box& box) {
@@ -248,7 +247,7 @@ bool readBox(Scanner& in, Box& box) {
   int n = 0;
   const bool ok = in.array([&] {
     int64_t x;
-    if (n == 4 || !integerIn(in, -32768, 32767, x)) return false;
+    if (n == 4 || !integerIn(in, kCoordinateRange, x)) return false;
     v[n++] = static_cast<int16_t>(x);
     return true;
   });
@@ -296,7 +295,7 @@ bool readField(Scanner& in, std::optional<uint16_t>& field) {
     return field.has_value();
   }
   int64_t v;
-  if (!integerIn(in, 0, 65535, v)) return false;
+  if (!integerIn(in, rangeOf(CardObject::kLine, "field"), v)) return false;
   field = static_cast<uint16_t>(v);
   return true;
 }
@@ -320,12 +319,14 @@ bool readLine(Scanner& in, ReadLine& r) {
     if (key == "chars") return once(kChars) && readChars(in, l.chars);
     if (key == "field") return once(kField) && readField(in, l.field);
     if (key == "active") {
-      if (!once(kActive) || !integerIn(in, -32768, 32767, v)) return false;
+      if (!once(kActive) || !integerIn(in, rangeOf(CardObject::kLine, "active"), v)) return false;
       l.active = static_cast<int16_t>(v);
       return true;
     }
     if (key == "direction") {
-      if (!once(kDirection) || !integerIn(in, 1, 4, v)) return false;
+      if (!once(kDirection) || !integerIn(in, rangeOf(CardObject::kLine, "direction"), v)) {
+        return false;
+      }
       l.direction = static_cast<uint8_t>(v);
       return true;
     }
@@ -346,10 +347,7 @@ bool readBlocks(Scanner& in, std::vector<int32_t>& types,
       if (key == "type" && !seenType) {
         seenType = true;
         int64_t v;
-        if (!integerIn(in, std::numeric_limits<int32_t>::min(),
-                       std::numeric_limits<int32_t>::max(), v)) {
-          return false;
-        }
+        if (!integerIn(in, rangeOf(CardObject::kBlock, "type"), v)) return false;
         type = static_cast<int32_t>(v);
         return true;
       }
@@ -406,10 +404,8 @@ bool readWellFormedCard(std::string_view text, CodePages& pages,
       seenBlocks = true;
       return readBlocks(in, types, blocks);
     }
-    if (key != "$schema" && key != "comment" && key != "id" && key != "page" &&
-        key != "orientation" && key != "language" && key != "codes" && key != "codePage") {
-      return false;
-    }
+    // The header's members, read by the full reading's code below.
+    if (findCardMember(CardObject::kCard, key) == nullptr) return false;
     if (header.contains(key)) return false;
     return in.value(header[key]);
   });

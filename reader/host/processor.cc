@@ -2,6 +2,7 @@
 #include "reader/host/processor.h"
 
 #include <chrono>
+#include <set>
 
 #include "reader/card/field_names.h"
 #include "reader/rules/host_rules.h"
@@ -24,12 +25,31 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 }
 
 CardResult CardProcessor::process(std::string_view json) {
-  return process(readCard(json, pages_, options_.overrides));
+  return process(readCard(json, pages_, options_.overrides, options_.limits));
 }
 
+namespace {
+
+std::vector<uint16_t> codesOf(HostDocument& doc) {
+  std::vector<uint16_t> codes;
+  for (LayoutNode* l : doc.lines()) codes.push_back(doc.code(l));
+  return codes;
+}
+
+}  // namespace
+
 CardResult CardProcessor::process(Card card) {
-  settleLanguage(card, pages_);
+  const LanguageChoice choice = settleLanguage(card, pages_);
+  // A line whose text the repair changed or made is a repaired line.
+  std::set<std::string> printed;
+  for (const CardBlock& b : card.blocks) {
+    for (const CardLine& l : b.lines) printed.insert(l.text);
+  }
   if (options_.prelabel) repairRecognizerText(card, pages_.get(card.codePage));
+  LabelHistory history;
+  for (const CardBlock& b : card.blocks) {
+    for (const CardLine& l : b.lines) history.repaired.push_back(printed.count(l.text) == 0);
+  }
   const Country* country = countryOf(card.language);
   const std::string region = country != nullptr ? std::string(country->region) : "";
   CodePage& page = pages_.get(card.codePage);
@@ -38,6 +58,7 @@ CardResult CardProcessor::process(Card card) {
   for (const CardBlock& b : card.blocks) {
     for (const CardLine& l : b.lines) given.push_back(l.field.has_value());
   }
+  history.given = given;
   if (options_.prelabel) {
     labelPhoneLines(doc_, page, region, given);
     prelabeler(card.codePage).label(doc_, given);
@@ -55,15 +76,19 @@ CardResult CardProcessor::process(Card card) {
                      "):\n" + traceLines(doc, page));
     };
   }
+  history.first = codesOf(doc_);
   const auto start = std::chrono::steady_clock::now();
   PipelineRun run = runPipeline(doc_, card.codes, options_.steps, hook);
   libraryTime_ = std::chrono::steady_clock::now() - start;
+  history.library = codesOf(doc_);
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
     settleCompany(doc_, page, run, given);
   }
-  CardResult result = collectResult(card, doc_, run, page);
+  CardResult result = collectResult(card, doc_, run, page, &history);
   result.region = region;
+  result.languageChoice = choice;
+  result.contact = contactOf(result);
   return result;
 }
 

@@ -27,6 +27,8 @@ struct Options {
   // Receives the trace text (lines and codes after the first labelling and
   // after every step), when set.
   std::function<void(const std::string&)> trace;
+  // Bounds on a card's JSON text.
+  CardLimits limits;
 };
 
 class CardProcessor {

@@ -1,8 +1,6 @@
 // Reading the document back and writing the result.
 #include "reader/output/result.h"
 
-#include "reader/card/json_text.h"
-
 #include <stdio.h>
 
 #include <algorithm>
@@ -11,7 +9,11 @@
 #include "cardfields/cardfields.h"
 #include "reader/card/field_names.h"
 #include "reader/card/json_text.h"
+#include "reader/host/contact_builder.h"
+#include "reader/output/contact_json.h"
+#include "reader/output/csv.h"
 #include "reader/output/field_values.h"
+#include "reader/output/vcard.h"
 #include "reader/rules/prelabel.h"
 
 namespace cfhost {
@@ -27,56 +29,28 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> words(const std::string& s) {
-  std::vector<std::string> out;
-  std::istringstream in(s);
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
-
-std::string lowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return s;
-}
-
 Box boxOf(const LayoutNode* n) { return Box{n->left, n->top, n->right, n->bottom}; }
-
-// The word of a line that holds `marker`, or the empty string.
-std::string wordWith(const std::string& text, const std::string& marker) {
-  for (const std::string& w : words(text)) {
-    if (lowerAscii(w).find(marker) != std::string::npos) return w;
-  }
-  return "";
-}
-
-std::string emailValue(const std::string& text) {
-  std::string w = wordWith(text, "@");
-  while (!w.empty() && (w.back() == '.' || w.back() == ',' || w.back() == ';')) {
-    w.pop_back();
-  }
-  return w.empty() ? trim(text) : w;
-}
-
-std::string urlValue(const std::string& text) {
-  std::string w = wordWith(text, "http");
-  if (w.empty()) w = wordWith(text, "www");
-  if (w.empty()) {
-    for (const std::string& x : words(text)) {
-      if (x.find('.') != std::string::npos) w = x;
-    }
-  }
-  if (w.empty()) return trim(text);
-  if (lowerAscii(w).rfind("http", 0) != 0) w = "http://" + w;
-  return w;
-}
 
 }  // namespace
 
-CardResult collectResult(const Card& card, HostDocument& doc,
-                         const PipelineRun& run, CodePage& page) {
+Source labelSource(const LabelHistory& h, size_t i, uint16_t finalCode) {
+  if (i >= h.first.size() || i >= h.library.size()) return Source::kHostRule;
+  if (i < h.repaired.size() && h.repaired[i]) return Source::kRepair;
+  if (i < h.given.size() && h.given[i]) return Source::kCard;
+  if (finalCode != h.library[i]) return Source::kHostRule;
+  if (h.library[i] != h.first[i]) return Source::kLibrary;
+  return h.first[i] == FIELD_UNASSIGNED ? Source::kHostRule : Source::kBoth;
+}
+
+Contact contactOf(const CardResult& r) {
+  std::vector<ContactLine> lines;
+  lines.reserve(r.lines.size());
+  for (const OutLine& l : r.lines) lines.push_back(ContactLine{l.text, l.code, l.block, l.source});
+  return buildContact(lines, ContactContext{r.language, r.region});
+}
+
+CardResult collectResult(const Card& card, HostDocument& doc, const PipelineRun& run,
+                         CodePage& page, const LabelHistory* history) {
   CardResult r;
   r.id = card.id;
   r.language = card.language;
@@ -97,6 +71,7 @@ CardResult collectResult(const Card& card, HostDocument& doc,
         for (std::string& w : words.words) w = page.toUtf8(w);
         out.keywords = std::move(words);
       }
+      if (history != nullptr) out.source = labelSource(*history, r.lines.size(), out.code);
       r.lines.push_back(std::move(out));
     }
   }
@@ -156,6 +131,7 @@ ordered_json toJson(const CardResult& r) {
   j["codes"] = {{"tel", r.codes.tel},         {"cortel", r.codes.cortel},
                 {"company", r.codes.company}, {"key", r.codes.key},
                 {"name", r.codes.name}};
+  j["languageChoice"] = languageChoiceJson(r.languageChoice);
   ordered_json lines = ordered_json::array();
   for (const OutLine& l : r.lines) {
     ordered_json line;
@@ -177,6 +153,7 @@ ordered_json toJson(const CardResult& r) {
                   {"company", s.company},     {"telephones", s.telephones},
                   {"emails", s.emails},       {"urls", s.urls},
                   {"address", s.address}};
+  j["contact"] = contactJson(r.contact);
   ordered_json steps = ordered_json::array();
   for (const StepResult& st : r.steps) {
     steps.push_back({{"step", std::string(stepFunction(st.step))},
@@ -221,7 +198,9 @@ bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
   appendJsonInt(out, r.codes.key);
   out += ",\"name\":";
   appendJsonInt(out, r.codes.name);
-  out += "},\"lines\":[";
+  out += "},\"languageChoice\":";
+  ok = appendLanguageChoiceJson(out, r.languageChoice) && ok;
+  out += ",\"lines\":[";
   for (size_t i = 0; i < r.lines.size(); ++i) {
     const OutLine& l = r.lines[i];
     out += i == 0 ? "{" : ",{";
@@ -270,7 +249,9 @@ bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
   ok = ok && appendJsonStrings(out, s.urls);
   out += ",\"address\":";
   ok = ok && appendJsonStrings(out, s.address);
-  out += "},\"steps\":[";
+  out += "},\"contact\":";
+  ok = appendContactJson(out, r.contact) && ok;
+  out += ",\"steps\":[";
   for (size_t i = 0; i < r.steps.size(); ++i) {
     out += i == 0 ? "{" : ",{";
     appendJsonKey(out, "step");
@@ -290,130 +271,73 @@ bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
 }
 
 std::string toText(const CardResult& r) {
-  const Summary s = r.summary();
+  const Contact& c = r.contact;
   std::string out;
   auto row = [&](const char* label, const std::string& value) {
+    if (value.empty()) return;
     char head[16];
     snprintf(head, sizeof head, "%-9s", label);
     out += head + value + "\n";
   };
-  auto rows = [&](const char* label, const std::vector<std::string>& values) {
-    for (size_t i = 0; i < values.size(); ++i) row(i == 0 ? label : "", values[i]);
+  auto join = [](const std::vector<std::string>& items, const char* between) {
+    std::string text;
+    for (const std::string& i : items) text += (text.empty() ? "" : between) + i;
+    return text;
   };
-  if (!s.name.empty()) row("Name", s.name);
-  if (!s.title.empty()) row("Title", s.title);
-  if (!s.company.empty()) row("Company", s.company);
-  rows("Tel", s.telephones);
-  rows("E-mail", s.emails);
-  rows("Web", s.urls);
-  rows("Address", s.address);
-  rows("Other", s.other);
+  auto part = [&](const char* name, const std::string& value) {
+    return value.empty() ? std::string() : std::string(name) + " " + value;
+  };
+  auto parts = [&](const std::vector<std::string>& named) { return join(named, "; "); };
+  auto nonEmpty = [](std::vector<std::string> v) {
+    v.erase(std::remove(v.begin(), v.end(), std::string()), v.end());
+    return v;
+  };
+  const PersonName& n = c.name;
+  row("Name", n.formatted);
+  row("", parts(nonEmpty({part("prefix", join(n.prefixes, " ")), part("given", join(n.given, " ")),
+                          part("additional", join(n.additional, " ")),
+                          part("family", join(n.family, " ")),
+                          part("suffix", join(n.suffixes, " "))})));
+  row("Title", c.title.value);
+  row("Role", c.role.value);
+  row("Company", c.organisation.value);
+  row("Dept.", c.department.value);
+  bool first = true;
+  for (const Phone& p : c.phones) {
+    std::string value = std::string(phoneTypeName(p.type)) + " ";
+    value.resize(std::max<size_t>(value.size(), 6), ' ');
+    value += p.e164.empty() ? p.printed : p.e164 + (p.extension.empty() ? "" : " ext. " + p.extension);
+    if (!p.e164.empty()) value += "  (" + p.printed + ")";
+    row(first ? "Tel" : "", value);
+    first = false;
+  }
+  first = true;
+  for (const EmailAddress& e : c.emails) row(first ? "E-mail" : "", e.address), first = false;
+  first = true;
+  for (const WebAddress& w : c.urls) row(first ? "Web" : "", w.url), first = false;
+  first = true;
+  for (const SocialProfile& p : c.profiles) {
+    row(first ? "Profile" : "", p.service + " " + (p.url.empty() ? p.user : p.url));
+    first = false;
+  }
+  first = true;
+  for (const PostalAddress& a : c.addresses) {
+    for (const std::string& l : a.lines) row(first ? "Address" : "", l), first = false;
+    // The parts where the address rule found more than the street.
+    const bool split = !(a.poBox + a.extended + a.postcode + a.locality + a.region).empty();
+    if (!split) continue;
+    row("", parts(nonEmpty({part("PO box", a.poBox), part("extended", a.extended),
+                            part("street", a.street), part("postcode", a.postcode),
+                            part("locality", a.locality), part("region", a.region),
+                            part("country", a.country.empty() ? a.countryCode : a.country)})));
+  }
+  first = true;
+  for (const std::string& note : c.notes) row(first ? "Other" : "", note), first = false;
   return out;
 }
 
-std::string vcardEscape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case ',': out += "\\,"; break;
-      case ';': out += "\\;"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string toVCard(const CardResult& r) { return contactVCard(r.contact); }
 
-std::string vcardFold(const std::string& line) {
-  // At most 75 octets a line; never inside a UTF-8 sequence.
-  std::string out;
-  size_t start = 0;
-  size_t limit = 75;
-  while (line.size() - start > limit) {
-    size_t cut = start + limit;
-    while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    out += line.substr(start, cut - start) + "\r\n ";
-    start = cut;
-    limit = 74;  // the leading blank takes one octet
-  }
-  return out + line.substr(start) + "\r\n";
-}
-
-std::string vcardTel(const std::string& lineText) {
-  const std::string lower = lowerAscii(lineText);
-  std::string type = "voice";
-  for (const char* fax : {"fax", "faks", "telefax"}) {
-    if (lower.find(fax) != std::string::npos) type = "fax";
-  }
-  for (const char* cell : {"mobile", "mob", "cell", "handy", "gsm", "cep", "portable",
-                           "móvil", "movil", "cellulare", "kom", "mobil", "port."}) {
-    if (lower.find(cell) != std::string::npos) type = "cell";
-  }
-  const size_t start = lineText.find_first_of("+(0123456789");
-  std::string number = trim(start == std::string::npos ? lineText : lineText.substr(start));
-  const std::string params = "TYPE=work," + type;
-  const bool plain = !number.empty() && number[0] == '+' &&
-                     number.find_first_not_of("+0123456789 -./()") == std::string::npos;
-  if (!plain) return params + ";VALUE=text:" + vcardEscape(number);
-  // A global number: digits in their groups, the "(0)" trunk prefix left out.
-  std::string digits = number;
-  size_t trunk = digits.find("(0)");
-  if (trunk != std::string::npos) digits.erase(trunk, 3);
-  std::string uri = "tel:+";
-  bool gap = false;
-  for (size_t i = 1; i < digits.size(); ++i) {
-    const char c = digits[i];
-    if (c >= '0' && c <= '9') {
-      if (gap && uri.size() > 5) uri += '-';
-      uri += c;
-      gap = false;
-    } else {
-      gap = true;
-    }
-  }
-  return params + ";VALUE=uri:" + uri;
-}
-
-std::string toVCard(const CardResult& r) {
-  const Summary s = r.summary();
-  std::string out = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
-  auto prop = [&](const std::string& line) { out += vcardFold(line); };
-  std::string fn = !s.name.empty() ? s.name
-                   : !s.company.empty() ? s.company
-                   : !s.emails.empty() ? emailValue(s.emails[0])
-                   : "";
-  prop("FN:" + vcardEscape(fn));
-  const std::vector<std::string> parts = words(s.name);
-  if (parts.size() == 2 || parts.size() == 3) {
-    const std::string middle = parts.size() == 3 ? vcardEscape(parts[1]) : "";
-    prop("N:" + vcardEscape(parts.back()) + ";" + vcardEscape(parts[0]) + ";" +
-         middle + ";;");
-  }
-  if (!s.company.empty()) prop("ORG:" + vcardEscape(s.company));
-  if (!s.title.empty()) prop("TITLE:" + vcardEscape(s.title));
-  for (const std::string& t : s.telephones) prop("TEL;" + vcardTel(t));
-  for (const std::string& e : s.emails) prop("EMAIL;TYPE=work:" + emailValue(e));
-  for (const std::string& u : s.urls) prop("URL;TYPE=work:" + urlValue(u));
-  if (!s.address.empty()) {
-    // The label keeps the card's lines (RFC 6868 writes a newline as ^n);
-    // the street component lists them, since the card does not say which
-    // line is the street and which the place.
-    std::string label, street;
-    for (size_t i = 0; i < s.address.size(); ++i) {
-      std::string line;
-      for (char c : s.address[i]) {
-        if (c == '^') line += "^^";
-        else if (c == '"') line += "^'";
-        else line += c;
-      }
-      label += (i ? "^n" : "") + line;
-      street += (i ? "," : "") + vcardEscape(s.address[i]);
-    }
-    prop("ADR;TYPE=work;LABEL=\"" + label + "\":;;" + street + ";;;;");
-  }
-  out += "END:VCARD\r\n";
-  return out;
-}
+std::string toCsvRow(const CardResult& r) { return csvRow(r.contact, r.id); }
 
 }  // namespace cfhost

@@ -59,10 +59,10 @@ RecognizedPage pageFromText(std::string_view utf8) {
         throw CardError("line " + std::to_string(lineNumber) +
                         ": the text does not fit a card's boxes (32768 x 32768 pixels)");
       }
-      word.symbols.push_back({std::string(c), Box{static_cast<int16_t>(left),
-                                                  static_cast<int16_t>(top),
-                                                  static_cast<int16_t>(left + kTextCharWidth - 1),
-                                                  static_cast<int16_t>(top + kTextLineHeight - 1)}});
+      const Box box{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                    static_cast<int16_t>(left + kTextCharWidth - 1),
+                    static_cast<int16_t>(top + kTextLineHeight - 1)};
+      word.symbols.push_back({std::string(c), box});
       widest = std::max(widest, left + kTextCharWidth);
       ++column;
     }

@@ -15,37 +15,37 @@ namespace {
 // prefix of capitals and a hyphen ("D-", "CH-", "SE-") may stand before a
 // postcode that starts with a digit.
 constexpr PostalFormat kFormats[] = {
-    {"US", "United States", R"(\d{5}(?:-\d{4})?)", false, false},
-    {"GB", "United Kingdom", R"([A-Z]{1,2}\d[A-Z\d]? ?\d[A-Z]{2})", false, false},
-    {"TW", "Taiwan", R"(\d{3}(?:\d{2,3})?)", false, false},
-    {"HK", "Hong Kong", "", false, false},
-    {"DE", "Germany", R"(\d{5})", false, false},
-    {"FR", "France", R"(\d{5}|\d{2} \d{3})", false, false},
-    {"IT", "Italy", R"(\d{5})", false, false},
-    {"ES", "Spain", R"(\d{5})", false, true},
-    {"NL", "Netherlands", R"(\d{4} ?[A-Z]{2})", false, false},
-    {"TR", "Turkey", R"(\d{5})", false, false},
-    {"PL", "Poland", R"(\d{2}-\d{3})", false, false},
-    {"CZ", "Czech Republic", R"(\d{3} ?\d{2})", false, false},
-    {"BR", "Brazil", R"(\d{5}-?\d{3})", false, false},
-    {"MX", "Mexico", R"(\d{5})", false, false},
-    {"CA", "Canada", R"([A-Z]\d[A-Z] ?\d[A-Z]\d)", false, false},
-    {"AU", "Australia", R"(\d{4})", false, false},
-    {"IN", "India", R"(\d{3} ?\d{3})", false, false},
-    {"SG", "Singapore", R"(\d{6})", false, false},
-    {"CH", "Switzerland", R"(\d{4})", false, false},
-    {"AT", "Austria", R"(\d{4})", false, false},
-    {"BE", "Belgium", R"(\d{4})", false, false},
-    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Z\d]{4})", false, false},
-    {"PT", "Portugal", R"(\d{4}-\d{3})", false, false},
-    {"SE", "Sweden", R"(\d{3} ?\d{2})", false, false},
-    {"NO", "Norway", R"(\d{4})", false, false},
-    {"DK", "Denmark", R"(\d{4})", false, false},
-    {"FI", "Finland", R"(\d{5})", false, false},
-    {"JP", "Japan", R"(\d{3}-\d{4})", true, false},
-    {"LU", "Luxembourg", R"(\d{4})", false, false},
-    {"CN", "China", R"(\d{6})", false, false},
-    {"KR", "South Korea", R"(\d{5})", false, false},
+    {"US", "United States", R"(\d{5}(?:-\d{4})?)", false, false, false},
+    {"GB", "United Kingdom", R"([A-Z]{1,2}\d[A-Z\d]? ?\d[A-Z]{2})", false, false, false},
+    {"TW", "Taiwan", R"(\d{3}(?:\d{2,3})?)", false, false, false},
+    {"HK", "Hong Kong", "", false, false, false},
+    {"DE", "Germany", R"(\d{5})", false, false, false},
+    {"FR", "France", R"(\d{5}|\d{2} \d{3})", false, false, false},
+    {"IT", "Italy", R"(\d{5})", false, false, false},
+    {"ES", "Spain", R"(\d{5})", false, true, false},
+    {"NL", "Netherlands", R"(\d{4} ?[A-Z]{2})", false, false, false},
+    {"TR", "Turkey", R"(\d{5})", false, false, false},
+    {"PL", "Poland", R"(\d{2}-\d{3})", false, false, false},
+    {"CZ", "Czech Republic", R"(\d{3} ?\d{2})", false, false, false},
+    {"BR", "Brazil", R"(\d{5}-?\d{3})", false, false, false},
+    {"MX", "Mexico", R"(\d{5})", false, false, false},
+    {"CA", "Canada", R"([A-Z]\d[A-Z] ?\d[A-Z]\d)", false, false, false},
+    {"AU", "Australia", R"(\d{4})", false, false, false},
+    {"IN", "India", R"(\d{3} ?\d{3})", false, false, false},
+    {"SG", "Singapore", R"(\d{6})", false, false, false},
+    {"CH", "Switzerland", R"(\d{4})", false, false, false},
+    {"AT", "Austria", R"(\d{4})", false, false, true},
+    {"BE", "Belgium", R"(\d{4})", false, false, false},
+    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Z\d]{4})", false, false, false},
+    {"PT", "Portugal", R"(\d{4}-\d{3})", false, false, false},
+    {"SE", "Sweden", R"(\d{3} ?\d{2})", false, false, false},
+    {"NO", "Norway", R"(\d{4})", false, false, false},
+    {"DK", "Denmark", R"(\d{4})", false, false, false},
+    {"FI", "Finland", R"(\d{5})", false, false, false},
+    {"JP", "Japan", R"(\d{3}-\d{4})", true, false, false},
+    {"LU", "Luxembourg", R"(\d{4})", false, false, false},
+    {"CN", "China", R"(\d{6})", false, false, false},
+    {"KR", "South Korea", R"(\d{5})", false, false, false},
 };
 
 // Languages without a region subtag and the country they point to.
@@ -66,9 +66,8 @@ const std::vector<std::regex>& postcodePatterns() {
   static const std::vector<std::regex> patterns = [] {
     std::vector<std::regex> out;
     for (const PostalFormat& f : kFormats) {
-      const std::string digitFirst = !f.postcode.empty() && f.postcode[0] == '\\'
-                                         ? "(?:[A-Z]{1,3}-)?"
-                                         : "";
+      const std::string digitFirst =
+          !f.postcode.empty() && f.postcode[0] == '\\' ? "(?:[A-Z]{1,3}-)?" : "";
       out.emplace_back("(?:^|[^0-9A-Za-z])(" + digitFirst + "(?:" + std::string(f.postcode) +
                        "))(?=$|[^0-9A-Za-z])");
     }

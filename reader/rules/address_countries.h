@@ -20,6 +20,8 @@ struct PostalFormat {
                               // postcode are the region, not the locality
   bool floorInStreet;         // "Calle Mayor 12, 3º": a floor stays in the
                               // street component
+  bool doorAfterSlash;        // "Mariahilfer Straße 12/3": the door after
+                              // the house number is the extended address
 };
 
 // The format of an ISO code ("DE"), or null.

@@ -105,9 +105,8 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
     const char c = line[i];
     const bool spacedDash = (c == '-' || c == '/') && i > 0 && line[i - 1] == ' ' &&
                             i + 1 < line.size() && line[i + 1] == ' ';
-    const bool letterSlash = c == '/' && i > 0 && i + 1 < line.size() &&
-                             !isDigit(line[i - 1]) && !isDigit(line[i + 1]) &&
-                             line[i - 1] != ' ' && line[i + 1] != ' ';
+    const bool letterSlash = c == '/' && i > 0 && i + 1 < line.size() && !isDigit(line[i - 1]) &&
+                             !isDigit(line[i + 1]) && line[i - 1] != ' ' && line[i + 1] != ' ';
     if (c == ',' || c == ';' || c == '|' || spacedDash || letterSlash) {
       flush(false);
     } else if (c == '(') {
@@ -129,8 +128,7 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
 
 bool startsWithWord(std::string_view folded, std::string_view word) {
   if (folded.substr(0, word.size()) != word) return false;
-  return folded.size() == word.size() || folded[word.size()] == ' ' ||
-         isDigit(folded[word.size()]);
+  return folded.size() == word.size() || folded[word.size()] == ' ' || isDigit(folded[word.size()]);
 }
 
 bool startsWithListed(std::string_view folded, words::WordList list) {
@@ -150,8 +148,7 @@ bool isFloorMark(std::string_view w) {
   const std::string_view rest = w.substr(i);
   return rest == "/f" || rest == "/F" || rest == "f" || rest == "F" || rest == "F." ||
          rest == "f." || rest == "\xC2\xBA" || rest == "\xC2\xAA" || rest == "\xC2\xB0" ||
-         rest == "th" || rest == "st" || rest == "nd" || rest == "rd" || rest == "." ||
-         rest == "e";
+         rest == "th" || rest == "st" || rest == "nd" || rest == "rd" || rest == "." || rest == "e";
 }
 
 // A floor of East-Asian addresses: "12/F", "5F", "B1F", or a unit "#05-01".
@@ -163,9 +160,21 @@ bool isExtended(const Segment& s, bool floorInStreet) {
   if (startsWithListed(s.folded, words::kExtendedWords)) return true;
   const std::vector<std::string> w = wordsOf(s.text);
   if (std::any_of(w.begin(), w.end(), isFloorWord)) return true;
+  if (w.size() >= 2) {
+    // Danish sides of a floor: "st. tv.", "2. th."; Swedish stairs: "5 tr".
+    const std::string second = foldLatin(w[1]);
+    if ((second == "tv." || second == "th." || second == "mf.") &&
+        (foldLatin(w[0]) == "st." || isFloorMark(w[0]))) {
+      return true;
+    }
+    if (w.size() == 2 && std::all_of(w[0].begin(), w[0].end(), isDigit) &&
+        (second == "tr" || second == "tr." || second == "trappor")) {
+      return true;
+    }
+  }
   if (w.empty() || !isFloorMark(w[0])) return false;
-  const bool ordinal = w[0].find("\xC2\xBA") != std::string::npos ||
-                       w[0].find("\xC2\xAA") != std::string::npos;
+  const bool ordinal =
+      w[0].find("\xC2\xBA") != std::string::npos || w[0].find("\xC2\xAA") != std::string::npos;
   if (ordinal && floorInStreet) return false;
   // "12/F", "5F." alone; an ordinal with a floor word ("5th Floor", "3.
   // Stock", "10º andar"); "#05-01".
@@ -182,9 +191,9 @@ bool isPoBox(const Segment& s) { return startsWithListed(s.folded, words::kPoBox
 
 // A building's name: its last word names a building, and it has no digit.
 bool isBuilding(const Segment& s) {
-  static constexpr std::string_view kBuildingWords[] = {
-      "tower", "centre", "center", "building", "plaza", "house", "mansion", "court",
-      "chambers", "bldg.", "bldg", "tower,", "towers"};
+  static constexpr std::string_view kBuildingWords[] = {"tower",    "centre", "center",  "building",
+                                                        "plaza",    "house",  "mansion", "court",
+                                                        "chambers", "bldg.",  "bldg",    "towers"};
   const std::vector<std::string> w = wordsOf(s.folded);
   return w.size() >= 2 && !hasDigit(s.text) &&
          std::find(std::begin(kBuildingWords), std::end(kBuildingWords), w.back()) !=
@@ -198,8 +207,8 @@ bool isStreetLike(const Segment& s) {
   if (w.empty()) return false;
   auto houseNumber = [](const std::string& x) { return !x.empty() && isDigit(x[0]); };
   // "Dublin 2", "Praha 1": a district number after a place name.
-  const bool district = w.size() >= 2 && w.back().size() <= 2 && houseNumber(w.back()) &&
-                        !houseNumber(w.front());
+  const bool district =
+      w.size() >= 2 && w.back().size() <= 2 && houseNumber(w.back()) && !houseNumber(w.front());
   if (houseNumber(w.front()) || (houseNumber(w.back()) && !district)) return true;
   for (const std::string& x : w) {
     std::string bare = x;
@@ -242,7 +251,7 @@ struct Parse {
   const PostalFormat* format = nullptr;
   std::string code;  // the country's ISO code, or ""
   PostalAddress address;
-  int place = -1;    // the segment of the postcode or the locality
+  int place = -1;  // the segment of the postcode or the locality
 };
 
 bool isOpen(const Segment& s) { return s.role == Role::kNone; }
@@ -269,8 +278,8 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   s.role = Role::kPostcode;
   p.place = static_cast<int>(index);
   std::vector<std::string> rest;
-  for (const std::string& w : wordsOf(s.text.substr(0, m.start) + " " +
-                                      s.text.substr(m.start + m.length))) {
+  for (const std::string& w :
+       wordsOf(s.text.substr(0, m.start) + " " + s.text.substr(m.start + m.length))) {
     if (!isPostcodeLabel(foldLatin(w))) rest.push_back(w);
   }
   if (rest.empty()) return;
@@ -300,23 +309,35 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   p.address.locality = all;
 }
 
+// The last postcode of the lines by the country's pattern; without a
+// country, by the first pattern of the table that finds one (the country
+// stays unknown).
 void findPostcodeSegment(Parse& p) {
-  if (p.format == nullptr) return;
+  std::vector<const PostalFormat*> formats;
+  if (p.format != nullptr) {
+    formats.push_back(p.format);
+  } else {
+    for (const PostalFormat* f = postalFormatsBegin(); f != postalFormatsEnd(); ++f) {
+      formats.push_back(f);
+    }
+  }
   for (size_t i = p.segments.size(); i-- > 0;) {
     Segment& s = p.segments[i];
     if (!isOpen(s)) continue;
-    const PostcodeMatch m = findPostcode(*p.format, s.text);
-    if (m.start == std::string::npos) continue;
-    // A house number after "No." or "#" is none.
-    const std::string before = foldLatin(s.text.substr(0, m.start));
-    if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
-    if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
-    takePostcode(p, i, m);
-    return;
+    for (const PostalFormat* f : formats) {
+      const PostcodeMatch m = findPostcode(*f, s.text);
+      if (m.start == std::string::npos) continue;
+      // A house number after "No." or "#" is none.
+      const std::string before = foldLatin(s.text.substr(0, m.start));
+      if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
+      if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
+      takePostcode(p, i, m);
+      return;
+    }
   }
 }
 
-// The segment index of the last open segment of `line`, or -1.
+// Gives segment `index` the role and its text to `part`; returns `index`.
 int setRole(Parse& p, int index, Role role, std::string& part) {
   Segment& s = p.segments[index];
   s.role = role;
@@ -340,12 +361,11 @@ void findRegionAndLocality(Parse& p) {
     // "Nagoya, Aichi 460-0008": the segments before the postcode's on its
     // line belong to the region.
     if (p.place >= 0 && p.format && p.format->regionBeforePostcode) {
-      for (int i = p.place - 1; i >= 0 && seg[i].line == seg[p.place].line && isOpen(seg[i]) &&
-                                !isStreetLike(seg[i]);
+      for (int i = p.place - 1;
+           i >= 0 && seg[i].line == seg[p.place].line && isOpen(seg[i]) && !isStreetLike(seg[i]);
            --i) {
         seg[i].role = Role::kRegion;
-        p.address.region = seg[i].text + (p.address.region.empty() ? "" : ", ") +
-                           p.address.region;
+        p.address.region = seg[i].text + (p.address.region.empty() ? "" : ", ") + p.address.region;
       }
     }
   }
@@ -408,10 +428,39 @@ void append(std::string& part, const std::string& text) {
   part += (part.empty() ? "" : ", ") + text;
 }
 
+// A street segment with its door or unit after the house number: "bus 2",
+// "Top 3", "A 1" (staircase and flat), and, where the country writes it
+// so, "12/3". The street part stays in `street`; the rest goes to
+// `extended`.
+void cutDoor(const std::string& text, bool doorAfterSlash, std::string& street,
+             std::string& extended) {
+  const std::vector<std::string> w = wordsOf(text);
+  size_t h = 1;  // the house number: the first number after a word
+  while (h < w.size() && !isDigit(w[h][0])) ++h;
+  if (h < w.size() && h + 1 < w.size()) {
+    const std::string next = foldLatin(w[h + 1]);
+    const bool letterAndNumber = w[h + 1].size() == 1 && w[h + 1][0] >= 'A' && w[h + 1][0] <= 'Z' &&
+                                 h + 2 < w.size() && isDigit(w[h + 2][0]);
+    if (words::holds(words::kExtendedWords, next) || letterAndNumber) {
+      append(street, joinWords(w, 0, h + 1));
+      append(extended, joinWords(w, h + 1, w.size()));
+      return;
+    }
+  }
+  if (doorAfterSlash && h + 1 == w.size()) {
+    const size_t slash = w[h].find('/');
+    if (slash != std::string::npos && slash + 1 < w[h].size()) {
+      append(street, joinWords(w, 0, h) + " " + w[h].substr(0, slash));
+      append(extended, w[h].substr(slash + 1));
+      return;
+    }
+  }
+  append(street, text);
+}
+
 }  // namespace
 
-PostalAddress splitAddress(const std::vector<std::string>& lines,
-                           const AddressContext& context) {
+PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressContext& context) {
   Parse p;
   p.address.lines = lines;
   for (size_t i = 0; i < lines.size(); ++i) cutLine(p.segments, withoutLabel(lines[i]), i);
@@ -430,9 +479,9 @@ PostalAddress splitAddress(const std::vector<std::string>& lines,
   findRegionAndLocality(p);
   // A building named beside a numbered street is extended ("Room 1203,
   // 12/F, Harbour Tower" above "88 Harbour Road").
-  const bool numberedStreet = std::any_of(p.segments.begin(), p.segments.end(), [](const Segment& s) {
-    return isOpen(s) && isStreetLike(s) && hasDigit(s.text);
-  });
+  const bool numberedStreet = std::any_of(
+      p.segments.begin(), p.segments.end(),
+      [](const Segment& s) { return isOpen(s) && isStreetLike(s) && hasDigit(s.text); });
   const size_t placeLine = p.place >= 0 ? p.segments[p.place].line : lines.size();
   for (size_t i = 0; i < p.segments.size(); ++i) {
     Segment& s = p.segments[i];
@@ -441,11 +490,13 @@ PostalAddress splitAddress(const std::vector<std::string>& lines,
       continue;
     }
     const bool neighbourhood = p.place >= 0 && s.line == placeLine &&
-                               static_cast<int>(i) < p.place && !isStreetLike(s);
+                               static_cast<int>(i) < p.place && !hasDigit(s.text) &&
+                               !isStreetLike(s);
     if ((numberedStreet && isBuilding(s)) || neighbourhood) {
       append(p.address.extended, s.text);
     } else {
-      append(p.address.street, s.text);
+      cutDoor(s.text, p.format != nullptr && p.format->doorAfterSlash, p.address.street,
+              p.address.extended);
     }
   }
   p.address.countryCode = p.code;

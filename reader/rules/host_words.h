@@ -15,25 +15,27 @@ namespace cfhost::words {
 
 using WordList = std::span<const std::string_view>;
 
-extern const WordList kTitleWords;        // title-words.txt
-extern const WordList kStreetWords;       // street-words.txt
-extern const WordList kStreetEndings;     // street-endings.txt
-extern const WordList kNameParticles;     // name-particles.txt
-extern const WordList kNamePrefixWords;   // name-prefix-words.txt
-extern const WordList kCountryNames;      // country-names.txt
-extern const WordList kWebEndings;        // web-endings.txt
-extern const WordList kNamePrefixTails;   // name-prefix-tails.txt
-extern const WordList kNameSuffixes;      // name-suffixes.txt
+extern const WordList kTitleWords;            // title-words.txt
+extern const WordList kStreetWords;           // street-words.txt
+extern const WordList kStreetEndings;         // street-endings.txt
+extern const WordList kNameParticles;         // name-particles.txt
+extern const WordList kNamePrefixWords;       // name-prefix-words.txt
+extern const WordList kCountryNames;          // country-names.txt
+extern const WordList kWebEndings;            // web-endings.txt
+extern const WordList kNamePrefixTails;       // name-prefix-tails.txt
+extern const WordList kNameSuffixes;          // name-suffixes.txt
 extern const WordList kEastAsianFamilyNames;  // east-asian-family-names.txt
-extern const WordList kCountryNamesCoded;  // country-names-coded.txt ("DE germany")
-extern const WordList kAddressRegions;     // address-regions.txt ("US ny")
-extern const WordList kPoBoxWords;         // po-box-words.txt
-extern const WordList kExtendedWords;      // extended-words.txt
-extern const WordList kDepartmentWords;    // department-words.txt
-extern const WordList kDepartmentUnitWords;  // department-unit-words.txt
-extern const WordList kDepartmentLeadWords;  // department-lead-words.txt
-extern const WordList kDepartmentNames;    // department-names.txt
-extern const WordList kAddressLabels;      // address-labels.txt
+extern const WordList kCountryNamesCoded;     // country-names-coded.txt ("DE germany")
+extern const WordList kAddressRegions;        // address-regions.txt ("US ny")
+extern const WordList kPoBoxWords;            // po-box-words.txt
+extern const WordList kExtendedWords;         // extended-words.txt
+extern const WordList kDepartmentWords;       // department-words.txt
+extern const WordList kDepartmentUnitWords;   // department-unit-words.txt
+extern const WordList kDepartmentLeadWords;   // department-lead-words.txt
+extern const WordList kDepartmentNames;       // department-names.txt
+extern const WordList kDepartmentRegions;     // department-regions.txt
+extern const WordList kTitleFunctionWords;    // title-function-words.txt
+extern const WordList kAddressLabels;         // address-labels.txt
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {

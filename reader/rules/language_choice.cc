@@ -2,6 +2,8 @@
 // lines.
 #include "reader/rules/language_choice.h"
 
+#include <phonenumbers/phonenumberutil.h>
+
 #include "reader/card/languages.h"
 #include "reader/rules/phone_numbers.h"
 
@@ -16,7 +18,48 @@ constexpr Country kCountries[] = {
     {"it", "IT", "39", "it", false},     {"es", "ES", "34", "es", false},
     {"nl", "NL", "31", "nl", false},     {"tr", "TR", "90", "tr", false},
     {"pl", "PL", "48", "pl", false},     {"cs", "CZ", "420", "cz", false},
+    // Countries read with the nearest of the library's codes (the twelve
+    // above are the library's own, kLibraryCountries)
+    // (card/languages.cc).
+    {"pt-BR", "BR", "55", "br", false},  {"es-MX", "MX", "52", "mx", false},
+    {"en-CA", "CA", "1", "ca", true},    {"en-AU", "AU", "61", "au", true},
+    {"en-IN", "IN", "91", "in", true},   {"en-SG", "SG", "65", "sg", true},
+    {"de-CH", "CH", "41", "ch", false},  {"de-AT", "AT", "43", "at", false},
+    {"nl-BE", "BE", "32", "be", false},  {"en-IE", "IE", "353", "ie", true},
+    {"pt-PT", "PT", "351", "pt", false}, {"sv-SE", "SE", "46", "se", false},
+    {"da-DK", "DK", "45", "dk", false},  {"nb-NO", "NO", "47", "no", false},
+    {"fi-FI", "FI", "358", "fi", false}, {"is-IS", "IS", "354", "is", false},
+    {"ja-JP", "JP", "81", "jp", true},
+    // Second languages of a country: chosen by name only, never from the
+    // numbers (the first entry of a region is its country's).
+    {"fr-CA", "CA", "1", "ca", false},   {"fr-CH", "CH", "41", "ch", false},
+    {"fr-BE", "BE", "32", "be", false},
 };
+
+constexpr size_t kLibraryCountries = 12;
+
+// The country of a region: its first entry.
+const Country* countryOfRegion(std::string_view region) {
+  for (const Country& c : kCountries) {
+    if (c.region == region) return &c;
+  }
+  return nullptr;
+}
+
+// The region of a number in international form ("+1 416 ..." gives "CA"),
+// as the number library tells it, or "".
+std::string regionOfNumber(const std::string& digits) {
+  using i18n::phonenumbers::PhoneNumber;
+  using i18n::phonenumbers::PhoneNumberUtil;
+  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+  PhoneNumber number;
+  if (util.Parse("+" + digits, "ZZ", &number) != PhoneNumberUtil::NO_PARSING_ERROR) {
+    return "";
+  }
+  std::string region;
+  util.GetRegionCodeForNumber(number, &region);
+  return region;
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -82,60 +125,91 @@ const Country* countryOf(std::string_view language) {
 }
 
 std::string chooseLanguage(std::string_view given, const std::vector<std::string>& lines) {
-  if (!isOpenLanguage(given)) return std::string(given);
+  return chooseLanguageOn(given, lines).language;
+}
+
+LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::string>& lines) {
+  LanguageChoice choice;
+  choice.given = std::string(given);
+  auto chosen = [&](std::string_view language, const char* evidence, std::string detail) {
+    choice.language = std::string(language);
+    choice.evidence = evidence;
+    choice.detail = std::move(detail);
+    choice.weak = choice.evidence == "domain" || choice.evidence == "none";
+    return choice;
+  };
+  if (!isOpenLanguage(given)) return chosen(given, "given", "");
   const bool englishOnly = given == "eng";
   for (const std::string& line : lines) {
     const std::string digits = internationalDigits(line);
     if (digits.empty()) continue;
-    // Calling codes are prefix-free: at most one entry matches.
+    // The number library's region where it knows the number; else the
+    // calling code, which is prefix-free (the first entry of a shared code
+    // is taken).
+    const Country* country = countryOfRegion(regionOfNumber(digits));
     for (const Country& c : kCountries) {
-      if ((!englishOnly || c.englishText) && digits.compare(0, c.callingCode.size(),
-                                                            c.callingCode) == 0) {
-        return std::string(c.language);
+      if (country == nullptr && digits.compare(0, c.callingCode.size(), c.callingCode) == 0) {
+        country = &c;
       }
+    }
+    if (country != nullptr && (!englishOnly || country->englishText)) {
+      return chosen(country->language, "calling-code", "+" + digits.substr(0, 12));
     }
   }
   // The country whose numbering plan holds the most digits of the card's
   // numbers as they are written (a national form is valid in few plans,
   // and where another plan takes it, it takes a shorter part of it).
-  const Country* most = nullptr;
-  size_t mostNumbers = 0;
-  bool tie = false;
+  // Where plans tie, the one the domain names, else the one country of the
+  // library's own among them.
+  std::vector<const Country*> most;
+  size_t mostDigits = 0;
   for (const Country& c : kCountries) {
-    if (englishOnly && !c.englishText) continue;
+    if ((englishOnly && !c.englishText) || countryOfRegion(c.region) != &c) continue;
     size_t n = 0;
     for (const std::string& line : lines) {
       for (const FoundNumber& f : findNumbers(line, c.region)) {
         for (char d : f.raw) n += isDigit(d);
       }
     }
-    if (n > mostNumbers) {
-      most = &c;
-      mostNumbers = n;
-      tie = false;
-    } else if (n == mostNumbers && n > 0) {
-      tie = true;
-    }
+    if (n > 0 && n > mostDigits) most.clear(), mostDigits = n;
+    if (n > 0 && n == mostDigits) most.push_back(&c);
   }
-  if (most != nullptr && !tie) return std::string(most->language);
+  std::string ending;
   for (const std::string& line : lines) {
-    const std::string ending = domainEnding(line);
-    if (ending.empty()) continue;
-    for (const Country& c : kCountries) {
-      if ((!englishOnly || c.englishText) && ending == c.domain) return std::string(c.language);
+    ending = domainEnding(line);
+    if (!ending.empty()) break;
+  }
+  const std::string digits = std::to_string(mostDigits) + " digits";
+  if (most.size() == 1) return chosen(most[0]->language, "numbering-plan", digits);
+  for (const Country* c : most) {
+    if (c->domain == ending) return chosen(c->language, "numbering-plan", digits + ", ." + ending);
+  }
+  const Country* own = nullptr;
+  size_t owns = 0;
+  for (const Country* c : most) {
+    if (c < kCountries + kLibraryCountries) own = c, ++owns;
+  }
+  if (owns == 1) return chosen(own->language, "numbering-plan", digits);
+  for (const Country& c : kCountries) {
+    if (!ending.empty() && (!englishOnly || c.englishText) && ending == c.domain &&
+        countryOfRegion(c.region) == &c) {
+      return chosen(c.language, "domain", "." + ending);
     }
   }
-  return "en-US";
+  return chosen("en-US", "none", "");
 }
 
-void settleLanguage(Card& card, CodePages& pages) {
-  if (!isOpenLanguage(card.language)) return;
+LanguageChoice settleLanguage(Card& card, CodePages& pages) {
   std::vector<std::string> lines;
-  for (const CardBlock& b : card.blocks) {
-    for (const CardLine& l : b.lines) lines.push_back(l.text);
+  if (isOpenLanguage(card.language)) {
+    for (const CardBlock& b : card.blocks) {
+      for (const CardLine& l : b.lines) lines.push_back(l.text);
+    }
   }
-  const LanguageProfile* profile = findLanguage(chooseLanguage(card.language, lines));
-  if (profile == nullptr) return;
+  const LanguageChoice choice = chooseLanguageOn(card.language, lines);
+  if (choice.evidence == "given") return choice;
+  const LanguageProfile* profile = findLanguage(choice.language);
+  if (profile == nullptr) return choice;
   card.language = std::string(profile->name);
   card.codes = profile->codes;
   if (profile->codePage != card.codePage) {
@@ -156,6 +230,15 @@ void settleLanguage(Card& card, CodePages& pages) {
       }
     }
   }
+  if (choice.weak) {
+    card.warnings.push_back(
+        "language \"" + choice.given + "\" chosen as " + choice.language +
+        (choice.evidence == "domain" ? " from the domain ending " + choice.detail + " alone"
+                                     : " for want of evidence (no number of a known country, "
+                                       "no country domain)") +
+        "; give the card's language to be sure");
+  }
+  return choice;
 }
 
 }  // namespace cfhost

@@ -1,13 +1,17 @@
 // The host's choice of a card's language when the recognizer cannot tell
 // the country: "eng" (English text, the country still open: United States,
-// United Kingdom, Taiwan, Hong Kong) and "auto" (nothing known). The
-// evidence, in this order: the country calling code of the first number
-// written in international form ("+49 ...", "0049 ..."), then the country
-// ending of the first e-mail or web domain ("...com.tw", "....de"). "eng"
-// picks among the English-text countries only, "auto" among all; without
-// evidence both stay with en-US. Any other language the card names is
-// taken as it stands: the recognizer read the card in it. docs/host.md
-// gives the table.
+// United Kingdom, Canada, Australia, India, Singapore, Ireland, Taiwan,
+// Hong Kong, Japan in Latin letters) and "auto" (nothing known). The
+// evidence, in this order: the country of the first number written in
+// international form ("+49 ...", "0049 ...", the number library telling
+// countries that share a calling code apart), then the one country whose
+// numbering plan holds the most of the card's numbers as written, then the
+// country ending of the first e-mail or web domain ("...com.tw", "....de").
+// "eng" picks among the English-text countries only, "auto" among all;
+// without evidence both stay with en-US, and that choice, or one made on a
+// domain alone, is weak: the card gets a warning. Any other language the
+// card names is taken as it stands: the recognizer read the card in it.
+// docs/host.md gives the table.
 #ifndef CARDFIELDS_READER_RULES_LANGUAGE_CHOICE_H_
 #define CARDFIELDS_READER_RULES_LANGUAGE_CHOICE_H_
 
@@ -29,10 +33,22 @@ struct Country {
   bool englishText;           // cards read with the English recognizer
 };
 
+// The choice and what it rests on.
+struct LanguageChoice {
+  std::string given;     // the language the card named ("auto")
+  std::string language;  // the one chosen ("pt-BR")
+  std::string evidence;  // "given", "calling-code", "numbering-plan",
+                         // "domain" or "none"
+  std::string detail;    // the number or domain it rests on, or ""
+  bool weak = false;     // "domain" or "none"
+};
+
 // True for the names that ask the host to choose: "eng" and "auto".
 bool isOpenLanguage(std::string_view language);
 
-// The language name for a card whose lines read `lines` (UTF-8).
+// The language for a card whose lines read `lines` (UTF-8).
+LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::string>& lines);
+// Its name alone.
 std::string chooseLanguage(std::string_view given, const std::vector<std::string>& lines);
 
 // The country of a language name, or null (a bare code has none).
@@ -40,8 +56,9 @@ const Country* countryOf(std::string_view language);
 
 // Settles an open language on a read card: the chosen language, its codes
 // and its code page (the lines' bytes converted again when the page
-// changes). Cards with a language of their own are left as they are.
-void settleLanguage(Card& card, CodePages& pages);
+// changes), and a warning when the choice is weak. Cards with a language of
+// their own are left as they are. Returns the choice.
+LanguageChoice settleLanguage(Card& card, CodePages& pages);
 
 }  // namespace cfhost
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
 
@@ -47,8 +48,7 @@ bool isNoise(char c) {
 bool hasLetterOrDigit(const std::string& w) {
   return std::any_of(w.begin(), w.end(), [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           u >= 0xC0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0;
   });
 }
 
@@ -148,12 +148,17 @@ bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
+// The card's country: the context's region, else the language's ("en-SG").
+std::string_view regionOf(const NameContext& c) {
+  return c.region.empty() ? countryOfLanguage(c.language) : c.region;
+}
+
 bool eastAsian(const NameContext& c) {
   for (std::string_view l : {"zh", "ja", "ko"}) {
     if (startsWith(c.language, l)) return true;
   }
   for (std::string_view r : {"TW", "HK", "MO", "CN", "JP", "KR", "SG", "MY"}) {
-    if (c.region == r) return true;
+    if (regionOf(c) == r) return true;
   }
   return false;
 }
@@ -162,9 +167,9 @@ bool iberian(const NameContext& c) {
   for (std::string_view l : {"es", "pt", "ca", "gl"}) {
     if (startsWith(c.language, l)) return true;
   }
-  for (std::string_view r : {"ES", "PT", "BR", "MX", "AR", "CL", "CO", "PE", "VE", "UY", "EC",
-                             "BO", "PY", "CR", "GT", "DO", "CU"}) {
-    if (c.region == r) return true;
+  for (std::string_view r : {"ES", "PT", "BR", "MX", "AR", "CL", "CO", "PE", "VE", "UY", "EC", "BO",
+                             "PY", "CR", "GT", "DO", "CU"}) {
+    if (regionOf(c) == r) return true;
   }
   return false;
 }
@@ -271,12 +276,42 @@ void orderParts(PersonName& name, const std::vector<Word>& core, const NameConte
   addFamily(name, core, start, n);
 }
 
+// Letter-spaced capitals ("J O H N   S M I T H") as words: letters apart
+// by one blank joined, the wider gaps kept. Other text is returned as is.
+std::string withoutLetterSpacing(std::string_view printed) {
+  size_t letters = 0, others = 0, run = 0;
+  for (size_t i = 0; i <= printed.size(); ++i) {
+    if (i < printed.size() && printed[i] != ' ') {
+      ++run;
+      continue;
+    }
+    // One letter, in ASCII or as a two-byte UTF-8 sequence.
+    const bool one = run == 1 || (run == 2 && static_cast<unsigned char>(printed[i - 2]) >= 0xC0);
+    if (run > 0) (one ? letters : others) += 1;
+    run = 0;
+  }
+  if (letters < 4 || others > 0 || printed.find("  ") == std::string_view::npos) {
+    return std::string(printed);
+  }
+  std::string out;
+  for (size_t i = 0; i < printed.size(); ++i) {
+    if (printed[i] != ' ') {
+      out += printed[i];
+    } else if (i + 1 < printed.size() && printed[i + 1] == ' ') {
+      while (i + 1 < printed.size() && printed[i + 1] == ' ') ++i;
+      out += ' ';
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 PersonName splitName(std::string_view printed, const NameContext& context) {
   PersonName name;
-  name.formatted = formattedName(printed);
-  const std::vector<Word> all = readWords(printed);
+  const std::string text = withoutLetterSpacing(printed);
+  name.formatted = formattedName(text);
+  const std::vector<Word> all = readWords(text);
   const bool asian = eastAsian(context);
   size_t begin = 0, end = all.size();
   // Prefixes, a tail word joining the prefix before it ("Dr. med.").

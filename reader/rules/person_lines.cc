@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
 
@@ -78,7 +79,10 @@ using words::holds;
 bool isCompanyWord(CodePage& page, const std::string& utf8) {
   std::string bytes = page.fromUtf8(utf8, nullptr);
   for (int pass = 0; pass < 2; ++pass) {
-    if (WordSearchID(bytes.c_str(), 1) != 0 || WordSearchID(bytes.c_str(), 78) != 0) return true;
+    if (WordSearchID(bytes.c_str(), LEXORIN_GENERAL_COMPANY_DESIGNATORS) != 0 ||
+        WordSearchID(bytes.c_str(), LEXORIN_GENERAL_COMPANY_KEYWORDS) != 0) {
+      return true;
+    }
     const size_t before = bytes.size();
     bytes.erase(std::remove(bytes.begin(), bytes.end(), '.'), bytes.end());
     if (bytes.size() == before || bytes.size() < 2) break;

@@ -7,6 +7,7 @@
 
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 #include "reader/host/line_tokens.h"
 #include "reader/rules/host_words.h"
 
@@ -16,8 +17,14 @@ namespace {
 
 // The name lists the name confirmation also asks.
 bool isNameWord(const char* word) {
-  static const int kGeneral[] = {14, 12, 60, 83, 33, 84, 13, 32};
-  static const int kWestern[] = {14, 48, 74, 33};
+  static const int kGeneral[] = {
+      LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES, LEXORIN_GENERAL_EAST_ASIAN_NAMES,
+      LEXORIN_GENERAL_SOUTH_ASIAN_NAMES,   LEXORIN_GENERAL_INDONESIAN_NAMES,
+      LEXORIN_GENERAL_ENGLISH_SURNAMES,    LEXORIN_GENERAL_AFRICAN_NAMES,
+      LEXORIN_GENERAL_CENTRAL_EUROPEAN_NAMES, LEXORIN_GENERAL_TURKIC_NAMES};
+  static const int kWestern[] = {
+      LEXORIN_WESTERN_FRENCH_NAMES, LEXORIN_WESTERN_SPANISH_PORTUGUESE_NAMES,
+      LEXORIN_WESTERN_ITALIAN_DUTCH_NORDIC_NAMES, LEXORIN_WESTERN_GERMAN_NAMES};
   for (int list : kGeneral) {
     if (WordSearchID(word, list) != 0) return true;
   }
@@ -27,10 +34,13 @@ bool isNameWord(const char* word) {
   return false;
 }
 
-bool isPlaceWord(const char* word) { return WordSearchID(word, 6) != 0; }
+bool isPlaceWord(const char* word) {
+  return WordSearchID(word, LEXORIN_GENERAL_PLACE_WORDS) != 0;
+}
 
 bool isCompanyWord(const char* word) {
-  return WordSearchID(word, 1) != 0 || WordSearchID(word, 78) != 0;
+  return WordSearchID(word, LEXORIN_GENERAL_COMPANY_DESIGNATORS) != 0 ||
+         WordSearchID(word, LEXORIN_GENERAL_COMPANY_KEYWORDS) != 0;
 }
 
 bool isUpper(unsigned char c) {

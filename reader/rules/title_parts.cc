@@ -28,8 +28,8 @@ std::string trim(std::string_view s) {
 // The phrases of a line. With `commas` false only bars and dashes cut
 // (company names hold commas: "Acme Co., Ltd.").
 std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
-  static constexpr std::string_view kSeparators[] = {" | ", "|", " \xE2\x80\x93 ", " - ",
-                                                     " / ", ", ", ",", ";"};
+  static constexpr std::string_view kSeparators[] = {
+      " | ", "|", " \xE2\x80\x93 ", " - ", " / ", ", ", ",", ";"};
   std::vector<Phrase> out;
   std::string cur, separator;
   for (size_t i = 0; i < line.size();) {
@@ -84,16 +84,29 @@ bool inFolded(words::WordList list, const std::string& w) {
   return words::holds(list, w);
 }
 
-bool hasTitleWord(const std::vector<std::string>& w) {
+// A title word that names a post, not a function ("Manager", not "Sales").
+bool hasPostWord(const std::vector<std::string>& w) {
   return std::any_of(w.begin(), w.end(), [](const std::string& x) {
-    return inFolded(words::kTitleWords, x);
+    return inFolded(words::kTitleWords, x) && !words::holds(words::kTitleFunctionWords, x);
   });
 }
 
-// A department: a unit word (or a compound ending in one), a lead word
-// first, or, without a title word, a word that may name a unit or a
-// function's name.
-bool isDepartment(std::string_view text) {
+bool holdsAny(const std::vector<std::string>& w, words::WordList list) {
+  return std::any_of(w.begin(), w.end(),
+                     [&](const std::string& x) { return words::holds(list, x); });
+}
+
+// Where a phrase stands: the first of a line before any title, the first
+// of a further line, or after a separator.
+enum class Place { kFirst, kOwnLine, kInline };
+
+// A department: a unit word (or a compound ending in one) anywhere; not
+// the first phrase of the title otherwise; without a post word, a region
+// served, a lead word first, any further line, and a phrase after a
+// separator that names a unit or a function: of two words or more, or of
+// one after a bar or a dash between blanks ("Prokurist | Rechnungswesen",
+// but "Vice President, Operations").
+bool isDepartment(std::string_view text, Place place, std::string_view separator) {
   const std::vector<std::string> w = foldedWords(text);
   if (w.empty()) return false;
   for (const std::string& x : w) {
@@ -101,12 +114,14 @@ bool isDepartment(std::string_view text) {
       if (x == e || (e.size() >= 8 && x.size() > e.size() && x.ends_with(e))) return true;
     }
   }
-  if (words::holds(words::kDepartmentLeadWords, w.front()) && w.size() >= 2) return true;
-  if (hasTitleWord(w)) return false;
-  return std::any_of(w.begin(), w.end(), [&](const std::string& x) {
-    return words::holds(words::kDepartmentUnitWords, x) ||
-           words::holds(words::kDepartmentNames, x);
-  });
+  if (place == Place::kFirst || hasPostWord(w)) return false;
+  if (holdsAny(w, words::kDepartmentRegions)) return true;
+  if (w.size() >= 2 && words::holds(words::kDepartmentLeadWords, w.front())) return true;
+  if (place == Place::kOwnLine) return true;
+  const bool names =
+      holdsAny(w, words::kDepartmentNames) || holdsAny(w, words::kDepartmentUnitWords);
+  if (w.size() == 1) return names && (separator == " | " || separator == " \xE2\x80\x93 ");
+  return names || holdsAny(w, words::kTitleFunctionWords);
 }
 
 bool isAddressLabel(std::string_view text) {
@@ -125,9 +140,13 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
   TitleParts parts;
   for (const std::string& line : titleLines) {
     std::string title;
+    bool first = true;
     for (const Phrase& p : phrasesOf(line, true)) {
       if (isAddressLabel(p.text)) continue;
-      if (isDepartment(p.text)) {
+      const Place place =
+          !first ? Place::kInline : (parts.title.empty() ? Place::kFirst : Place::kOwnLine);
+      first = false;
+      if (isDepartment(p.text, place, p.separator)) {
         append(parts.department, p.text);
       } else {
         title += (title.empty() ? "" : p.separator) + p.text;
@@ -142,11 +161,13 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
   }
   // "Acme GmbH | Abteilung Vertrieb".
   std::vector<Phrase> company = phrasesOf(companyLine, false);
-  if (company.size() >= 2 && isDepartment(company.back().text)) {
+  if (company.size() >= 2 &&
+      isDepartment(company.back().text, Place::kInline, company.back().separator)) {
     append(parts.department, company.back().text);
     company.pop_back();
   }
-  for (const Phrase& p : company) parts.organisation += (parts.organisation.empty() ? "" : p.separator) + p.text;
+  for (const Phrase& p : company)
+    parts.organisation += (parts.organisation.empty() ? "" : p.separator) + p.text;
   return parts;
 }
 

@@ -5,6 +5,7 @@
 
 const $ = (id) => document.getElementById(id);
 let cardName = "card";
+let cardUid = "";  // the reader's UID of the card read
 
 function setStatus(text, isError) {
   $("status").textContent = text;
@@ -63,6 +64,7 @@ async function read(body, input, type, name, stem) {
 
 function show(result, picture) {
   const s = result.summary || {};
+  cardUid = (result.contact && result.contact.uid) || "";
   $("f-name").value = s.name || "";
   $("f-title").value = s.title || "";
   $("f-company").value = s.company || "";
@@ -120,9 +122,9 @@ function telephone(text) {
   return "TEL;TYPE=" + type + ";VALUE=text:" + vcardEscape(number);
 }
 
-// A random (version 4) UUID: address books such as khard keep only cards
-// with a UID. getRandomValues works on plain http too, where randomUUID
-// does not.
+// A random (version 4) UUID, for a card the reader gave none: address
+// books such as khard keep only cards with a UID. getRandomValues works on
+// plain http too, where randomUUID does not.
 function uuid() {
   const b = crypto.getRandomValues(new Uint8Array(16));
   b[6] = (b[6] & 0x0f) | 0x40;
@@ -136,7 +138,7 @@ function vcard(c) {
   const words = c.name.split(/\s+/).filter((w) => w);
   const family = words.length > 1 ? words[words.length - 1] : c.name;
   const given = words.length > 1 ? words.slice(0, -1).join(" ") : "";
-  const out = ["BEGIN:VCARD", "VERSION:4.0", "UID:urn:uuid:" + uuid(), "FN:" + vcardEscape(c.name || c.company || "card"),
+  const out = ["BEGIN:VCARD", "VERSION:4.0", "UID:" + (cardUid || "urn:uuid:" + uuid()), "FN:" + vcardEscape(c.name || c.company || "card"),
                "N:" + vcardEscape(family) + ";" + vcardEscape(given) + ";;;"];
   if (c.company) out.push("ORG:" + vcardEscape(c.company));
   if (c.title) out.push("TITLE:" + vcardEscape(c.title));

@@ -65,27 +65,31 @@ TEST_F(Program, WritesATextTableAndAVCard) {
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out,
             "Name     Jane Doe\n"
+            "         given Jane; family Doe\n"
             "Title    Sales Manager\n"
             "Company  Acme, Widgets; Inc.\n"
-            "Tel      Phone: +1 (555) 123-4567\n"
+            "Tel      voice +15551234567  (+1 (555) 123-4567)\n"
             "E-mail   jane.doe@acmewidgets.com\n"
             "Web      www.acmewidgets.com\n"
             "Address  100 Main Street\n"
-            "         Springfield, IL 62704\n");
+            "         Springfield, IL 62704\n"
+            "         street 100 Main Street; postcode 62704; locality Springfield; region IL; "
+            "country United States\n");
   const Outcome vcard = run("parse " + card.string() + " --format vcard --steps none");
   EXPECT_EQ(vcard.status, 0) << vcard.err;
   EXPECT_EQ(vcard.out,
             "BEGIN:VCARD\r\n"
             "VERSION:4.0\r\n"
+            "UID:urn:uuid:35628393-7067-5633-9aba-c6f96452fe06\r\n"
             "FN:Jane Doe\r\n"
             "N:Doe;Jane;;;\r\n"
             "ORG:Acme\\, Widgets\\; Inc.\r\n"
             "TITLE:Sales Manager\r\n"
-            "TEL;TYPE=work,voice;VALUE=uri:tel:+1-555-123-4567\r\n"
+            "TEL;TYPE=work,voice;VALUE=uri:tel:+15551234567\r\n"
             "EMAIL;TYPE=work:jane.doe@acmewidgets.com\r\n"
             "URL;TYPE=work:http://www.acmewidgets.com\r\n"
             "ADR;TYPE=work;LABEL=\"100 Main Street^nSpringfield, IL 62704\":;;100 Main Str\r\n"
-            " eet,Springfield\\, IL 62704;;;;\r\n"
+            " eet;Springfield;IL;62704;United States\r\n"
             "END:VCARD\r\n");
 }
 
@@ -176,7 +180,7 @@ TEST_F(Program, RejectsBadArgumentsWithStatus2) {
   } cases[] = {
       {"parse " + card + " --steps email,phone", "unknown step \"phone\""},
       {"parse " + card + " --format xml", "--format"},
-      {"parse " + (dir_ / "missing.json").string(), "cannot read"},
+      {"parse " + (dir_ / "missing.json").string(), "missing.json: No such file or directory"},
       {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
       {"parse", "give a card file"},
       {"lists Ω", "is not in code page 1252"},

@@ -100,7 +100,8 @@ TEST_F(Recognizer, SeveralImagesGiveOneRecordEachAndBadOnesAnErrorRecord) {
   const fs::path missing = dir_ / "missing.png";
   const Outcome r = run("scan " + good.string() + " " + text.string() + " " + missing.string() +
                         " " + good.string());
-  EXPECT_EQ(r.status, 1);
+  // A file that cannot be read makes the status 2; the run goes on.
+  EXPECT_EQ(r.status, 2);
   std::istringstream lines(r.out);
   std::vector<std::string> records;
   for (std::string l; std::getline(lines, l);) records.push_back(l);
@@ -108,7 +109,7 @@ TEST_F(Recognizer, SeveralImagesGiveOneRecordEachAndBadOnesAnErrorRecord) {
   EXPECT_EQ(records[0].rfind("{\"image\":\"" + good.string() + "\",\"card\":\"us-northwind-analytics\"", 0), 0u);
   EXPECT_NE(records[0].find("\"company\":\"Northwind Analytics Inc.\""), std::string::npos);
   EXPECT_EQ(records[1], "{\"image\":\"" + text.string() + "\",\"error\":\"not a PNG, JPEG or TIFF image\"}");
-  EXPECT_EQ(records[2], "{\"image\":\"" + missing.string() + "\",\"error\":\"cannot be opened\"}");
+  EXPECT_EQ(records[2], "{\"image\":\"" + missing.string() + "\",\"error\":\"cannot open: No such file or directory\"}");
   EXPECT_EQ(records[3].substr(records[3].find(",\"card\"")),
             records[0].substr(records[0].find(",\"card\"")));
   EXPECT_NE(r.err.find(text.string() + ": not a PNG, JPEG or TIFF image\n"), std::string::npos);
@@ -130,8 +131,8 @@ TEST_F(Recognizer, GivesAClearMessageAndStatusForBadInput) {
       {"scan " + write("empty.png", "").string(), 1, "empty.png: the file is empty"},
       {"scan " + write("card.json", "{}").string(), 1, "card.json: not a PNG, JPEG or TIFF image"},
       {"scan " + write("cut.png", png.substr(0, 500)).string(), 1, "cut.png: the PNG image is truncated"},
-      {"scan " + dir_.string(), 1, ": is a folder, not a file"},
-      {"scan " + (dir_ / "none.png").string(), 1, "none.png: cannot be opened"},
+      {"scan " + dir_.string(), 2, ": cannot read: it is a folder, not a file"},
+      {"scan " + (dir_ / "none.png").string(), 2, "none.png: cannot open: No such file"},
       {"parse --hocr " + write("bad.hocr", "<html><body>\n<div class='ocr_page'>\n<p></div></p>")
                              .string(),
        1, "bad.hocr: malformed hOCR at line 3: Unexpected end tag : p"},
@@ -142,7 +143,10 @@ TEST_F(Recognizer, GivesAClearMessageAndStatusForBadInput) {
                                "<span class='ocr_line'> </span></div></body></html>")
                .string(),
        1, "blank.hocr: no text was recognised"},
-      {"parse --hocr " + (dir_ / "none.hocr").string(), 2, "none.hocr cannot be opened"},
+      {"parse --hocr " + (dir_ / "none.hocr").string(), 2,
+       "cannot open " + (dir_ / "none.hocr").string() + ": No such file or directory"},
+      {"parse --hocr " + dir_.string(), 2, "it is a folder, not a file"},
+      {"parse " + dir_.string(), 2, "it is a folder, not a file"},
       {"scan x.png --ocr-lang qqq --language de", 2,
        "no recognition data for the language \"qqq\""},
       {"scan x.png --ocr-lang qqq", 2, "the recognizer language \"qqq\" has no card language"},

@@ -14,14 +14,14 @@ namespace cftest {
 // A line whose box (and so every character's box) is `height` high, at row
 // `top`, 10 pixels per character from x 10.
 inline LineDraft lineAt(const std::string& text, uint16_t code, int top,
-                       int height) {
+                        int height) {
   LineDraft draft;
   draft.text = text;
   draft.code = code;
   const int n = text.empty() ? 1 : static_cast<int>(text.size());
   draft.box = Box{10, static_cast<int16_t>(top),
-                 static_cast<int16_t>(10 + 10 * n - 1),
-                 static_cast<int16_t>(top + height - 1)};
+                  static_cast<int16_t>(10 + 10 * n - 1),
+                  static_cast<int16_t>(top + height - 1)};
   return draft;
 }
 

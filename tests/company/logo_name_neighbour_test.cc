@@ -33,7 +33,7 @@ void build(cftest::Card& card, const std::vector<Row>& rows) {
     draft.code = r.code;
     draft.direction = r.direction;
     draft.box = cftest::Box{100, static_cast<int16_t>(r.top), 500,
-                           static_cast<int16_t>(r.top + 19)};
+                            static_cast<int16_t>(r.top + 19)};
     card.line(draft);
   }
 }

@@ -601,12 +601,12 @@ TEST(LogoNameSeeded, LogoByHeightEqualsThePlainMeasure) {
       const int16_t top = static_cast<int16_t>(10 + 60 * i);
       const int16_t height = static_cast<int16_t>(rng.chance(10) ? -rng.below(5) : 10 + rng.below(60));
       draft.box = cftest::Box{10, top, static_cast<int16_t>(10 + 10 * std::max<size_t>(draft.text.size(), 1)),
-                             static_cast<int16_t>(top + height)};
+                              static_cast<int16_t>(top + height)};
       if (rng.chance(30)) {
         for (size_t k = 0; k < draft.text.size(); ++k) {
           const int16_t h = static_cast<int16_t>(rng.below(70) - 5);
           draft.charBoxes.push_back({static_cast<int16_t>(10 + 10 * k), top,
-                                    static_cast<int16_t>(19 + 10 * k), static_cast<int16_t>(top + h)});
+                                     static_cast<int16_t>(19 + 10 * k), static_cast<int16_t>(top + h)});
         }
       }
       drafts.push_back(draft);
@@ -651,7 +651,7 @@ TEST(LogoNameSeeded, SharedReadingsChangeNothing) {
       const int16_t left = static_cast<int16_t>(10 + 40 * rng.below(4));
       const int16_t height = static_cast<int16_t>(12 + rng.below(45));
       draft.box = cftest::Box{left, top, static_cast<int16_t>(left + 300 + rng.below(200)),
-                             static_cast<int16_t>(top + height)};
+                              static_cast<int16_t>(top + height)};
       draft.direction = static_cast<uint8_t>(rng.below(2));
       draft.active = rng.chance(92) ? 1 : 0;
       drafts.push_back(draft);

@@ -434,7 +434,7 @@ CardPlan randomCard(uint64_t seed) {
       const int16_t left = static_cast<int16_t>(10 + 300 * rng.below(3));
       const int16_t width = static_cast<int16_t>(10 * (n > 0 ? n : 1));
       draft.box = cftest::Box{left, top, static_cast<int16_t>(left + width - 1),
-                             static_cast<int16_t>(top + 19)};
+                              static_cast<int16_t>(top + 19)};
     }
     plan.card.lines.push_back(draft);
   }

@@ -35,8 +35,8 @@ class NameConfirmation : public ::testing::Test {
     const int16_t top = static_cast<int16_t>(10 + 40 * row);
     const int chars = text.empty() ? 1 : static_cast<int>(text.size());
     draft.box = cftest::Box{column, top,
-                           static_cast<int16_t>(column + 10 * chars - 1),
-                           static_cast<int16_t>(top + 19)};
+                            static_cast<int16_t>(column + 10 * chars - 1),
+                            static_cast<int16_t>(top + 19)};
     draft.direction = direction;
     draft.active = active;
     return card().line(draft);

@@ -182,6 +182,10 @@ TEST_F(Http, ReadsEveryKindInEveryFormat) {
        "text/vcard; charset=utf-8", "FN:Jane Doe\r\n"},
       {"/v1/read?format=overlay", "application/json", acme, "image/svg+xml",
        "data-field=\"name\""},
+      {"/v1/read?format=csv", "application/json", acme, "text/csv; charset=utf-8",
+       "Card,Name Prefix,Given Name,"},
+      {"/v1/read?format=csv", "application/json", acme, "text/csv; charset=utf-8",
+       "\r\nus-acme-widgets,,Jane,,Doe,"},
       {"/v1/read", "text/vnd.hocr+html", hocr, "application/json",
        "\"name\": \"Jürgen Weiß\""},
       {"/v1/read?input=hocr&format=vcard", "text/plain", hocr, "text/vcard; charset=utf-8",
@@ -255,7 +259,6 @@ TEST_F(Http, BadRequestsAreAnsweredWithTheirStatusAndReason) {
       {"/v1/read", "application/json", "", 400, "empty"},
       {"/v1/read?language=klingon", "application/json", acme, 400, "unknown language"},
       {"/v1/read?format=pdf", "application/json", acme, 400, "unknown format"},
-      {"/v1/read?format=csv", "application/json", acme, 400, "not written by this build"},
       {"/v1/read", "application/pdf", acme, 415, "application/pdf"},
       {"/v1/read?input=file", "application/json", acme, 415, "unknown input"},
   };
@@ -280,6 +283,14 @@ TEST(HttpLimits, ABodyOverTheLimitIs413) {
               "larger than the limit");
   // At the limit the body is read (and this one holds no card).
   expectError(post(server, "/v1/read", std::string(1000, ' '), "text/plain"), 400, "no text");
+}
+
+// Far below the body limit, a form-encoded body meets the HTTP library's
+// own limit for form fields, and the message says what to send instead.
+TEST_F(Http, AFormEncodedBodyOverEightKilobytesIs413) {
+  expectError(post(*server_, "/v1/read?input=image", example("images/de-bergmann-logistik.jpg"),
+                   "application/x-www-form-urlencoded"),
+              413, "form-encoded body is limited to 8192 bytes");
 }
 
 TEST(HttpLimits, AnImageOverThePixelLimitIs413BeforeItIsDecoded) {

@@ -1,6 +1,6 @@
 // The worker pool admits workers + queue jobs and no more, runs each on a
-// worker's own state, and frees a place before the job's answer is handed
-// over.
+// worker's own state, frees a place before the job's answer is handed
+// over, and runs the jobs it admitted before it is gone.
 #include "service/worker_pool.h"
 
 #include <atomic>
@@ -17,7 +17,9 @@ struct State {
 
 TEST(WorkerPool, AdmitsItsCapacityAndNoMore) {
   std::atomic<int> made{0};
-  cfservice::WorkerPool<State> pool(2, 1, [&] { return std::make_unique<State>(State{made++}); });
+  auto owned = std::make_unique<cfservice::WorkerPool<State>>(
+      2, 1, [&] { return std::make_unique<State>(State{made++}); });
+  cfservice::WorkerPool<State>& pool = *owned;
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
   std::atomic<int> ran{0};
@@ -48,6 +50,7 @@ TEST(WorkerPool, AdmitsItsCapacityAndNoMore) {
     return [&] { again.set_value(); };
   }));
   again.get_future().wait();
+  owned.reset();  // runs what is left, then joins the workers
   EXPECT_EQ(ran, 3);
   EXPECT_EQ(made, 2);
   EXPECT_LE(states.size(), 2u);

@@ -115,8 +115,8 @@ LayoutNode* Card::line(const LineDraft& draft) {
   ++tree_.lineCount;
   const int n = static_cast<int>(draft.text.size());
   Box lb = draft.box.value_or(Box{10, static_cast<int16_t>(10 + 40 * linesMade_),
-                                 static_cast<int16_t>(10 + 10 * (n > 0 ? n : 1) - 1),
-                                 static_cast<int16_t>(10 + 40 * linesMade_ + 19)});
+                                  static_cast<int16_t>(10 + 10 * (n > 0 ? n : 1) - 1),
+                                  static_cast<int16_t>(10 + 40 * linesMade_ + 19)});
   setBox(ln, lb);
   ++linesMade_;
   ln->id = linesMade_;

@@ -226,7 +226,7 @@ TEST(LineSplit, MovesTheFirstCharactersIntoANewLineBeforeTheOld) {
   for (int i = 0; i < 10; ++i) {
     const auto x = static_cast<int16_t>(100 + 10 * i);
     draft.charBoxes.push_back(Box{x, static_cast<int16_t>(50 - i), static_cast<int16_t>(x + 8),
-                                 static_cast<int16_t>(70 + i)});
+                                  static_cast<int16_t>(70 + i)});
   }
   draft.unboxed = {0};  // contributes nothing to the new line's box
   LayoutNode* line = card.line(draft);

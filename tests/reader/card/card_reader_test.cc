@@ -271,6 +271,8 @@ TEST(CardReader, KeepsMessagesPrintableWhateverTheInputHolds) {
   }
   EXPECT_EQ(cfhost::printableText("ok \xC3\xA9 \xC3( \xED\xA0\x80"),
             "ok \xC3\xA9 \\xC3( \\xED\\xA0\\x80");
+  EXPECT_EQ(cfhost::utf8Replaced("ok \xC3\xA9 \xC3( \xFF\n"),
+            "ok \xC3\xA9 \xEF\xBF\xBD( \xEF\xBF\xBD\n");
   const CardError withCard("bad\x01", std::string("id\0x", 4));
   EXPECT_STREQ(withCard.what(), "bad\\u0001");
   EXPECT_EQ(withCard.card(), "id\\u0000x");

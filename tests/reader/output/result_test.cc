@@ -1,4 +1,5 @@
-// The output writers: the summary, the text table and the vCard.
+// The output writers: the summary, the text table, the vCard and the
+// batch record.
 #include "reader/output/result.h"
 
 #include <random>
@@ -8,6 +9,8 @@
 
 #include "cardfields/cardfields.h"
 #include "reader/card/json_text.h"
+#include "reader/output/contact_json.h"
+#include "reader/output/vcard.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ cfhost::CardResult sample() {
   add("Mail: m.bianchi@rossiefigli.it", FIELD_EMAIL);
   add("www.rossiefigli.it", FIELD_URL);
   add("Since 1950; quality, always", FIELD_UNASSIGNED);
+  r.contact = cfhost::contactOf(r);
   return r;
 }
 
@@ -46,61 +50,125 @@ TEST(Result, SummarisesTheFields) {
 TEST(Result, WritesAnAlignedTable) {
   EXPECT_EQ(cfhost::toText(sample()),
             "Name     Marco Bianchi\n"
+            "         given Marco; family Bianchi\n"
             "Title    Direttore Commerciale\n"
             "Company  ROSSI & FIGLI S.p.A.\n"
-            "Tel      Tel. +39 02 1234 5678\n"
-            "         Fax: 1555)123-4568\n"
+            "Tel      voice +390212345678  (+39 02 1234 5678)\n"
+            "         fax   1555)123-4568\n"
             "E-mail   m.bianchi@rossiefigli.it\n"
             "Web      www.rossiefigli.it\n"
             "Address  Via Roma 45\n"
             "         20121 Milano (MI)\n"
+            "         street Via Roma 45; postcode 20121; locality Milano; region MI\n"
             "Other    Since 1950; quality, always\n");
 }
 
 TEST(Result, WritesAVCard4) {
-  EXPECT_EQ(cfhost::toVCard(sample()),
+  const cfhost::CardResult r = sample();
+  EXPECT_EQ(cfhost::toVCard(r),
             "BEGIN:VCARD\r\n"
             "VERSION:4.0\r\n"
+            "UID:" + r.contact.uid + "\r\n"
             "FN:Marco Bianchi\r\n"
             "N:Bianchi;Marco;;;\r\n"
             "ORG:ROSSI & FIGLI S.p.A.\r\n"
             "TITLE:Direttore Commerciale\r\n"
-            "TEL;TYPE=work,voice;VALUE=uri:tel:+39-02-1234-5678\r\n"
+            "TEL;TYPE=work,voice;VALUE=uri:tel:+390212345678\r\n"
             "TEL;TYPE=work,fax;VALUE=text:1555)123-4568\r\n"
             "EMAIL;TYPE=work:m.bianchi@rossiefigli.it\r\n"
             "URL;TYPE=work:http://www.rossiefigli.it\r\n"
-            "ADR;TYPE=work;LABEL=\"Via Roma 45^n20121 Milano (MI)\":;;Via Roma 45,20121 Mi\r\n"
-            " lano (MI);;;;\r\n"
+            "ADR;TYPE=work;LABEL=\"Via Roma 45^n20121 Milano (MI)\":;;Via Roma 45;Milano;M\r\n"
+            " I;20121;\r\n"
+            "NOTE:Since 1950\\; quality\\, always\r\n"
             "END:VCARD\r\n");
 }
 
-TEST(Result, VCardFallsBackForTheFormattedName) {
+TEST(Result, VCardWritesEveryPartOfTheContact) {
+  cfhost::Contact c;
+  c.uid = "urn:uuid:00000000-0000-5000-8000-000000000000";
+  c.name.formatted = "Ing. Petr Novák, Ph.D.";
+  c.name.family = {"Novák"};
+  c.name.given = {"Petr"};
+  c.name.prefixes = {"Ing."};
+  c.name.suffixes = {"Ph.D."};
+  c.organisation.value = "Vltava Systems, s.r.o.";
+  c.department.value = "Sales; East";
+  c.title.value = "Head of Sales";
+  c.role.value = "Key accounts";
+  cfhost::Phone mobile;
+  mobile.type = cfhost::PhoneType::kCell;
+  mobile.e164 = "+420601234567";
+  c.phones = {mobile};
+  c.profiles = {{"linkedin", "petr-novak", "linkedin.com/in/petr-novak", {}},
+                {"wechat", "petr:n", "", {}}};
+  cfhost::PostalAddress a;
+  a.street = "Na Příkopě 12";
+  a.postcode = "110 00";
+  a.locality = "Praha 1";
+  a.country = "Czechia";
+  a.lines = {"Na Příkopě 12", "110 00 Praha 1"};
+  c.addresses = {a};
+  EXPECT_EQ(cfhost::contactVCard(c),
+            "BEGIN:VCARD\r\n"
+            "VERSION:4.0\r\n"
+            "UID:urn:uuid:00000000-0000-5000-8000-000000000000\r\n"
+            "FN:Ing. Petr Novák\\, Ph.D.\r\n"
+            "N:Novák;Petr;;Ing.;Ph.D.\r\n"
+            "ORG:Vltava Systems\\, s.r.o.;Sales\\; East\r\n"
+            "TITLE:Head of Sales\r\n"
+            "ROLE:Key accounts\r\n"
+            "TEL;TYPE=work,cell;VALUE=uri:tel:+420601234567\r\n"
+            "SOCIALPROFILE;SERVICE-TYPE=LinkedIn;USERNAME=petr-novak:http://linkedin.com\r\n"
+            " /in/petr-novak\r\n"
+            "X-SOCIALPROFILE;TYPE=linkedin:http://linkedin.com/in/petr-novak\r\n"
+            "SOCIALPROFILE;VALUE=text;SERVICE-TYPE=WeChat:petr:n\r\n"
+            "X-SOCIALPROFILE;TYPE=wechat:petr:n\r\n"
+            "ADR;TYPE=work;LABEL=\"Na Příkopě 12^n110 00 Praha 1\":;;Na Příkopě 12;P\r\n"
+            " raha 1;;110 00;Czechia\r\n"
+            "END:VCARD\r\n");
+}
+
+TEST(Result, VCardNeverPutsTheCompanyInPlaceOfTheName) {
   cfhost::CardResult r;
   cfhost::OutLine l;
   l.text = "Acme, Inc.; Widgets";
   l.code = FIELD_COMPANY;
   r.lines.push_back(l);
+  r.contact = cfhost::contactOf(r);
   const std::string v = cfhost::toVCard(r);
-  EXPECT_NE(v.find("FN:Acme\\, Inc.\\; Widgets\r\n"), std::string::npos) << v;
+  EXPECT_NE(v.find("\r\nFN:\r\n"), std::string::npos) << v;
+  EXPECT_NE(v.find("\r\nORG:Acme\\, Inc.\\; Widgets\r\n"), std::string::npos) << v;
   EXPECT_EQ(v.find("\r\nN:"), std::string::npos) << v;  // no name to split
   cfhost::CardResult empty;
   EXPECT_NE(cfhost::toVCard(empty).find("FN:\r\n"), std::string::npos);
 }
 
 TEST(Result, VCardTelephoneValues) {
+  auto phone = [](cfhost::PhoneType type, const char* printed, const char* e164,
+                  const char* extension) {
+    cfhost::Phone p;
+    p.type = type;
+    p.printed = printed;
+    p.e164 = e164;
+    p.extension = extension;
+    return p;
+  };
+  using T = cfhost::PhoneType;
   struct Case {
-    const char* line;
+    cfhost::Phone phone;
     const char* value;
   } cases[] = {
-      {"Tel +44 (0)20 7946 0958", "TYPE=work,voice;VALUE=uri:tel:+44-20-7946-0958"},
-      {"Mob +44 (0)7700 900123", "TYPE=work,cell;VALUE=uri:tel:+44-7700-900123"},
-      {"+1 (555) 123-4567", "TYPE=work,voice;VALUE=uri:tel:+1-555-123-4567"},
-      {"Faks: (212) 555 12 35", "TYPE=work,fax;VALUE=text:(212) 555 12 35"},
-      {"Port. : 06 12 34 56 78", "TYPE=work,cell;VALUE=text:06 12 34 56 78"},
-      {"Tel. +49 (O)711 123456-0", "TYPE=work,voice;VALUE=text:+49 (O)711 123456-0"},
-      {"Tel, please", "TYPE=work,voice;VALUE=text:Tel\\, please"},
+      {phone(T::kVoice, "+44 (0)20 7946 0958", "+442079460958", ""),
+       "TYPE=work,voice;VALUE=uri:tel:+442079460958"},
+      {phone(T::kCell, "06 12 34 56 78", "+33612345678", ""),
+       "TYPE=work,cell;VALUE=uri:tel:+33612345678"},
+      {phone(T::kVoice, "+1 555 123 4567 x 89", "+15551234567", "89"),
+       "TYPE=work,voice;VALUE=uri:tel:+15551234567;ext=89"},
+      {phone(T::kFax, "(212) 555 12 35", "", ""), "TYPE=work,fax;VALUE=text:(212) 555 12 35"},
+      {phone(T::kPager, "852-2345-678O", "", ""), "TYPE=work,pager;VALUE=text:852-2345-678O"},
+      {phone(T::kVoice, "12, 34; 56", "", ""), "TYPE=work,voice;VALUE=text:12\\, 34\\; 56"},
   };
-  for (const auto& k : cases) EXPECT_EQ(cfhost::vcardTel(k.line), k.value) << k.line;
+  for (const auto& k : cases) EXPECT_EQ(cfhost::vcardTel(k.phone), k.value) << k.phone.printed;
 }
 
 TEST(Result, VCardFoldsAt75OctetsOutsideUtf8Sequences) {
@@ -112,6 +180,11 @@ TEST(Result, VCardFoldsAt75OctetsOutsideUtf8Sequences) {
   std::string accents = std::string(74, 'a') + "\xC3\xA9" + "b";
   EXPECT_EQ(cfhost::vcardFold(accents), std::string(74, 'a') + "\r\n \xC3\xA9" + "b\r\n");
   EXPECT_EQ(cfhost::vcardEscape("a\\b,c;d\ne"), "a\\\\b\\,c\\;d\\ne");
+  // Parameter values are quoted only when they must be, with RFC 6868's
+  // escapes inside the quotes.
+  EXPECT_EQ(cfhost::vcardParam("plain-value"), "plain-value");
+  EXPECT_EQ(cfhost::vcardParam("a:b"), "\"a:b\"");
+  EXPECT_EQ(cfhost::vcardParam("x^\"y\"\nz"), "\"x^^^'y^'^nz\"");
 }
 
 // The batch record written directly against the JSON library's dump of
@@ -135,6 +208,15 @@ TEST(JsonRecord, WritesTheBytesOfTheLibrarysDump) {
   r.lines[6].box = {-5, 0, 32767, -32768};
   r.steps = {{cfhost::Step::kEMail, 1, 1}, {cfhost::Step::kKeys, 2, 5}};
   r.warnings = {"blocks[0].lines[1].text: \"\xE2\x82\xAC\" is not in code page 1250"};
+  // The contact's members: every kind of value, doubles of all shapes.
+  r.languageChoice = {"auto", "it", "calling-code", "+39", false};
+  r.contact.name.evidence.confidence = 1.0;
+  r.contact.name.prefixes = {"Dott."};
+  r.contact.emails[0].evidence.confidence = 0.0;
+  r.contact.profiles = {{"x", "jane\"doe", "", {cfhost::Source::kRepair, 0.07}},
+                        {"linkedin", "j", "linkedin.com/in/j", {cfhost::Source::kBoth, 0.95}}};
+  r.contact.addresses[0].lines.push_back("Stra\xC3\x9F" "e");
+  r.contact.department = {"Vendite", {cfhost::Source::kCard, 0.9}};
   for (const char* id : {"", "card-\xC3\xA9"}) {
     r.id = id;
     std::string out = "kept";
@@ -178,6 +260,20 @@ TEST(JsonRecord, RefusesWhatTheLibrarysDumpRefuses) {
   std::string out;
   EXPECT_FALSE(cfhost::appendJsonRecord(r, 1, out));
   EXPECT_THROW(libraryRecord(r, 1), nlohmann::json::type_error);
+  // A text of the contact alone.
+  cfhost::CardResult contactOnly = sample();
+  contactOnly.contact.notes.push_back("bad \xC3");
+  out.clear();
+  EXPECT_FALSE(cfhost::appendJsonRecord(contactOnly, 1, out));
+  EXPECT_THROW(libraryRecord(contactOnly, 1), nlohmann::json::type_error);
+}
+
+TEST(JsonRecord, DoublesAsTheLibraryWritesThem) {
+  for (double d : {0.0, 1.0, 0.5, 0.07, 0.95, 0.85, 0.63, 0.333, 1e-7, 0.1 + 0.2}) {
+    std::string direct;
+    cfhost::appendJsonDouble(direct, d);
+    EXPECT_EQ(direct, nlohmann::ordered_json(d).dump()) << d;
+  }
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; 12F.; No. 7, Sec. 5, Xinyi Rd.; Taipei City; ; 110; TW"},
       {{"Room 1203, 12/F, Harbour Tower", "88 Harbour Road, Wan Chai, Hong Kong"}, "zh-HK", "HK",
        "; Room 1203, 12/F, Harbour Tower; 88 Harbour Road; Wan Chai; ; ; HK"},
+      {{"Unit 1203, 12/F, Tower 2, Lippo Centre, 89 Queensway, Admiralty, Hong Kong"}, "zh-HK",
+       "HK", "; Unit 1203, 12/F, Tower 2, Lippo Centre; 89 Queensway; Admiralty; ; ; HK"},
       {{"Unit 5, 3/F, Golden Plaza", "12 Hung To Road, Kwun Tong, Kowloon"}, "zh-HK", "HK",
        "; Unit 5, 3/F, Golden Plaza; 12 Hung To Road; Kwun Tong; Kowloon; ; HK"},
       {{"Head Office: Friedrichstraße 123", "D-10117 Berlin"}, "de", "DE",
@@ -100,6 +102,21 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; ; 4-6-30 Umeda; Kita-ku; Osaka; 530-0001; JP"},
       {{"Hibiya Bldg. 5F, 1-2-3 Shibuya, Shibuya-ku", "Nagoya, Aichi 460-0008"}, "ja", "JP",
        "; Hibiya Bldg. 5F; 1-2-3 Shibuya; Shibuya-ku; Nagoya, Aichi; 460-0008; JP"},
+      // Doors and units after the house number.
+      {{"Bondgenotenlaan 152 bus 2", "3000 Leuven"}, "nl-BE", "BE",
+       "; bus 2; Bondgenotenlaan 152; Leuven; ; 3000; BE"},
+      {{"Esplanadi 87 A 1, FI-02078 Espoo"}, "fi", "FI",
+       "; A 1; Esplanadi 87; Espoo; ; FI-02078; FI"},
+      {{"Mariahilfer Straße 243/1", "1060 Wien"}, "de-AT", "AT",
+       "; 1; Mariahilfer Straße 243; Wien; ; 1060; AT"},
+      {{"Havnegade 34, st. tv.", "5000 Odense C"}, "da", "DK",
+       "; st. tv.; Havnegade 34; Odense C; ; 5000; DK"},
+      {{"Sveavägen 157", "5 tr", "401 23 Göteborg"}, "sv", "SE",
+       "; 5 tr; Sveavägen 157; Göteborg; ; 401 23; SE"},
+      {{"Laan van Meerdervoort 141, 3948 TR Eindhoven"}, "nl", "NL",
+       "; ; Laan van Meerdervoort 141; Eindhoven; ; 3948 TR; NL"},
+      {{"Rua de Santa Catarina, 132, 3000-471 Coimbra"}, "pt", "PT",
+       "; ; Rua de Santa Catarina, 132; Coimbra; ; 3000-471; PT"},
       // One line, a label on a line of its own, the country from the lines.
       {{"Friedrichstraße 123, 10117 Berlin"}, "de", "DE",
        "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},
@@ -126,6 +143,10 @@ TEST(AddressParts, TheCountryIsNamedInEnglishFromTheLinesTheRegionOrTheLanguage)
   EXPECT_EQ(none.countryCode, "");
   EXPECT_EQ(none.country, "");
   EXPECT_EQ(none.street, "Main Street 1");
+  // Without a country, the postcode by the first pattern that finds one.
+  const cfhost::PostalAddress unknown =
+      cfhost::splitAddress({"Via Roma 45", "20121 Milano (MI)"}, {"", ""});
+  EXPECT_EQ(parts(unknown), "; ; Via Roma 45; Milano; MI; 20121; ");
   EXPECT_TRUE(cfhost::splitAddress({}, {"de", "DE"}).street.empty());
 }
 

@@ -96,7 +96,12 @@ TEST(NameParts, ComponentsOfNamesOfEverySupportedLanguage) {
       {"Chen Mei-Ling", "zh-TW", "TW", {"Chen"}, {"Mei-Ling"}, {}, {}, {}, true},
       {"Tan Wei Ling", "eng", "SG", {"Tan"}, {"Wei Ling"}, {}, {}, {}, true},
       {"Pan Jun", "zh-TW", "TW", {"Pan"}, {"Jun"}, {}, {}, {}, true},
+      {"CHUA MARCUS", "en-SG", "", {"CHUA"}, {"MARCUS"}, {}, {}, {}, true},
       {"Pan Jan Nowak", "pl", "PL", {"Nowak"}, {"Jan"}, {}, {"Pan"}, {}, false},
+      // Letter-spaced capitals.
+      {"J O H N   S M I T H", "en-US", "US", {"SMITH"}, {"JOHN"}, {}, {}, {}, false},
+      {"S T E F A N   M Ü L L E R", "de", "DE", {"MÜLLER"}, {"STEFAN"}, {}, {}, {}, false},
+      {"J. R. R. Tolkien", "en-GB", "GB", {"Tolkien"}, {"J."}, {"R.", "R."}, {}, {}, false},
       // "Family, Given".
       {"Müller, Stefan", "de", "DE", {"Müller"}, {"Stefan"}, {}, {}, {}, true},
   };
@@ -115,6 +120,7 @@ TEST(NameParts, TheFormattedNameIsAsPrintedWithoutNoise) {
       {"  Jan   de Vries , ", "Jan de Vries"},
       {"| Anna Schmidt |", "Anna Schmidt"},
       {"Ing. Petr Novák", "Ing. Petr Novák"},
+      {"A N N A   S C H M I D T", "ANNA SCHMIDT"},
   };
   for (const auto& [printed, formatted] : cases) {
     EXPECT_EQ(cfhost::splitName(printed, {"de", "DE"}).formatted, formatted) << printed;

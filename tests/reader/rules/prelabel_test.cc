@@ -8,6 +8,7 @@
 
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 #include "reader/card/card_reader.h"
 
 namespace {
@@ -73,8 +74,9 @@ TEST(Prelabel, LabelsAddressesByStreetWordsAndPostcodes) {
 
 TEST(Prelabel, LabelsTwoOrThreeCapitalisedWordsWithANameWord) {
   // The cases rest on "John" being a name word of the installed lists.
-  ASSERT_NE(WordSearchID("John", 14), 0)
-      << "list 14 of liblexorin.so.1 (lexorin/lists/general/014-english-given-names.txt) "
+  ASSERT_NE(WordSearchID("John", LEXORIN_GENERAL_ENGLISH_GIVEN_NAMES), 0)
+      << "the English given names of liblexorin.so.1 "
+         "(lexorin/lists/general/014-english-given-names.txt) "
          "does not hold \"John\": the name lists are missing or broken";
   expectFields(1252, {
       {"John Smith", FIELD_NAME},

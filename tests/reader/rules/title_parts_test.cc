@@ -44,6 +44,21 @@ TEST(TitleParts, TitlesDepartmentsAndLabelsOfEverySupportedLanguage) {
       {{"Sales Manager", "Salgsafdelingen"}, "", "da", "Sales Manager; ; Salgsafdelingen; "},
       {{"Managing Partner", "Regional Office"}, "", "en-SG", "Managing Partner; ; Regional Office; "},
       {{"Managing Director", "Partner"}, "", "en-GB", "Managing Director; Partner; ; "},
+      // A function after a title: one word after a comma stays in the title,
+      // after a bar it is the department, as is a phrase of two words.
+      {{"Vice President, Operations"}, "", "en-CA", "Vice President, Operations; ; ; "},
+      {{"Head - Procurement"}, "", "en-IN", "Head - Procurement; ; ; "},
+      {{"Prokurist | Rechnungswesen"}, "", "de-AT", "Prokurist; ; Rechnungswesen; "},
+      {{"Chief Technology Officer, Corporate Sales"}, "", "en-IN",
+       "Chief Technology Officer; ; Corporate Sales; "},
+      {{"Account Manager, Customer Operations"}, "", "en-IE",
+       "Account Manager; ; Customer Operations; "},
+      // A further line without a post word is a department; a first line
+      // without a unit word is the title.
+      {{"Technischer Leiter", "Vertrieb Österreich"}, "", "de-AT",
+       "Technischer Leiter; ; Vertrieb Österreich; "},
+      {{"Ufficio Acquisti"}, "", "it", "Ufficio Acquisti; ; ; "},
+      {{"Coordenador de Compras"}, "", "pt-BR", "Coordenador de Compras; ; ; "},
       // The company line gives up a department after a bar or a dash.
       {{"Ingegnere"}, "Tecnomeccanica S.r.l. | Ufficio Acquisti", "it",
        "Ingegnere; ; Ufficio Acquisti; Tecnomeccanica S.r.l."},

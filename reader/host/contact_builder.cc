@@ -1,0 +1,271 @@
+// Building the contact: one walk over the lines, each line's values handed
+// to the rule of its kind, then the UID.
+#include "reader/host/contact_builder.h"
+
+#include <phonenumbers/phonenumberutil.h>
+#include <uuid/uuid.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "cardfields/cardfields.h"
+#include "reader/card/field_names.h"
+#include "reader/rules/address_parts.h"
+#include "reader/rules/language_choice.h"
+#include "reader/rules/name_parts.h"
+#include "reader/rules/phone_parts.h"
+#include "reader/rules/web_parts.h"
+
+namespace cfhost {
+
+namespace {
+
+std::string trim(std::string_view s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return "";
+  const size_t e = s.find_last_not_of(" \t");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+bool hasDigit(std::string_view s) {
+  return s.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// Two decimals: the confidence is a graded judgement, not a measurement.
+Evidence evidence(Source source, double weight) {
+  const double c = std::round(sourceConfidence(source) * weight * 100.0) / 100.0;
+  return Evidence{source, std::clamp(c, 0.0, 1.0)};
+}
+
+// A line that is only a phone label ("Fax:", "Mobile", "Phone:"), the
+// number on the line after it.
+bool isLabelLine(const ContactLine& line) {
+  const std::string text = trim(line.text);
+  if (text.empty() || text.size() > 24 || hasDigit(text)) return false;
+  bool known = false;
+  labelType(text, &known);
+  return known || (text.back() == ':' && text.find(' ') == std::string::npos);
+}
+
+// A line that is a web scheme alone: "https://", "http://".
+bool isSchemeLine(const ContactLine& line) {
+  const std::string text = trim(line.text);
+  return text == "https://" || text == "http://" || text == "https:" || text == "http:";
+}
+
+// A line printed after an address line that continues the address: an
+// unlabelled line of the same block with a number or a comma in it and no
+// internet value ("89 Queensway, Admiralty, Hong Kong").
+bool continuesAddress(const ContactLine& line, const ContactLine& previous,
+                      const WebValues& values) {
+  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS &&
+         line.block == previous.block && values.empty() &&
+         (hasDigit(line.text) || line.text.find(',') != std::string::npos);
+}
+
+// The numbers of a phone line; a line whose number the number library
+// cannot read keeps the text from its first digit on, typed by its label.
+std::vector<Phone> phonesOf(const std::string& text, const PhoneContext& context) {
+  std::vector<Phone> phones = splitPhones(text, context);
+  if (!phones.empty()) return phones;
+  const size_t start = text.find_first_of("+(0123456789");
+  if (start == std::string::npos) return phones;
+  Phone phone;
+  phone.label = trim(text.substr(0, start));
+  phone.printed = trim(text.substr(start));
+  bool known = false;
+  phone.type = labelType(phone.label, &known);
+  if (!known) phone.type = labelType(context.labelBefore, &known);
+  phone.region = std::string(context.region);
+  phones.push_back(std::move(phone));
+  return phones;
+}
+
+// The E.164 form of a number the phone rule left without one, where the
+// number library reads it as a valid number of `region`, or as a number of
+// a possible length where it is written in international form; the phone
+// rule's own answer stands where it gave one.
+void fillInternationalForm(Phone& phone, std::string_view region) {
+  using i18n::phonenumbers::PhoneNumber;
+  using i18n::phonenumbers::PhoneNumberUtil;
+  if (!phone.e164.empty()) return;
+  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+  PhoneNumber number;
+  const std::string from = region.empty() ? "ZZ" : std::string(region);
+  if (util.Parse(phone.printed, from, &number) != PhoneNumberUtil::NO_PARSING_ERROR) return;
+  // A number written in international form needs only the plan's length.
+  const bool international = phone.printed.find('+') != std::string::npos;
+  if (!(util.IsValidNumber(number) || (international && util.IsPossibleNumber(number)))) {
+    return;
+  }
+  util.Format(number, PhoneNumberUtil::E164, &phone.e164);
+  if (number.has_extension()) phone.extension = number.extension();
+}
+
+double addressWeight(const PostalAddress& a) {
+  return 0.7 + 0.15 * !a.postcode.empty() + 0.15 * !a.locality.empty();
+}
+
+double nameWeight(const PersonName& n) {
+  return !n.family.empty() && !n.given.empty() ? 1.0 : 0.8;
+}
+
+// The walk's state: the contact so far and the address being gathered.
+class Builder {
+ public:
+  Builder(const std::vector<ContactLine>& lines, const ContactContext& context)
+      : lines_(lines), context_(context) {}
+
+  Contact build() {
+    for (size_t i = 0; i < lines_.size(); ++i) line(i);
+    closeAddress();
+    const Country* country = countryOf(context_.language);
+    repairHosts(contact_, country != nullptr ? country->domain : "",
+                evidence(Source::kRepair, 1.0));
+    contact_.uid = contactUid(lines_);
+    return std::move(contact_);
+  }
+
+ private:
+  void line(size_t i) {
+    const ContactLine& l = lines_[i];
+    const std::string text = trim(l.text);
+    if (text.empty()) return;
+    const uint16_t code = l.code;
+    const bool web = code == FIELD_EMAIL || code == FIELD_URL;
+    const WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    // A scheme the finders split off into the line before its address
+    // ("https://" above "www.alpen.de").
+    if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
+      scheme_ = text;
+      return;
+    }
+    const WebValues values =
+        splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
+    scheme_.clear();
+    const bool continues = !address_.empty() && continuesAddress(l, lines_[i - 1], values);
+    if (code != FIELD_ADDRESS && !continues) closeAddress();
+    if (code == FIELD_NAME && contact_.name.empty()) {
+      contact_.name = splitName(text, NameContext{context_.language, context_.region});
+      contact_.name.evidence = evidence(l.source, nameWeight(contact_.name));
+    } else if (code == FIELD_TITLE || code == FIELD_TITLE2) {
+      TextValue& title = contact_.title;
+      title.value += (title.value.empty() ? "" : ", ") + text;
+      title.evidence = evidence(l.source, 1.0);
+    } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
+      contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
+    } else if (code == FIELD_ADDRESS || continues) {
+      address_.push_back(text);
+      addressSource_ = address_.size() == 1 ? l.source : addressSource_;
+    } else if (isPhoneField(code)) {
+      phoneLine(i, text, values);
+    } else if (!values.empty()) {
+      add(values, l.source, web ? 1.0 : 0.85);
+    } else if (!(isLabelLine(l) && i + 1 < lines_.size() && isPhoneField(lines_[i + 1].code))) {
+      contact_.notes.push_back(text);
+    }
+  }
+
+  void phoneLine(size_t i, const std::string& text, const WebValues& values) {
+    const ContactLine& l = lines_[i];
+    // The library may have split the label off into the line before.
+    std::string before;
+    if (i > 0 && isLabelLine(lines_[i - 1])) before = trim(lines_[i - 1].text);
+    // Internet values cut out first, so that no address digit is a number.
+    std::string rest = text;
+    for (const EmailAddress& e : values.emails) erase(rest, e.address);
+    for (const WebAddress& w : values.urls) erase(rest, w.url);
+    for (Phone& p : phonesOf(rest, PhoneContext{context_.region, before})) {
+      p.label = trim(p.label);
+      fillInternationalForm(p, context_.region);
+      p.evidence = evidence(l.source, p.e164.empty() ? 0.7 : 1.0);
+      contact_.phones.push_back(std::move(p));
+    }
+    add(values, l.source, 0.9);
+  }
+
+  static void erase(std::string& text, const std::string& part) {
+    const size_t at = text.find(part);
+    if (at != std::string::npos) text.replace(at, part.size(), " ");
+  }
+
+  void add(const WebValues& values, Source source, double weight) {
+    for (EmailAddress e : values.emails) {
+      if (std::any_of(contact_.emails.begin(), contact_.emails.end(),
+                      [&](const EmailAddress& x) { return x.address == e.address; })) {
+        continue;
+      }
+      e.evidence = evidence(source, weight);
+      contact_.emails.push_back(std::move(e));
+    }
+    for (WebAddress w : values.urls) {
+      if (std::any_of(contact_.urls.begin(), contact_.urls.end(),
+                      [&](const WebAddress& x) { return x.url == w.url; })) {
+        continue;
+      }
+      w.evidence = evidence(source, weight);
+      contact_.urls.push_back(std::move(w));
+    }
+    for (SocialProfile p : values.profiles) {
+      if (std::any_of(contact_.profiles.begin(), contact_.profiles.end(),
+                      [&](const SocialProfile& x) {
+                        return x.service == p.service && x.user == p.user && x.url == p.url;
+                      })) {
+        continue;
+      }
+      p.evidence = evidence(source, weight * (p.url.empty() ? 0.9 : 1.0));
+      contact_.profiles.push_back(std::move(p));
+    }
+  }
+
+  void closeAddress() {
+    if (address_.empty()) return;
+    PostalAddress a =
+        splitAddress(address_, AddressContext{context_.language, context_.region});
+    a.evidence = evidence(addressSource_, addressWeight(a));
+    contact_.addresses.push_back(std::move(a));
+    address_.clear();
+  }
+
+  const std::vector<ContactLine>& lines_;
+  const ContactContext& context_;
+  std::string scheme_;  // of the next line
+  std::vector<std::string> address_;
+  Source addressSource_ = Source::kHostRule;
+  Contact contact_;
+};
+
+}  // namespace
+
+double sourceConfidence(Source source) {
+  switch (source) {
+    case Source::kBoth: return 0.95;
+    case Source::kCard: return 0.9;
+    case Source::kLibrary: return 0.85;
+    case Source::kHostRule: return 0.75;
+    case Source::kRepair: return 0.6;
+  }
+  return 0.5;
+}
+
+Contact buildContact(const std::vector<ContactLine>& lines, const ContactContext& context) {
+  return Builder(lines, context).build();
+}
+
+std::string contactUid(const std::vector<ContactLine>& lines) {
+  // The namespace of card contents: the version-5 UUID of this name in the
+  // URL namespace.
+  static const std::string kNamespaceName = "urn:cardfields:card-content";
+  uuid_t urlNamespace, cardNamespace, id;
+  uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", urlNamespace);
+  uuid_generate_sha1(cardNamespace, urlNamespace, kNamespaceName.data(),
+                     kNamespaceName.size());
+  std::string content;
+  for (const ContactLine& l : lines) content += l.text + "\n";
+  uuid_generate_sha1(id, cardNamespace, content.data(), content.size());
+  char text[37];
+  uuid_unparse_lower(id, text);
+  return std::string("urn:uuid:") + text;
+}
+
+}  // namespace cfhost

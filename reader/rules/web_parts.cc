@@ -1,0 +1,479 @@
+// The internet values of a line: words cut at blanks and list separators,
+// labels and noise taken off, a scheme or "www." the recognizer split off
+// joined to the word after it.
+#include "reader/rules/web_parts.h"
+
+#include <libpsl.h>
+
+#include <algorithm>
+
+#include "reader/rules/host_rules.h"
+
+namespace cfhost {
+
+namespace {
+
+// The social services: the hosts of their profile addresses, the path
+// before the user where there is one, and the label words a card prints
+// before an ID (folded, without the colon).
+struct Service {
+  std::string_view name;
+  std::string_view hosts[3];
+  std::string_view labels[3];
+  bool addressed;  // its IDs have a profile address on its host
+};
+
+constexpr Service kServices[] = {
+    {"linkedin", {"linkedin.com", "lnkd.in", ""}, {"linkedin", "in", ""}, true},
+    {"x", {"x.com", "twitter.com", ""}, {"twitter", "x", ""}, true},
+    {"instagram", {"instagram.com", "instagr.am", ""}, {"instagram", "ig", "insta"}, true},
+    {"facebook", {"facebook.com", "fb.com", "fb.me"}, {"facebook", "fb", ""}, true},
+    {"github", {"github.com", "", ""}, {"github", "", ""}, true},
+    {"xing", {"xing.com", "", ""}, {"xing", "", ""}, true},
+    {"youtube", {"youtube.com", "youtu.be", ""}, {"youtube", "yt", ""}, true},
+    {"wechat", {"", "", ""}, {"wechat", "weixin", ""}, false},
+    {"line", {"line.me", "", ""}, {"line", "", ""}, false},
+    {"whatsapp", {"wa.me", "", ""}, {"whatsapp", "wa", ""}, false},
+};
+
+// Path words of a profile address that come before the user.
+constexpr std::string_view kProfilePaths[] = {"in", "company", "pub", "profile",
+                                              "profiles", "c", "channel", "user",
+                                              "ti", "p", "school"};
+
+bool isSeparatorByte(char c) {
+  return c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';';
+}
+
+// The words of a line, cut at blanks, list separators and the middle dot
+// or bullet (U+00B7, U+2022).
+std::vector<std::string> wordsOf(std::string_view line) {
+  std::vector<std::string> out;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) out.push_back(word);
+    word.clear();
+  };
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (isSeparatorByte(line[i])) {
+      flush();
+    } else if (line.compare(i, 2, "\xC2\xB7") == 0) {
+      flush();
+      ++i;
+    } else if (line.compare(i, 3, "\xE2\x80\xA2") == 0) {
+      flush();
+      i += 2;
+    } else {
+      word += line[i];
+    }
+  }
+  flush();
+  return out;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return out;
+}
+
+// Brackets, quotes and sentence punctuation around a word.
+std::string_view trimNoise(std::string_view w) {
+  while (!w.empty() && std::string_view("([<{\"'").find(w.front()) != std::string_view::npos) {
+    w.remove_prefix(1);
+  }
+  while (!w.empty() && std::string_view(".,;:)]>}\"'!").find(w.back()) != std::string_view::npos) {
+    w.remove_suffix(1);
+  }
+  return w;
+}
+
+// The label glued before a colon ("Web:www.acme.de" gives "web"), or "".
+std::string gluedLabel(std::string_view word, std::string_view* rest) {
+  const size_t colon = word.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 12) return "";
+  if (word.compare(colon, 3, "://") == 0) return "";
+  const std::string label = lower(word.substr(0, colon));
+  if (label == "http" || label == "https") return "";
+  for (size_t i = 0; i < colon; ++i) {
+    const char c = word[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return "";
+  }
+  *rest = word.substr(colon + 1);
+  return label;
+}
+
+bool isSchemeOnly(std::string_view w) {
+  const std::string l = lower(w);
+  return l == "http:" || l == "https:" || l == "http:/" || l == "https:/" ||
+         l == "http://" || l == "https://" || l == "http" || l == "https";
+}
+
+// The host of an address without scheme ("www.acme.de/team" gives
+// "www.acme.de"), lower case.
+std::string hostOf(std::string_view address) {
+  const size_t scheme = address.find("://");
+  if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
+  const size_t end = address.find_first_of("/?#:");
+  return lower(address.substr(0, end));
+}
+
+bool isHostLabelChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         (static_cast<unsigned char>(c) >= 0x80);
+}
+
+// A host made of labels of letters, digits and inner hyphens.
+bool wellFormedHost(std::string_view host) {
+  if (host.empty() || host.front() == '.' || host.back() == '.') return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t dot = host.find('.', start);
+    const std::string_view label = host.substr(start, dot == std::string_view::npos
+                                                          ? std::string_view::npos
+                                                          : dot - start);
+    if (label.empty() || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label) {
+      if (!isHostLabelChar(c)) return false;
+    }
+    if (dot == std::string_view::npos) return true;
+    start = dot + 1;
+  }
+}
+
+const psl_ctx_t* suffixList() {
+  // The newest of the library's built-in list and the system's file.
+  static const psl_ctx_t* const list = [] {
+    const psl_ctx_t* latest = psl_latest(nullptr);
+    return latest != nullptr ? latest : psl_builtin();
+  }();
+  return list;
+}
+
+const Service* serviceOfHost(const std::string& host) {
+  std::string_view h = host;
+  if (h.substr(0, 4) == "www.") h.remove_prefix(4);
+  if (h.substr(0, 2) == "m.") h.remove_prefix(2);
+  for (const Service& s : kServices) {
+    for (std::string_view known : s.hosts) {
+      if (!known.empty() && h == known) return &s;
+    }
+  }
+  return nullptr;
+}
+
+const Service* serviceOfLabel(std::string_view label) {
+  const std::string l = lower(label);
+  for (const Service& s : kServices) {
+    for (std::string_view known : s.labels) {
+      if (!known.empty() && l == known) return &s;
+    }
+  }
+  return nullptr;
+}
+
+// The user of a profile address: the first path word after the profile
+// paths ("linkedin.com/in/jane-doe/" gives "jane-doe"), or "".
+std::string profileUser(std::string_view address) {
+  const size_t scheme = address.find("://");
+  if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
+  size_t slash = address.find('/');
+  while (slash != std::string_view::npos) {
+    const size_t next = address.find_first_of("/?#", slash + 1);
+    const std::string_view word =
+        address.substr(slash + 1, next == std::string_view::npos ? std::string_view::npos
+                                                                 : next - slash - 1);
+    const bool path = std::find(std::begin(kProfilePaths), std::end(kProfilePaths),
+                                lower(word)) != std::end(kProfilePaths);
+    if (!word.empty() && !path) return std::string(word);
+    if (next == std::string_view::npos || address[next] != '/') return "";
+    slash = next;
+  }
+  return "";
+}
+
+// A word that may start an e-mail address the recognizer cut after a full
+// stop: lower-case letters, digits and "._-", ending in the full stop, and
+// not a label ("tel.", "mail.").
+bool isCutLocalPart(const std::string& w) {
+  if (w.size() < 5 || w.back() != '.') return false;
+  for (char c : w) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+          c == '-')) {
+      return false;
+    }
+  }
+  const std::string stem = w.substr(0, w.size() - 1);
+  return stem != "mail" && stem != "email" && stem != "e-mail";
+}
+
+// The words with the e-mail addresses the recognizer cut at a blank joined
+// again: "jane@" "acme.de", "patricia." "gomes@acme.pt".
+std::vector<std::string> joinCutAddresses(std::vector<std::string> words) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string w = words[i];
+    const bool next = i + 1 < words.size();
+    const size_t at = w.find('@');
+    if (next && at != std::string::npos && at > 0 && at + 1 == w.size()) {
+      w += words[++i];
+    } else if (next && isCutLocalPart(w) && words[i + 1].find('@') != std::string::npos &&
+               words[i + 1][0] != '@') {
+      w += words[++i];
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+// What one address word gives: a web address, or a profile on a social
+// service's host.
+void addAddress(std::string_view address, WebValues& out) {
+  const std::string host = hostOf(address);
+  if (const Service* s = serviceOfHost(host)) {
+    SocialProfile p;
+    p.service = std::string(s->name);
+    p.user = profileUser(address);
+    p.url = std::string(address);
+    out.profiles.push_back(std::move(p));
+    return;
+  }
+  WebAddress w;
+  w.url = std::string(address);
+  out.urls.push_back(std::move(w));
+}
+
+// An ID printed after a service's label: the rest of the line's words up
+// to the next label, joined with blanks for a number ("+852 9123 4567").
+std::string idAfter(const std::vector<std::string>& words, size_t* i) {
+  std::string id;
+  while (*i + 1 < words.size()) {
+    const std::string_view next = trimNoise(words[*i + 1]);
+    if (next.empty()) {
+      ++*i;
+      continue;
+    }
+    const bool number = next.find_first_not_of("+0123456789()-./") == std::string_view::npos;
+    if (!id.empty() && !(number && id.find_first_not_of("+0123456789()-./ ") ==
+                                       std::string::npos)) {
+      break;
+    }
+    if (serviceOfLabel(next) != nullptr) break;
+    id += (id.empty() ? "" : " ") + std::string(next);
+    ++*i;
+    if (!number) break;
+  }
+  return id;
+}
+
+}  // namespace
+
+std::string emailOf(std::string_view word) {
+  std::string_view w = trimNoise(word);
+  if (lower(w.substr(0, 7)) == "mailto:") w.remove_prefix(7);
+  std::string_view rest;
+  if (!gluedLabel(w, &rest).empty() && rest.find('@') != std::string_view::npos) w = rest;
+  const size_t at = w.find('@');
+  if (at == std::string_view::npos || at == 0 || w.find('@', at + 1) != std::string_view::npos) {
+    return "";
+  }
+  const std::string host = lower(w.substr(at + 1));
+  if (host.find('.') == std::string::npos || !wellFormedHost(host)) return "";
+  return std::string(w);
+}
+
+bool hasPublicSuffix(std::string_view host) {
+  const std::string h(host);
+  constexpr int kType = PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE;
+  if (psl_is_public_suffix2(suffixList(), h.c_str(), kType)) return false;
+  for (size_t dot = h.find('.'); dot != std::string::npos; dot = h.find('.', dot + 1)) {
+    // The longest ending the list knows, without its "any ending" rule.
+    if (psl_is_public_suffix2(suffixList(), h.c_str() + dot + 1, kType)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string foldConfusions(std::string_view host) {
+  std::string out;
+  const std::string l = lower(host);
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l.compare(i, 2, "rn") == 0) {
+      out += 'm';
+      ++i;
+    } else if (l.compare(i, 2, "vv") == 0) {
+      out += 'w';
+      ++i;
+    } else if (l[i] == '1' || l[i] == 'i' || l[i] == '|') {
+      out += 'l';
+    } else if (l[i] == '0') {
+      out += 'o';
+    } else {
+      out += l[i];
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// How little a printed host reads like a misreading.
+int hostScore(std::string_view printed, std::string_view countryDomain) {
+  const std::string host = lower(printed);
+  int score = 0;
+  const size_t dot = host.rfind('.');
+  if (!countryDomain.empty() && dot != std::string::npos &&
+      std::string_view(host).substr(dot + 1) == countryDomain) {
+    score += 2;
+  }
+  if (hasPublicSuffix(host)) score += 1;
+  for (char c : printed) score -= (c >= 'A' && c <= 'Z');
+  for (size_t at = host.find("rn"); at != std::string::npos; at = host.find("rn", at + 1)) --score;
+  for (size_t at = host.find("vv"); at != std::string::npos; at = host.find("vv", at + 1)) --score;
+  return score;
+}
+
+// The host of a web address and where it starts, "www." left out.
+std::string_view webHost(std::string_view url, size_t* start) {
+  size_t from = url.find("://");
+  from = from == std::string_view::npos ? 0 : from + 3;
+  const size_t end = std::min(url.find_first_of("/?#:", from), url.size());
+  std::string_view host = url.substr(from, end - from);
+  const size_t dot = host.find('.');
+  if (dot != std::string_view::npos && foldConfusions(host.substr(0, dot)) == "www") {
+    host.remove_prefix(dot + 1);
+    from += dot + 1;
+  }
+  *start = from;
+  return host;
+}
+
+}  // namespace
+
+void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
+  for (WebAddress& w : contact.urls) {
+    size_t start = 0;
+    webHost(w.url, &start);
+    const size_t scheme = w.url.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    if (start > from && w.url.compare(from, start - from, "www.") != 0) {
+      w.url.replace(from, start - from, "www.");
+      w.evidence = repaired;
+    }
+  }
+  for (EmailAddress& e : contact.emails) {
+    const size_t at = e.address.find('@');
+    for (WebAddress& w : contact.urls) {
+      size_t start = 0;
+      const std::string host(webHost(w.url, &start));
+      const std::string domain = e.address.substr(at + 1);
+      if (host == domain || foldConfusions(host) != foldConfusions(domain)) continue;
+      const int web = hostScore(host, countryDomain), mail = hostScore(domain, countryDomain);
+      if (web > mail) {
+        e.address.replace(at + 1, std::string::npos, host);
+        e.evidence = repaired;
+      } else if (mail > web) {
+        w.url.replace(start, host.size(), domain);
+        w.evidence = repaired;
+      }
+    }
+  }
+}
+
+std::string webUri(std::string_view printed) {
+  if (printed.find("://") != std::string_view::npos) return std::string(printed);
+  return "http://" + std::string(printed);
+}
+
+WebValues splitWeb(std::string_view line, const WebContext& context) {
+  WebValues out;
+  const std::vector<std::string> words = joinCutAddresses(wordsOf(line));
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string word = words[i];
+    std::string_view rest;
+    std::string label = gluedLabel(word, &rest);
+    if (!label.empty()) {
+      word = std::string(rest);
+    } else if (!trimNoise(word).empty() && word.back() == ':' && !isSchemeOnly(word)) {
+      label = lower(trimNoise(word));
+      word.clear();
+    }
+    if (const Service* s = label.empty() ? nullptr : serviceOfLabel(label)) {
+      // "WeChat: lin_mei", "LinkedIn: /in/jane"; the word after when the
+      // label stood alone.
+      std::string id = std::string(trimNoise(word));
+      if (id.empty()) id = idAfter(words, &i);
+      if (id.empty()) continue;
+      if (!(id.find('.') != std::string::npos && !hostOf(id).empty() &&
+            serviceOfHost(hostOf(id)) != nullptr)) {
+        SocialProfile p;
+        p.service = std::string(s->name);
+        p.user = id[0] == '@' ? id.substr(1) : id;
+        if (!p.user.empty() && p.user[0] == '/') p.user = profileUser("x" + id);
+        out.profiles.push_back(std::move(p));
+        continue;
+      }
+      word = id;
+    }
+    if (word.empty()) continue;
+    // A service's name before a handle, without a colon: "Instagram @jane".
+    if (const Service* s = serviceOfLabel(trimNoise(word))) {
+      if (i + 1 < words.size() && words[i + 1].size() > 1 && words[i + 1][0] == '@' &&
+          words[i + 1].find('@', 1) == std::string::npos) {
+        SocialProfile p;
+        p.service = std::string(s->name);
+        p.user = std::string(trimNoise(std::string_view(words[i + 1]).substr(1)));
+        out.profiles.push_back(std::move(p));
+        ++i;
+        continue;
+      }
+    }
+    // A scheme or "www." the recognizer left on its own.
+    if ((isSchemeOnly(word) || lower(word) == "www.") && i + 1 < words.size()) {
+      std::string joined = word;
+      if (isSchemeOnly(word)) {
+        const std::string l = lower(word);
+        const std::string scheme = word.substr(0, l.rfind("https", 0) == 0 ? 5 : 4);
+        std::string next = words[i + 1];
+        while (!next.empty() && (next[0] == ':' || next[0] == '/')) next.erase(0, 1);
+        joined = scheme + "://" + next;
+      } else {
+        joined += words[i + 1];
+      }
+      word = joined;
+      ++i;
+    }
+    const std::string_view clean = trimNoise(word);
+    if (clean.empty() || isSchemeOnly(clean)) continue;
+    const std::string mail = emailOf(clean);
+    if (!mail.empty()) {
+      out.emails.push_back(EmailAddress{mail, {}});
+      continue;
+    }
+    const std::string l = lower(clean);
+    const bool schemed = l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
+    const std::string host = hostOf(clean);
+    if (host.empty() || host == "www" || !wellFormedHost(host) ||
+        host.find('.') == std::string::npos) {
+      continue;
+    }
+    if (schemed || host.rfind("www.", 0) == 0) {
+      addAddress(clean, out);
+      continue;
+    }
+    // A bare domain: a known ending, not an e-mail address's domain, and
+    // not a word of a name ("M.A.", "Dipl.-Ing.") or a sentence.
+    const bool lowerCase = clean.substr(0, host.size()) == host;
+    const bool servicePath = serviceOfHost(host) != nullptr;
+    if ((context.bareDomains || servicePath) && hasPublicSuffix(host) &&
+        (lowerCase || servicePath || context.webLine)) {
+      addAddress(clean, out);
+    }
+  }
+  return out;
+}
+
+}  // namespace cfhost

@@ -1,0 +1,74 @@
+// The e-mail addresses, web addresses and social profiles of one line, as
+// printed. A web address keeps its scheme, host, path and query; only the
+// recognizer's noise goes: a label before it ("Web:", "URL:"), brackets and
+// punctuation around it, and blanks the recognizer put after a scheme
+// ("https:// www.acme.de"). A scheme or "www" alone is no address. An
+// e-mail address the recognizer cut at a blank is joined again
+// ("jane@ acme.de", "patricia. gomes@acme.pt"), so that its domain part is
+// never a web address of its own. A bare domain ("brightline.ai") counts
+// when its ending is a public suffix of the system's list (libpsl).
+// Profiles: addresses on the hosts of the social services
+// (linkedin.com/in/..., x.com/...), and IDs printed with a service's label
+// ("WeChat: lin_mei", "LINE ID: ...", "WhatsApp +852 ...", "Instagram
+// @handle").
+#ifndef CARDFIELDS_READER_RULES_WEB_PARTS_H_
+#define CARDFIELDS_READER_RULES_WEB_PARTS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/card/contact.h"
+
+namespace cfhost {
+
+struct WebContext {
+  // True when the line may hold a bare domain (a web, e-mail, phone or
+  // unlabelled line; never a name, title, company or address line).
+  bool bareDomains = true;
+  // True for a line labelled web or e-mail: a bare domain may then be
+  // printed in capitals ("BrightLine.ai"); elsewhere only in lower case.
+  bool webLine = false;
+};
+
+struct WebValues {
+  std::vector<EmailAddress> emails;
+  std::vector<WebAddress> urls;
+  std::vector<SocialProfile> profiles;
+  bool empty() const { return emails.empty() && urls.empty() && profiles.empty(); }
+};
+
+// The values of a UTF-8 line; evidence is left for the caller.
+WebValues splitWeb(std::string_view line, const WebContext& context);
+
+// The e-mail address of a word ("Mail:anna@acme.pl," gives "anna@acme.pl"),
+// or "" when the word holds none (an "@" alone, no dot in the domain).
+std::string emailOf(std::string_view word);
+
+// True when `host` (lower case, without a final dot) ends in a public
+// suffix with at least one label before it: "acme.co.uk", not "co.uk".
+bool hasPublicSuffix(std::string_view host);
+
+// The recognizer's confusions folded away, for comparing hosts that should
+// agree: lower case, "rn" as "m", "vv" as "w", "1", "i" and "|" as "l",
+// "0" as "o".
+std::string foldConfusions(std::string_view host);
+
+// Repairs the hosts of the contact's e-mail and web addresses that another
+// of its values confirms: where an e-mail domain and a web host (without
+// "www.") differ only by the recognizer's confusions, the one that reads
+// less like a misreading (its ending the card's country domain, a public
+// suffix, no capital, no "rn" or "vv") is taken for both
+// ("jane@acmewidgets.corn" beside "www.acmewidgets.com",
+// "www.deltalogistiek.nI" beside "j.devries@deltalogistiek.nl"); a first
+// label that reads "www" through a confusion ("wwvv.") becomes "www". A
+// value repaired gets the evidence `repair`; no value is made up.
+void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired);
+
+// The address a vCard URL or a link takes: the printed address, behind
+// "http://" when it was printed without a scheme.
+std::string webUri(std::string_view printed);
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_WEB_PARTS_H_

@@ -1,0 +1,161 @@
+// The contact put together from a card's labelled lines: which line gives
+// which value, labels carried to their numbers, consecutive address lines
+// as one address, FN never filled from the company, the evidence of each
+// value, and a UID that only the lines' text decides.
+#include "reader/host/contact_builder.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cardfields/cardfields.h"
+#include "reader/output/result.h"
+
+namespace {
+
+using cfhost::ContactLine;
+using cfhost::Source;
+
+ContactLine line(const char* text, uint16_t code, int block = 0,
+                 Source source = Source::kLibrary) {
+  return ContactLine{text, code, block, source};
+}
+
+cfhost::Contact build(const std::vector<ContactLine>& lines, const char* region = "") {
+  return cfhost::buildContact(lines, cfhost::ContactContext{"", region});
+}
+
+TEST(ContactBuilder, EachLineGivesTheValueOfItsKind) {
+  const cfhost::Contact c = build({
+      line("VICTORIA HARBOUR TRADING LIMITED", FIELD_COMPANY),
+      line("Kelvin Wong", FIELD_NAME),
+      line("Regional Manager", FIELD_TITLE),
+      line("Unit 1203, 12/F, Tower 2, Lippo Centre", FIELD_ADDRESS, 1),
+      line("89 Queensway, Admiralty, Hong Kong", FIELD_UNASSIGNED, 1),
+      line("Tel: 852-2345-6789", FIELD_TEL, 1),
+      line("Fax", FIELD_UNASSIGNED, 1),
+      line("852-2345-678O", FIELD_TEL, 1),
+      line("kelvin.wong@vhtrading.com.hk | www.vhtrading.com.hk/en/", FIELD_EMAIL, 1),
+      line("linkedin.com/in/kelvin-wong", FIELD_UNASSIGNED, 1),
+      line("vhtrading.com.hk", FIELD_UNASSIGNED, 1),
+      line("Since 1988", FIELD_UNASSIGNED, 2),
+  });
+  EXPECT_EQ(c.organisation.value, "VICTORIA HARBOUR TRADING LIMITED");
+  EXPECT_EQ(c.name.formatted, "Kelvin Wong");
+  EXPECT_EQ(c.title.value, "Regional Manager");
+  // The unlabelled second line continues the address.
+  ASSERT_EQ(c.addresses.size(), 1u);
+  EXPECT_EQ(c.addresses[0].lines,
+            (std::vector<std::string>{"Unit 1203, 12/F, Tower 2, Lippo Centre",
+                                      "89 Queensway, Admiralty, Hong Kong"}));
+  // The label the library split off carries to its number, unread as it is.
+  ASSERT_EQ(c.phones.size(), 2u);
+  EXPECT_EQ(c.phones[0].type, cfhost::PhoneType::kVoice);
+  EXPECT_EQ(c.phones[1].type, cfhost::PhoneType::kFax);
+  EXPECT_EQ(c.phones[1].printed, "852-2345-678O");
+  ASSERT_EQ(c.emails.size(), 1u);
+  EXPECT_EQ(c.emails[0].address, "kelvin.wong@vhtrading.com.hk");
+  // The path stays.
+  EXPECT_EQ(c.urls[0].url, "www.vhtrading.com.hk/en/");
+  ASSERT_EQ(c.profiles.size(), 1u);
+  EXPECT_EQ(c.profiles[0].service, "linkedin");
+  // A bare domain line is a web address, the e-mail's domain or not.
+  ASSERT_EQ(c.urls.size(), 2u);
+  EXPECT_EQ(c.urls[1].url, "vhtrading.com.hk");
+  // Only the lines no value took are notes; the label line is not one.
+  EXPECT_EQ(c.notes, std::vector<std::string>{"Since 1988"});
+}
+
+TEST(ContactBuilder, ASchemeTheFindersSplitOffJoinsItsAddress) {
+  const cfhost::Contact c = build({line("https://", FIELD_UNASSIGNED),
+                                   line("www.alpen.de", FIELD_URL),
+                                   line("http://", FIELD_UNASSIGNED)});
+  ASSERT_EQ(c.urls.size(), 1u);
+  EXPECT_EQ(c.urls[0].url, "https://www.alpen.de");
+  // A scheme before no address is a note.
+  EXPECT_EQ(c.notes, std::vector<std::string>{"http://"});
+}
+
+TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
+  const cfhost::Contact c = build({
+      line("Via Roma 45", FIELD_ADDRESS),
+      line("20121 Milano (MI)", FIELD_ADDRESS),
+      line("Tel. +39 02 1234 5678", FIELD_TEL),
+      line("Corso Italia 2", FIELD_ADDRESS, 1),
+      line("Quality since 1950, always", FIELD_UNASSIGNED, 2),
+  });
+  ASSERT_EQ(c.addresses.size(), 2u);
+  EXPECT_EQ(c.addresses[0].lines.size(), 2u);
+  EXPECT_EQ(c.addresses[1].lines, std::vector<std::string>{"Corso Italia 2"});
+  // A line of another block does not continue an address.
+  EXPECT_EQ(c.notes, std::vector<std::string>{"Quality since 1950, always"});
+}
+
+TEST(ContactBuilder, NoNameGivesNoFormattedName) {
+  const cfhost::Contact c = build({line("Acme, Inc.", FIELD_COMPANY),
+                                   line("info@acme.com", FIELD_EMAIL)});
+  EXPECT_TRUE(c.name.empty());
+  EXPECT_TRUE(c.name.formatted.empty());
+  EXPECT_EQ(c.organisation.value, "Acme, Inc.");
+}
+
+TEST(ContactBuilder, EvidenceFollowsTheSourceAndTheValue) {
+  for (Source s : {Source::kCard, Source::kLibrary, Source::kHostRule, Source::kBoth,
+                   Source::kRepair}) {
+    const cfhost::Contact c = build({line("Jane Doe", FIELD_NAME, 0, s),
+                                     line("Phone: call us", FIELD_TEL, 0, s),
+                                     line("jane@acme.com", FIELD_EMAIL, 0, s)});
+    EXPECT_EQ(c.name.evidence.source, s);
+    EXPECT_DOUBLE_EQ(c.emails[0].evidence.confidence, cfhost::sourceConfidence(s));
+    // A number the library could not read is less sure than its line.
+    EXPECT_TRUE(c.phones.empty() || c.phones[0].evidence.confidence <
+                                        cfhost::sourceConfidence(s));
+  }
+  EXPECT_GT(cfhost::sourceConfidence(Source::kBoth), cfhost::sourceConfidence(Source::kLibrary));
+  EXPECT_GT(cfhost::sourceConfidence(Source::kLibrary),
+            cfhost::sourceConfidence(Source::kHostRule));
+  EXPECT_GT(cfhost::sourceConfidence(Source::kHostRule),
+            cfhost::sourceConfidence(Source::kRepair));
+}
+
+TEST(ContactBuilder, LineSourcesFromTheLabelHistory) {
+  // first labelling, after the finders, final; given, repaired.
+  cfhost::LabelHistory h;
+  h.first = {FIELD_TEL, FIELD_UNASSIGNED, FIELD_UNASSIGNED, FIELD_UNASSIGNED, FIELD_NAME,
+             FIELD_NAME};
+  h.library = {FIELD_TEL, FIELD_EMAIL, FIELD_UNASSIGNED, FIELD_UNASSIGNED, FIELD_NAME,
+               FIELD_NAME};
+  h.given = {false, false, false, false, true, false};
+  h.repaired = {false, false, false, false, false, true};
+  const uint16_t final[] = {FIELD_TEL, FIELD_EMAIL, FIELD_URL, FIELD_UNASSIGNED, FIELD_NAME,
+                            FIELD_NAME};
+  const Source expected[] = {Source::kBoth,     Source::kLibrary, Source::kHostRule,
+                             Source::kHostRule, Source::kCard,    Source::kRepair};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(cfhost::labelSource(h, i, final[i]), expected[i]) << i;
+  }
+}
+
+TEST(ContactBuilder, TheUidIsTheLinesText) {
+  const std::vector<ContactLine> a = {line("Jane Doe", FIELD_NAME),
+                                      line("jane@acme.com", FIELD_EMAIL)};
+  std::vector<ContactLine> relabelled = a;
+  relabelled[0].code = FIELD_TITLE;
+  relabelled[1].block = 3;
+  std::vector<ContactLine> other = a;
+  other[0].text = "Jane Dое";  // Cyrillic letters
+  const std::string uid = cfhost::contactUid(a);
+  EXPECT_EQ(uid.substr(0, 9), "urn:uuid:");
+  EXPECT_EQ(uid.size(), 9u + 36u);
+  EXPECT_EQ(uid[9 + 14], '5');  // name-based, SHA-1
+  EXPECT_EQ(cfhost::contactUid(relabelled), uid);
+  EXPECT_NE(cfhost::contactUid(other), uid);
+  EXPECT_EQ(build(a).uid, uid);
+  // The lines' order and their breaks are content too.
+  EXPECT_NE(cfhost::contactUid({a[1], a[0]}), uid);
+  EXPECT_NE(cfhost::contactUid({line("Jane Doe jane@acme.com", FIELD_NAME)}),
+            cfhost::contactUid({line("Jane Doe", FIELD_NAME), line("jane@acme.com", 0)}));
+}
+
+}  // namespace

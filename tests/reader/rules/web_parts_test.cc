@@ -1,0 +1,184 @@
+// The internet values of a line: web addresses whole and as printed, bare
+// domains under a public suffix, e-mail addresses, social profiles.
+#include "reader/rules/web_parts.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> urls(const cfhost::WebValues& v) {
+  std::vector<std::string> out;
+  for (const cfhost::WebAddress& w : v.urls) out.push_back(w.url);
+  return out;
+}
+
+std::vector<std::string> emails(const cfhost::WebValues& v) {
+  std::vector<std::string> out;
+  for (const cfhost::EmailAddress& e : v.emails) out.push_back(e.address);
+  return out;
+}
+
+// "service user url" of each profile.
+std::vector<std::string> profiles(const cfhost::WebValues& v) {
+  std::vector<std::string> out;
+  for (const cfhost::SocialProfile& p : v.profiles) {
+    out.push_back(p.service + " " + p.user + " " + p.url);
+  }
+  return out;
+}
+
+TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> urls;
+  } cases[] = {
+      {"https://www.acme-labs.de/team/jane", {"https://www.acme-labs.de/team/jane"}},
+      {"www.acme-labs.de/team/jane?lang=en", {"www.acme-labs.de/team/jane?lang=en"}},
+      {"URL:https://shop.acme.com/", {"https://shop.acme.com/"}},
+      {"Web: www.acme.de.", {"www.acme.de"}},
+      {"(www.acme.de)", {"www.acme.de"}},
+      // A scheme the recognizer cut off the address by a blank.
+      {"https: //www.acme.de/kontakt", {"https://www.acme.de/kontakt"}},
+      {"http:// www.acme.de", {"http://www.acme.de"}},
+      // A scheme or "www" alone is noise.
+      {"URL:https:", {}},
+      {"http://www", {}},
+      {"www", {}},
+      // Bare domains count under a public suffix, in lower case.
+      {"brightline.ai", {"brightline.ai"}},
+      {"alhambra.es | oranjewoud-bv.nl", {"alhambra.es", "oranjewoud-bv.nl"}},
+      {"acme.co.uk/about", {"acme.co.uk/about"}},
+      {"co.uk", {}},
+      {"acme.notasuffix", {}},
+      // Words of names and company forms are no domains.
+      {"Holger Huber, M.A.", {}},
+      {"Dipl.-Ing. Stefan Schneider", {}},
+      {"Adriatica S.p.A.", {}},
+      {"Sp. z o.o.", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(urls(cfhost::splitWeb(c.line, {})), c.urls) << c.line;
+  }
+}
+
+TEST(WebParts, BareDomainsOnlyWhereTheLineMayHoldThem) {
+  cfhost::WebContext nameLine;
+  nameLine.bareDomains = false;
+  EXPECT_TRUE(cfhost::splitWeb("brightline.ai", nameLine).urls.empty());
+  // With "www" or a scheme it is an address on any line.
+  EXPECT_EQ(urls(cfhost::splitWeb("www.brightline.ai", nameLine)),
+            std::vector<std::string>{"www.brightline.ai"});
+  // Capitals only on a web line.
+  EXPECT_TRUE(cfhost::splitWeb("BrightLine.ai", {}).urls.empty());
+  cfhost::WebContext web;
+  web.webLine = true;
+  EXPECT_EQ(urls(cfhost::splitWeb("BrightLine.ai", web)),
+            std::vector<std::string>{"BrightLine.ai"});
+}
+
+TEST(WebParts, EmailAddresses) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> emails;
+  } cases[] = {
+      {"Mail: m.bianchi@rossiefigli.it", {"m.bianchi@rossiefigli.it"}},
+      {"E:anna@acme.pl, www.acme.pl", {"anna@acme.pl"}},
+      {"<jane@acme.com>.", {"jane@acme.com"}},
+      {"mailto:jane@acme.com", {"jane@acme.com"}},
+      {"@", {}},
+      {"jane@acme", {}},
+      {"a@b@c.de", {}},
+      // Cut at a blank by the recognizer, joined again; its domain part is
+      // no web address.
+      {"jane@ acme.com", {"jane@acme.com"}},
+      {"patricia. gomes@atlantico.pt", {"patricia.gomes@atlantico.pt"}},
+      {"mail. gomes@atlantico.pt", {"gomes@atlantico.pt"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(emails(cfhost::splitWeb(c.line, {})), c.emails) << c.line;
+  }
+  EXPECT_EQ(cfhost::emailOf("Mail:anna@acme.pl,"), "anna@acme.pl");
+}
+
+TEST(WebParts, SocialProfiles) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> profiles;
+  } cases[] = {
+      {"linkedin.com/in/jane-doe", {"linkedin jane-doe linkedin.com/in/jane-doe"}},
+      {"https://www.linkedin.com/company/acme-labs/",
+       {"linkedin acme-labs https://www.linkedin.com/company/acme-labs/"}},
+      {"x.com/janedoe", {"x janedoe x.com/janedoe"}},
+      {"twitter.com/janedoe", {"x janedoe twitter.com/janedoe"}},
+      {"instagram.com/acme.labs", {"instagram acme.labs instagram.com/acme.labs"}},
+      {"github.com/janedoe", {"github janedoe github.com/janedoe"}},
+      {"www.xing.com/profile/Jane_Doe", {"xing Jane_Doe www.xing.com/profile/Jane_Doe"}},
+      {"youtube.com/@acmelabs", {"youtube @acmelabs youtube.com/@acmelabs"}},
+      {"facebook.com/acmelabs", {"facebook acmelabs facebook.com/acmelabs"}},
+      // IDs printed with their service's label.
+      {"WeChat: lin_mei88", {"wechat lin_mei88 "}},
+      {"WeChat ID: lin_mei88", {}},
+      {"LINE: @acme.tw", {"line acme.tw "}},
+      {"WhatsApp: +852 9123 4567", {"whatsapp +852 9123 4567 "}},
+      {"Instagram @acme.labs", {"instagram acme.labs "}},
+      {"Twitter: @janedoe", {"x janedoe "}},
+      // A handle without a service is none.
+      {"@janedoe", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(profiles(cfhost::splitWeb(c.line, {})), c.profiles) << c.line;
+  }
+}
+
+TEST(WebParts, PublicSuffixesAndLinks) {
+  EXPECT_TRUE(cfhost::hasPublicSuffix("acme.de"));
+  EXPECT_TRUE(cfhost::hasPublicSuffix("acme.com.tw"));
+  EXPECT_FALSE(cfhost::hasPublicSuffix("com.tw"));
+  EXPECT_FALSE(cfhost::hasPublicSuffix("acme.lip"));
+  EXPECT_EQ(cfhost::webUri("www.acme.de/a"), "http://www.acme.de/a");
+  EXPECT_EQ(cfhost::webUri("https://acme.de"), "https://acme.de");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
+  const cfhost::Evidence repaired{cfhost::Source::kRepair, 0.6};
+  struct Case {
+    const char* email;
+    const char* url;
+    const char* country;
+    const char* emailAfter;
+    const char* urlAfter;
+  } cases[] = {
+      {"jane.doe@acmewidgets.corn", "www.acmewidgets.com", "us", "jane.doe@acmewidgets.com",
+       "www.acmewidgets.com"},
+      {"j.devries@deltalogistiek.nl", "www.deltalogistiek.nI", "nl",
+       "j.devries@deltalogistiek.nl", "www.deltalogistiek.nl"},
+      {"k.nowak@wislatech.pl", "https://wislatech.pi/kontakt", "pl", "k.nowak@wislatech.pl",
+       "https://wislatech.pl/kontakt"},
+      {"o.bennett@harbourpike.co.uk", "wwvv.harbourpike.co.uk", "uk",
+       "o.bennett@harbourpike.co.uk", "www.harbourpike.co.uk"},
+      // Hosts that differ otherwise are two hosts; an even case stays.
+      {"anna@acme.de", "www.acme-shop.de", "de", "anna@acme.de", "www.acme-shop.de"},
+      {"anna@acme1.de", "www.acmel.de", "de", "anna@acme1.de", "www.acmel.de"},
+  };
+  for (const auto& k : cases) {
+    cfhost::Contact c;
+    c.emails = {{k.email, {cfhost::Source::kLibrary, 0.85}}};
+    c.urls = {{k.url, {cfhost::Source::kLibrary, 0.85}}};
+    cfhost::repairHosts(c, k.country, repaired);
+    EXPECT_EQ(c.emails[0].address, k.emailAfter) << k.email;
+    EXPECT_EQ(c.urls[0].url, k.urlAfter) << k.url;
+    const bool emailChanged = std::string(k.email) != k.emailAfter;
+    EXPECT_EQ(c.emails[0].evidence.source,
+              emailChanged ? cfhost::Source::kRepair : cfhost::Source::kLibrary);
+  }
+  EXPECT_EQ(cfhost::foldConfusions("WwVv.Corn-1O"), "www.com-lo");
+}
+
+}  // namespace
