@@ -365,17 +365,87 @@ std::string_view webHost(std::string_view url, size_t* start) {
 
 }  // namespace
 
-void repairLocalParts(Contact& contact, const Evidence& repaired) {
+namespace {
+
+// The forms of the name an e-mail's local part spells: its words, initials,
+// and initial or given name before a family name, folded.
+std::vector<std::string> nameForms(const PersonName& name) {
   std::vector<std::string> forms;
   std::vector<std::string> given, family;
-  for (const std::string& g : contact.name.given) given.push_back(foldLatin(g));
-  for (const std::string& f : contact.name.family) family.push_back(foldLatin(f));
+  for (const std::string& g : name.given) given.push_back(foldLatin(g));
+  for (const std::string& f : name.family) family.push_back(foldLatin(f));
   for (const std::string& g : given) {
     forms.push_back(g);
     forms.push_back(g.substr(0, 1));
     for (const std::string& f : family) forms.push_back(g + f), forms.push_back(g.substr(0, 1) + f);
   }
   for (const std::string& f : family) forms.push_back(f), forms.push_back(f.substr(0, 1));
+  return forms;
+}
+
+bool isLocalPartChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '.' || c == '_' || c == '-' || c == '+';
+}
+
+}  // namespace
+
+std::vector<BrokenEmail> brokenEmails(std::string_view line) {
+  std::vector<BrokenEmail> out;
+  for (const std::string& word : wordsOf(line)) {
+    const std::string w(trimNoise(word));
+    const size_t at = w.find('@');
+    if (at != std::string::npos) {
+      const std::string domain = lower(w.substr(at + 1));
+      if (at > 0 && w.find('@', at + 1) == std::string::npos && emailOf(w).empty() &&
+          domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
+        out.push_back(BrokenEmail{w.substr(0, at), domain, true});
+      }
+      continue;
+    }
+    const size_t q = w.rfind('Q');
+    if (q == std::string::npos || q == 0) continue;
+    const std::string local = w.substr(0, q), domain = lower(w.substr(q + 1));
+    if (std::all_of(local.begin(), local.end(), isLocalPartChar) &&
+        domain.find('.') != std::string::npos && wellFormedHost(domain)) {
+      out.push_back(BrokenEmail{local, domain, false});
+    }
+  }
+  return out;
+}
+
+std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
+  std::vector<std::string> hosts;
+  for (const WebAddress& w : contact.urls) hosts.push_back(hostOfAddress(w.url));
+  if (b.cut) {
+    for (const std::string& h : hosts) {
+      if (h.size() > b.domain.size() && h.compare(0, b.domain.size(), b.domain) == 0) {
+        return b.local + "@" + h;
+      }
+    }
+    return "";
+  }
+  if (!hasPublicSuffix(b.domain)) return "";
+  const std::string address = b.local + "@" + b.domain;
+  if (std::find(hosts.begin(), hosts.end(), b.domain) != hosts.end()) return address;
+  const std::string company = foldLatin(contact.organisation.value);
+  const std::string firstWord = company.substr(0, company.find(' '));
+  if (!firstWord.empty() && b.domain.substr(0, b.domain.find('.')) == firstWord) return address;
+  const std::vector<std::string> forms = nameForms(contact.name);
+  const std::string local = lower(b.local);
+  for (size_t start = 0; start < local.size();) {
+    const size_t end = std::min(local.find_first_of("._-", start), local.size());
+    const std::string part = local.substr(start, end - start);
+    if (part.size() > 1 && std::find(forms.begin(), forms.end(), part) != forms.end()) {
+      return address;
+    }
+    start = end + 1;
+  }
+  return "";
+}
+
+void repairLocalParts(Contact& contact, const Evidence& repaired) {
+  const std::vector<std::string> forms = nameForms(contact.name);
   for (EmailAddress& e : contact.emails) {
     const size_t at = e.address.find('@');
     std::string local = e.address.substr(0, at);

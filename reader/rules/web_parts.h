@@ -73,6 +73,23 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
 // "l.steiner@..."). A value repaired gets the evidence `repair`.
 void repairLocalParts(Contact& contact, const Evidence& repaired);
 
+// An e-mail address the recognizer broke: its at sign read as "Q"
+// ("k.dabrowskaQodra.pl"), or its domain cut ("karen.tsang@goldenbauh").
+struct BrokenEmail {
+  std::string local, domain;
+  bool cut = false;  // the domain cut, not the at sign misread
+};
+
+// The broken e-mail addresses among the words of a line.
+std::vector<BrokenEmail> brokenEmails(std::string_view line);
+
+// The address a broken one was, where another value of the contact
+// confirms it, or "": a misread at sign where the domain (with a public
+// suffix) is a web host of the card, or its first label the company's first
+// word, or the local part the name's; a cut domain where a web host of the
+// card starts with it (four letters at least), which it then takes.
+std::string mendEmail(const BrokenEmail& broken, const Contact& contact);
+
 // The host of a web address in lower case, without scheme, "www." (or a
 // misreading of it) and path: "https://www.Acme.de/team" gives "acme.de".
 std::string hostOfAddress(std::string_view url);

@@ -185,6 +185,39 @@ TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
   EXPECT_EQ(cfhost::foldConfusions("WwVv.Corn-1O"), "www.com-lo");
 }
 
+TEST(WebParts, BrokenEmailAddressesMendedWhereAnotherValueConfirmsThem) {
+  cfhost::Contact c;
+  c.name.given = {"Manuel"};
+  c.name.family = {"Sánchez", "Pérez"};
+  c.organisation.value = "Ibérica Soluciones S.A.";
+  c.urls = {{"www.odra.pl", {}}, {"https://www.goldenbauhinia.com.hk/", {}}};
+  struct Case {
+    const char* line;
+    const char* mended;
+  } cases[] = {
+      // The at sign read as "Q": the web host, the company or the name
+      // confirms the domain.
+      {"k.dabrowskaQodra.pl", "k.dabrowska@odra.pl"},
+      {"infoQiberica.com", "info@iberica.com"},
+      {"m.sanchezQmadrid-ventas.es", "m.sanchez@madrid-ventas.es"},
+      {"infoQmadrid-ventas.es", ""},
+      {"infoQodra.notasuffix", ""},
+      // A cut domain that a web host continues.
+      {"Tel: +852 2856 0464 karen.tsang@goldenbauh", "karen.tsang@goldenbauhinia.com.hk"},
+      {"karen.tsang@gold", "karen.tsang@goldenbauhinia.com.hk"},
+      {"karen.tsang@acme", ""},
+  };
+  for (const auto& k : cases) {
+    const std::vector<cfhost::BrokenEmail> broken = cfhost::brokenEmails(k.line);
+    ASSERT_EQ(broken.size(), 1u) << k.line;
+    EXPECT_EQ(cfhost::mendEmail(broken[0], c), k.mended) << k.line;
+  }
+  // Whole addresses, and words that are none, are not broken ones.
+  for (const char* line : {"anna@acme.de", "QUALITY", "Qatar Airways", "AQ.", "@"}) {
+    EXPECT_TRUE(cfhost::brokenEmails(line).empty()) << line;
+  }
+}
+
 TEST(WebParts, LocalPartsRepairedWhereTheNameConfirmsThem) {
   struct Case {
     const char* email;
