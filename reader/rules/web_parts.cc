@@ -477,7 +477,50 @@ std::string hostOfAddress(std::string_view url) {
   return host;
 }
 
+namespace {
+
+// The company's words run together, one more word at a time, folded:
+// "Lombarda Costruzioni S.p.A." gives "lombarda", "lombardacostruzioni", ...
+std::vector<std::string> companyLabels(const std::string& company) {
+  std::vector<std::string> out;
+  std::string joined;
+  for (const std::string& word : wordsOf(company)) {
+    for (char c : foldLatin(word)) {
+      if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) joined += c;
+    }
+    if (!joined.empty()) out.push_back(joined);
+  }
+  return out;
+}
+
+// The first label of the host that starts at `start` of `text`, taken
+// from the company's words where it differs from them only by the
+// recognizer's confusions ("iombardacostruzioni" of Lombarda Costruzioni).
+bool repairFirstLabel(std::string& text, size_t start, const std::vector<std::string>& labels) {
+  const size_t end = text.find('.', start);
+  if (end == std::string::npos) return false;
+  const std::string label = text.substr(start, end - start);
+  for (const std::string& c : labels) {
+    if (c != lower(label) && foldConfusions(c) == foldConfusions(label)) {
+      text.replace(start, label.size(), c);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
+  const std::vector<std::string> labels = companyLabels(contact.organisation.value);
+  for (EmailAddress& e : contact.emails) {
+    if (repairFirstLabel(e.address, e.address.find('@') + 1, labels)) e.evidence = repaired;
+  }
+  for (WebAddress& w : contact.urls) {
+    size_t start = 0;
+    webHost(w.url, &start);
+    if (repairFirstLabel(w.url, start, labels)) w.evidence = repaired;
+  }
   for (WebAddress& w : contact.urls) {
     size_t start = 0;
     webHost(w.url, &start);
@@ -494,6 +537,12 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
       size_t start = 0;
       const std::string host(webHost(w.url, &start));
       const std::string domain = e.address.substr(at + 1);
+      // A domain cut after a label that the web host continues.
+      if (host.size() > domain.size() && host.compare(0, domain.size() + 1, domain + ".") == 0) {
+        e.address.replace(at + 1, std::string::npos, host);
+        e.evidence = repaired;
+        continue;
+      }
       if (host == domain || foldConfusions(host) != foldConfusions(domain)) continue;
       const int web = hostScore(host, countryDomain), mail = hostScore(domain, countryDomain);
       if (web > mail) {

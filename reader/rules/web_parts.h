@@ -61,8 +61,12 @@ std::string foldConfusions(std::string_view host);
 // suffix, no capital, no "rn" or "vv") is taken for both
 // ("jane@acmewidgets.corn" beside "www.acmewidgets.com",
 // "www.deltalogistiek.nI" beside "j.devries@deltalogistiek.nl"); a first
-// label that reads "www" through a confusion ("wwvv.") becomes "www". A
-// value repaired gets the evidence `repair`; no value is made up.
+// label that differs from the company's words run together only by those
+// confusions takes their form ("iombardacostruzioni.it" of Lombarda
+// Costruzioni); an e-mail domain cut after a label takes the web host that
+// continues it ("kansaisystems.co" beside "www.kansaisystems.co.jp"); a
+// first label that reads "www" through a confusion ("wwvv.") becomes
+// "www". A value repaired gets the evidence `repair`; no value is made up.
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired);
 
 // Repairs the local parts of the contact's e-mail addresses that its name

@@ -170,9 +170,17 @@ TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
       // Hosts that differ otherwise are two hosts; an even case stays.
       {"anna@acme.de", "www.acme-shop.de", "de", "anna@acme.de", "www.acme-shop.de"},
       {"anna@acme1.de", "www.acmel.de", "de", "anna@acme1.de", "www.acmel.de"},
+      // A domain cut after a label, continued by the web host.
+      {"kenji@kansai.co", "www.kansai.co.jp", "jp", "kenji@kansai.co.jp", "www.kansai.co.jp"},
+      // The company's words confirm the first label.
+      {"d.colombo@iombardacostruzioni.it", "www.lombardacostruzioni.it", "it",
+       "d.colombo@lombardacostruzioni.it", "www.lombardacostruzioni.it"},
+      {"d.colombo@lombarda.it", "http://www.iombarda.it/", "it", "d.colombo@lombarda.it",
+       "http://www.lombarda.it/"},
   };
   for (const auto& k : cases) {
     cfhost::Contact c;
+    c.organisation.value = "Lombarda Costruzioni S.p.A.";
     c.emails = {{k.email, {cfhost::Source::kLibrary, 0.85}}};
     c.urls = {{k.url, {cfhost::Source::kLibrary, 0.85}}};
     cfhost::repairHosts(c, k.country, repaired);
