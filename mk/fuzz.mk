@@ -38,7 +38,8 @@ MEMCHECK_EXCLUDE ?= ^HeapFree\.|^Python\.|^service_page$$|^service_load$$
 # Leaks are reported when definite: the host's telephone-number library
 # keeps its metadata singleton reachable only through interior pointers,
 # which memcheck lists as "possibly lost" in every test that uses it.
-MEMCHECK_OPTIONS ?= --error-exitcode=97 --leak-check=full --show-leak-kinds=definite \
+# RE2's by-design reads of uninitialised memory: mk/valgrind.supp.
+MEMCHECK_OPTIONS ?= --suppressions=$(CURDIR)/mk/valgrind.supp --error-exitcode=97 --leak-check=full --show-leak-kinds=definite \
                     --errors-for-leak-kinds=definite --track-origins=yes --quiet
 
 .PHONY: fuzz fuzz-build fuzz-seeds fuzz-smoke fuzz-coverage memcheck
