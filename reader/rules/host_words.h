@@ -35,6 +35,7 @@ extern const WordList kDepartmentLeadWords;   // department-lead-words.txt
 extern const WordList kDepartmentNames;       // department-names.txt
 extern const WordList kDepartmentRegions;     // department-regions.txt
 extern const WordList kTitleFunctionWords;    // title-function-words.txt
+extern const WordList kSinceWords;           // since-words.txt
 extern const WordList kAddressLabels;         // address-labels.txt
 extern const WordList kPhoneLabels;           // phone-labels.txt ("fax telefax")
 
