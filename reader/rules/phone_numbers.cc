@@ -405,6 +405,8 @@ bool holdsSlashDate(const std::vector<Char>& chars, size_t from, size_t to) {
   return false;
 }
 
+constexpr size_t kLongestPostcode = 5;
+
 // The matcher's test of one span and its parse: the span [from, to) is one
 // valid number of the region, with no Latin letter, per cent or currency
 // sign touching it.
@@ -424,6 +426,13 @@ bool verify(Attempt& a, size_t from, size_t to, PhoneNumber* number, size_t end 
     }
   }
   const std::string digits = spanDigits(a.chars, from, to);
+  // A bare run of at most five digits is a postcode or a house number on a
+  // card, though a plan may hold short numbers of its length.
+  if (digits.empty()) return false;
+  if (digits.size() <= kLongestPostcode && digits[0] != '+' &&
+      static_cast<size_t>(to - from) == digits.size()) {
+    return false;
+  }
   if (a.plan.plain) return readNumber(digits, a.plan, number);
   // Another region's plan: the library's parse, on the digits.
   if (util().Parse(digits, a.plan.region, number) != PhoneNumberUtil::NO_PARSING_ERROR) {
