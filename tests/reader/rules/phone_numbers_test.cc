@@ -112,6 +112,7 @@ TEST(PhoneNumbers, WrittenNumbersAsTheMatcherFindsThem) {
       {"(11) 3456-7890", "BR", 1},
       {"Born 12/03/2024", "DE", 0},
       {"+358 20254", "FI", 1},
+      {"Tel. 0301234567890123456789012345", "DE", 0},  // longer than any plan
       {"abc0301234567", "DE", 0},
       {"0301234567def", "DE", 0},
       {"$030 1234567", "DE", 0},
