@@ -385,13 +385,13 @@ PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool plac
 }
 
 // The last postcode of the lines by the country's pattern. Without a
-// country, or when its pattern finds none (a language chosen on weak
-// evidence), by the first pattern of the table that finds one beside a
-// place name; the country stays as it was.
+// country, or when its pattern finds none (a country chosen on weak
+// evidence, or one without postcodes), by the first pattern of the table
+// that finds one beside a place name; the country stays as it was.
 void findPostcodeSegment(Parse& p) {
   for (int pass = 0; pass < 2; ++pass) {
     const bool any = pass == 1 || p.format == nullptr;
-    if (pass == 1 && (p.format == nullptr || p.format->postcode.empty())) return;
+    if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
       if (!isOpen(p.segments[i])) continue;
       for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
