@@ -41,7 +41,8 @@ Reading readLine(const std::string& utf8, std::string_view region) {
 
 // Address lines in a run of their own that hold no digit and in which the
 // address parts find no box, region or country ("R&D Center", a name or a
-// company a word list took for a place) go back to unassigned.
+// company a word list took for a place), or that all belong to other
+// fields ("Mobile: 098-291-198"), go back to unassigned.
 void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view region,
                        const std::vector<LayoutNode*>& lines, const std::vector<bool>& given) {
   for (size_t i = 0; i < lines.size();) {
@@ -64,7 +65,10 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
     const bool named = std::any_of(run.begin(), run.end(), [](const std::string& l) {
       return !countryNamed(foldLatin(l)).empty();
     });
-    if (mine && !digits && !named && a.poBox.empty() && a.region.empty()) {
+    const bool others = std::all_of(run.begin(), run.end(), [](const std::string& l) {
+      return isOtherFieldLine(l);
+    });
+    if (mine && (others || (!digits && !named && a.poBox.empty() && a.region.empty()))) {
       for (size_t k = i; k < end; ++k) doc.setCode(lines[k], FIELD_UNASSIGNED);
     }
     i = end;

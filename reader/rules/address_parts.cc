@@ -282,7 +282,7 @@ bool isStreetLike(const Segment& s) {
 
 // A Japanese ward, city or district name ("Kita-ku", "Chiyoda-ku").
 bool isJapaneseWard(const Segment& s) {
-  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun", " ku", " shi"}) {
+  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun"}) {
     if (s.folded.size() > end.size() &&
         s.folded.compare(s.folded.size() - end.size(), end.size(), end) == 0) {
       return !hasDigit(s.text);
@@ -366,15 +366,17 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   p.address.locality = all;
 }
 
-// The postcode of segment `i` by `format`, or none: not a house number
-// after "No." or "#"; with `placeOnly`, only beside a place name in a
-// segment without a street word.
+// The postcode of segment `s` by `format`, or none; with `placeOnly`, only
+// beside a place name in a segment without a street word.
 PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool placeOnly) {
   PostcodeMatch m = findPostcode(format, s.text);
   if (m.start == std::string::npos) return m;
   const std::string before = foldLatin(s.text.substr(0, m.start));
+  // Not a house number ("No. 12", "#05"), nor the end of a Japanese block
+  // number ("1-20-123").
   const bool houseNumber = before.ends_with("no. ") || before.ends_with("no.") ||
-                           before.ends_with("#") ||
+                           before.ends_with("#") || before.ends_with("-") ||
+                           before.ends_with("/") ||
                            (before.find("no.") != std::string::npos && isStreetLike(s));
   const std::string rest = before + s.text.substr(m.start + m.length);
   const bool place = std::any_of(rest.begin(), rest.end(), [](char c) {
@@ -394,13 +396,16 @@ void findPostcodeSegment(Parse& p) {
     if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
       if (!isOpen(p.segments[i])) continue;
+      // The longest postcode any pattern finds ("179 75", not "179").
+      PostcodeMatch best;
       for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
            f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
-        const PostcodeMatch m = postcodeIn(p.segments[i], *f, pass == 1 || p.format == nullptr);
-        if (m.start == std::string::npos) continue;
-        takePostcode(p, i, m);
-        return;
+        const PostcodeMatch m = postcodeIn(p.segments[i], *f, any);
+        if (m.start != std::string::npos && m.length > best.length) best = m;
       }
+      if (best.start == std::string::npos) continue;
+      takePostcode(p, i, best);
+      return;
     }
     if (p.format == nullptr) return;
   }
@@ -419,8 +424,10 @@ bool placeCandidate(const Segment& s) { return isOpen(s) && !isStreetLike(s) && 
 void findRegionAndLocality(Parse& p) {
   auto& seg = p.segments;
   const int n = static_cast<int>(seg.size());
-  // Japanese wards are localities.
-  if (p.code == "JP" && p.address.locality.empty()) {
+  // Japanese wards are localities, whatever country the context gives: a
+  // romanised ward name is Japanese.
+  const bool ward = std::any_of(seg.begin(), seg.end(), isJapaneseWard);
+  if ((p.code == "JP" || ward) && p.address.locality.empty()) {
     for (int i = 0; i < n; ++i) {
       if (isOpen(seg[i]) && isJapaneseWard(seg[i])) {
         setRole(p, i, Role::kLocality, p.address.locality);

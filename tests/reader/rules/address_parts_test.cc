@@ -126,6 +126,11 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "en-AU", "AU", "; ; 140 Collins Street; Brisbane; QLD; 4000; AU"},
       {{"Vesterbrogade 181", "8000 Aarhus C"}, "en-US", "US",
        "; ; Vesterbrogade 181; Aarhus C; ; 8000; US"},
+      {{"Drottninggatan 244, 179 75 Stockholm"}, "zh-HK", "HK",
+       "; ; Drottninggatan 244; Stockholm; ; 179 75; HK"},
+      {{"1-20-123 Umeda, Kita-ku", "4F"}, "en-US", "US", "; 4F; 1-20-123 Umeda; Kita-ku; ; ; US"},
+      {{"209 Merrion Square", "Cork, T12 M2s2"}, "en-IE", "IE",
+       "; ; 209 Merrion Square; Cork; ; T12 M2s2; IE"},
       // One line, a label on a line of its own, the country from the lines.
       {{"Friedrichstraße 123, 10117 Berlin"}, "de", "DE",
        "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},
