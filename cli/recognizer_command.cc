@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/program_io.h"
+#include "service/overlay.h"
 
 namespace cfhost {
 
@@ -81,9 +84,41 @@ class Writer {
   bool headerWritten_ = false;
 };
 
+// The overlay's form from the file's extension, null for another one.
+std::optional<bool> overlayIsPng(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  if (ext == ".png" || ext == ".PNG") return true;
+  if (ext == ".svg" || ext == ".SVG") return false;
+  return std::nullopt;
+}
+
+bool writeOverlay(const std::string& path, const cardfields::Result& result,
+                  const std::string& image, std::ostream& err) {
+  const cfservice::OverlayInput input{&result.lines(), result.id(), image};
+  std::string picture;
+  try {
+    picture = *overlayIsPng(path) ? cfservice::overlayPng(input) : cfservice::overlaySvg(input);
+  } catch (const std::runtime_error& e) {
+    err << "cardfields scan: --overlay " << path << ": " << e.what() << "\n";
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << picture;
+  out.close();
+  if (!out) {
+    err << "cardfields scan: --overlay " << path << " cannot be written\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& err) {
+  if (!request.overlay.empty() && (request.files.size() != 1 || !overlayIsPng(request.overlay))) {
+    err << "cardfields scan: --overlay takes one image and a file ending in .png or .svg\n";
+    return kUsage;
+  }
   const cardfields::Reader reader(request.reader);
   const std::string missing = reader.prepare(cardfields::Input::kImage);
   if (!missing.empty()) {
@@ -109,6 +144,9 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
     const cardfields::Result result = reader.read(bytes, cardfields::Input::kImage, stem(file));
     if (result.ok()) {
       writer.card(file, result);
+      if (!request.overlay.empty() && !writeOverlay(request.overlay, result, bytes, err)) {
+        status = std::max(status, kBadCard);
+      }
     } else {
       writer.error(file, result.error());
       status = std::max(status, kBadCard);

@@ -208,7 +208,7 @@ TEST(AddressLines, LinesTheAddressPartsReadJoinTheAddressAfterTheFinders) {
   EXPECT_EQ(codeOf(br, "Itaim Bibi - São Paulo - SP"), FIELD_ADDRESS);
   EXPECT_EQ(codeOf(br, "CEP 01310-100"), FIELD_ADDRESS);
   EXPECT_NE(codeOf(br, "Desde 1978"), FIELD_ADDRESS);
-  const auto jp = labelled("ja-JP", {{"1-20-12 Umeda, Kita-ku"}, {"4F"}, {"Osaka 530-0001, Japan"}});
+  const auto jp = labelled("ja-Latn", {{"1-20-12 Umeda, Kita-ku"}, {"4F"}, {"Osaka 530-0001, Japan"}});
   EXPECT_EQ(codeOf(jp, "1-20-12 Umeda, Kita-ku"), FIELD_ADDRESS);
   EXPECT_EQ(codeOf(jp, "4F"), FIELD_ADDRESS);
   EXPECT_EQ(codeOf(jp, "Osaka 530-0001, Japan"), FIELD_ADDRESS);
