@@ -1,5 +1,8 @@
 // The parts of a printed address, in this order:
-//  1. a label before a colon at the start of a line ("Head Office:") is cut;
+//  1. icons the recognizer read before a line ("©", "@") and a label before
+//     a colon at its start ("Head Office:") are cut; a line of another
+//     field (an e-mail or web address, a telephone number, a founding
+//     year) gives no component;
 //  2. every line is cut into segments at commas, " - ", " / ", a slash
 //     between letters ("Belo Horizonte/MG") and around parentheses;
 //  3. the country: a segment that names one, else the context's region,
@@ -7,8 +10,9 @@
 //  4. post-office boxes and extended parts (suite, floor, flat, unit, a
 //     building named beside a numbered street) by their first words and
 //     floor marks ("12/F", "5F.", "#05-01", "3º");
-//  5. the postcode by the country's pattern, the last one of the lines; the
-//     words beside it in its segment are the locality, or the region when
+//  5. the postcode by the country's pattern, the last one of the lines
+//     (without a country, or when its pattern finds none, the longest that
+//     any country's pattern finds beside a place name); the words beside it in its segment are the locality, or the region when
 //     they are one of the country's regions ("NY", "NSW") or the country
 //     prints the region there (Japan); a ward ("Kita-ku") is a Japanese
 //     locality;
