@@ -93,7 +93,8 @@ std::string withoutLabel(const std::string& line) {
   return trim(line.substr(colon + 1));
 }
 
-// Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|".
+// Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|",
+// and a round one read as "O" before a number.
 std::string withoutIcons(const std::string& line) {
   size_t b = 0;
   while (b < line.size()) {
@@ -105,6 +106,9 @@ std::string withoutIcons(const std::string& line) {
       b += 2;
     } else if (line.compare(b, 3, "\xE2\x80\xA2") == 0) {
       b += 3;
+    } else if ((c == 'O' || c == 'o' || c == '0') && b + 2 < line.size() && line[b + 1] == ' ' &&
+               isDigit(line[b + 2])) {
+      b += 2;  // a round icon read as a letter before a number: "O 4610-276 Porto"
     } else {
       break;
     }

@@ -121,6 +121,8 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
       // a postcode of another country than a weak language choice's.
       {{"© Kerkstraat 87", "@ 9765 WG Utrecht", "® Nederland"}, "nl", "NL",
        "; ; Kerkstraat 87; Utrecht; ; 9765 WG; NL"},
+      {{"Av. da Liberdade, 160", "O 4610-276 Porto"}, "pt-PT", "PT",
+       "; ; Av. da Liberdade, 160; Porto; ; 4610-276; PT"},
       {{"in linkedin.com/in/chloe-obrien", "140 Collins Street", "Tfn: 08-630 739 33",
         "Brisbane QLD 4000", "Since 1955"},
        "en-AU", "AU", "; ; 140 Collins Street; Brisbane; QLD; 4000; AU"},
