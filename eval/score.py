@@ -415,6 +415,21 @@ def _profile(service, value):
     return (_NAMES.get(name, name), v.lstrip("@").lower())
 
 
+def in_reading(truth, text):
+    """(true values that stand verbatim in a recognizer's text, true values):
+    what no rule on that text can pass."""
+    flat, digits = re.sub(r"\s+", "", text).casefold(), re.sub(r"\D", "", text)
+    found = total = 0
+    for kind in KINDS:
+        items = truth.get(kind, [])
+        for v in (items if isinstance(items, list) else [items]):
+            if v:
+                total += 1
+                found += (re.sub(r"\D", "", v) in digits) if kind == "TEL" else \
+                    (re.sub(r"\s+", "", v).casefold() in flat)
+    return found, total
+
+
 def table(title, systems):
     """Side-by-side P/R/F1 rows per kind; `systems` is [(name, Tally)]."""
     head = "%-8s" % title + "".join("  %-22s" % name for name, _ in systems)

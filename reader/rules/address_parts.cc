@@ -88,6 +88,23 @@ std::string withoutLabel(const std::string& line) {
   return trim(line.substr(colon + 1));
 }
 
+// A line of another field a labelling put among the address lines: an
+// e-mail or web address ("lioncityengineering.sg").
+bool isInternetLine(const std::string& line) {
+  const std::string f = foldLatin(trim(line));
+  if (f.find('@') != std::string::npos || f.starts_with("www.") || f.starts_with("http")) {
+    return true;
+  }
+  const size_t dot = f.rfind('.');
+  if (f.empty() || f.find(' ') != std::string::npos || dot == std::string::npos || dot == 0 ||
+      f.size() - dot < 3) {
+    return false;
+  }
+  return std::all_of(f.begin(), f.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || c == '.' || c == '-';
+  });
+}
+
 void addSegment(std::vector<Segment>& out, std::string_view text, size_t line, bool paren) {
   std::string t = trim(text);
   if (t.empty()) return;
@@ -463,7 +480,9 @@ void cutDoor(const std::string& text, bool doorAfterSlash, std::string& street,
 PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressContext& context) {
   Parse p;
   p.address.lines = lines;
-  for (size_t i = 0; i < lines.size(); ++i) cutLine(p.segments, withoutLabel(lines[i]), i);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!isInternetLine(lines[i])) cutLine(p.segments, withoutLabel(lines[i]), i);
+  }
   findCountry(p, context);
   const bool floorInStreet = p.format != nullptr && p.format->floorInStreet;
   for (Segment& s : p.segments) {

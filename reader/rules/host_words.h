@@ -35,7 +35,9 @@ extern const WordList kDepartmentLeadWords;   // department-lead-words.txt
 extern const WordList kDepartmentNames;       // department-names.txt
 extern const WordList kDepartmentRegions;     // department-regions.txt
 extern const WordList kTitleFunctionWords;    // title-function-words.txt
+extern const WordList kSinceWords;           // since-words.txt
 extern const WordList kAddressLabels;         // address-labels.txt
+extern const WordList kPhoneLabels;           // phone-labels.txt ("fax telefax")
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {

@@ -6,7 +6,8 @@
 // international form ("+49 ...", "0049 ...", the number library telling
 // countries that share a calling code apart), then the one country whose
 // numbering plan holds the most of the card's numbers as written, then the
-// country ending of the first e-mail or web domain ("...com.tw", "....de").
+// country ending of the first e-mail or web domain that names one the
+// choice may take ("...com.tw", "....de").
 // "eng" picks among the English-text countries only, "auto" among all;
 // without evidence both stay with en-US, and that choice, or one made on a
 // domain alone, is weak: the card gets a warning. Any other language the

@@ -209,6 +209,18 @@ bool isCutLocalPart(const std::string& w) {
   return stem != "mail" && stem != "email" && stem != "e-mail";
 }
 
+// A scheme whose colon the recognizer misread or lost ("http!//",
+// "https;//", "http//") written as a scheme again.
+std::string mendScheme(std::string word) {
+  const std::string l = lower(word);
+  const size_t letters = l.rfind("https", 0) == 0 ? 5 : l.rfind("http", 0) == 0 ? 4 : 0;
+  if (letters == 0 || l.compare(letters, 3, "://") == 0) return word;
+  size_t end = letters;
+  if (end < l.size() && std::string_view("!;:.,|").find(l[end]) != std::string_view::npos) ++end;
+  if (l.compare(end, 2, "//") != 0) return word;
+  return word.substr(0, letters) + "://" + word.substr(end + 2);
+}
+
 // The words with the e-mail addresses the recognizer cut at a blank joined
 // again: "jane@" "acme.de", "patricia." "gomes@acme.pt".
 std::vector<std::string> joinCutAddresses(std::vector<std::string> words) {
@@ -353,6 +365,48 @@ std::string_view webHost(std::string_view url, size_t* start) {
 
 }  // namespace
 
+void repairLocalParts(Contact& contact, const Evidence& repaired) {
+  std::vector<std::string> forms;
+  std::vector<std::string> given, family;
+  for (const std::string& g : contact.name.given) given.push_back(foldLatin(g));
+  for (const std::string& f : contact.name.family) family.push_back(foldLatin(f));
+  for (const std::string& g : given) {
+    forms.push_back(g);
+    forms.push_back(g.substr(0, 1));
+    for (const std::string& f : family) forms.push_back(g + f), forms.push_back(g.substr(0, 1) + f);
+  }
+  for (const std::string& f : family) forms.push_back(f), forms.push_back(f.substr(0, 1));
+  for (EmailAddress& e : contact.emails) {
+    const size_t at = e.address.find('@');
+    std::string local = e.address.substr(0, at);
+    bool changed = false;
+    for (size_t start = 0; start <= local.size();) {
+      const size_t end = std::min(local.find_first_of("._-", start), local.size());
+      const std::string part = local.substr(start, end - start);
+      for (const std::string& form : forms) {
+        if (!form.empty() && part != form && foldConfusions(part) == foldConfusions(form) &&
+            lower(part) != form) {
+          local.replace(start, part.size(), form);
+          changed = true;
+          break;
+        }
+      }
+      start = end + 1;
+    }
+    if (changed) {
+      e.address = local + e.address.substr(at);
+      e.evidence = repaired;
+    }
+  }
+}
+
+std::string hostOfAddress(std::string_view url) {
+  size_t start = 0;
+  std::string host(webHost(url, &start));
+  for (char& c : host) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return host;
+}
+
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
   for (WebAddress& w : contact.urls) {
     size_t start = 0;
@@ -390,7 +444,8 @@ std::string webUri(std::string_view printed) {
 
 WebValues splitWeb(std::string_view line, const WebContext& context) {
   WebValues out;
-  const std::vector<std::string> words = joinCutAddresses(wordsOf(line));
+  std::vector<std::string> words = joinCutAddresses(wordsOf(line));
+  for (std::string& w : words) w = mendScheme(std::move(w));
   for (size_t i = 0; i < words.size(); ++i) {
     std::string word = words[i];
     std::string_view rest;

@@ -65,6 +65,18 @@ std::string foldConfusions(std::string_view host);
 // value repaired gets the evidence `repair`; no value is made up.
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired);
 
+// Repairs the local parts of the contact's e-mail addresses that its name
+// confirms: a part between full stops, hyphens or underscores that differs
+// from the name's words, initials or initial and family name
+// ("lsteiner") only by the recognizer's confusions becomes the name's
+// form in lower case ("I.steiner@..." on Lukas Steiner's card is
+// "l.steiner@..."). A value repaired gets the evidence `repair`.
+void repairLocalParts(Contact& contact, const Evidence& repaired);
+
+// The host of a web address in lower case, without scheme, "www." (or a
+// misreading of it) and path: "https://www.Acme.de/team" gives "acme.de".
+std::string hostOfAddress(std::string_view url);
+
 // The address a vCard URL or a link takes: the printed address, behind
 // "http://" when it was printed without a scheme.
 std::string webUri(std::string_view printed);

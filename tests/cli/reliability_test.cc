@@ -232,6 +232,22 @@ TEST_F(Reliability, ABatchOnAPipeAnswersEachLineAsItComes) {
   }
 }
 
+// Threads that cannot start (their stacks do not fit the address space
+// left) end the run with a message, not std::terminate.
+TEST_F(Reliability, ThreadsThatCannotStartAreAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
+#endif
+  const std::string batch = write("batch.jsonl", batchOf(10)).string();
+  const Outcome r = shell("ulimit -v 400000; " + std::string(CARDFIELDS_BIN) +
+                              " parse --jsonl " + batch + " --threads 1024",
+                          dir_);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.err.find("cardfields: cannot start a thread: Resource temporarily unavailable"),
+            std::string::npos)
+      << r.err;
+}
+
 TEST_F(Reliability, LimitsAreSettableAndNamedWhenReached) {
   const std::string card = write("card.json", kCard).string();
   const std::string hocr = write("page.hocr", kHocr).string();

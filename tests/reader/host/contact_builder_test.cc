@@ -77,6 +77,41 @@ TEST(ContactBuilder, ASchemeTheFindersSplitOffJoinsItsAddress) {
   EXPECT_EQ(c.notes, std::vector<std::string>{"http://"});
 }
 
+TEST(ContactBuilder, ALineThatIsOnlyAWebValueIsThatValue) {
+  const cfhost::Contact c = build({line("github.com/georghuber", FIELD_COMPANY),
+                                   line("Twitter: @jorg_kruger", FIELD_NAME),
+                                   line("coralcoast.net.au", FIELD_ADDRESS),
+                                   line("Georg Huber", FIELD_NAME),
+                                   line("Acme.com Inc.", FIELD_COMPANY)});
+  EXPECT_EQ(c.name.formatted, "Georg Huber");
+  EXPECT_EQ(c.organisation.value, "Acme.com Inc.");
+  EXPECT_TRUE(c.addresses.empty());
+  ASSERT_EQ(c.urls.size(), 1u);
+  EXPECT_EQ(c.urls[0].url, "coralcoast.net.au");
+  ASSERT_EQ(c.profiles.size(), 2u);
+  EXPECT_EQ(c.profiles[0].service, "github");
+  EXPECT_EQ(c.profiles[1].service, "x");
+}
+
+TEST(ContactBuilder, WebAddressesSettledAfterTheRepairs) {
+  const cfhost::Contact c = build({
+      line("Lukas Steiner", FIELD_NAME),
+      line("I.steiner@wienerwald.corn", FIELD_EMAIL),
+      line("pampa.net.br", FIELD_UNASSIGNED),
+      line("https://pampa.net.br/", FIELD_URL),
+      line("www.kookaburralogisti", FIELD_URL),
+      line("wienerwald.com", FIELD_UNASSIGNED),
+  });
+  // The e-mail address repaired by the name and the web host.
+  ASSERT_EQ(c.emails.size(), 1u);
+  EXPECT_EQ(c.emails[0].address, "l.steiner@wienerwald.com");
+  EXPECT_EQ(c.emails[0].evidence.source, Source::kRepair);
+  // One address for one host and path, the fuller; none without a suffix.
+  std::vector<std::string> urls;
+  for (const cfhost::WebAddress& w : c.urls) urls.push_back(w.url);
+  EXPECT_EQ(urls, (std::vector<std::string>{"https://pampa.net.br/", "wienerwald.com"}));
+}
+
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
   const cfhost::Contact c = build({
       line("Via Roma 45", FIELD_ADDRESS),

@@ -122,6 +122,8 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},
       {{"Head Office:", "350 Main Street", "Boston, MA 02108"}, "en-US", "US",
        "; ; 350 Main Street; Boston; MA; 02108; US"},
+      {{"lioncityengineering.sg", "90 Anson Road", "Singapore 008700"}, "en-SG", "SG",
+       "; ; 90 Anson Road; Singapore; ; 008700; SG"},
       {{"Kärntner Straße 5", "1010 Wien", "Austria"}, "de", "DE",
        "; ; Kärntner Straße 5; Wien; ; 1010; AT"},
   };

@@ -200,6 +200,22 @@ TEST(AddressLines, LinesThatContinueAnAddress) {
             FIELD_UNASSIGNED);
 }
 
+TEST(AddressLines, LinesTheAddressPartsReadJoinTheAddressAfterTheFinders) {
+  // A place with its region, a box, a floor and a postcode line beside an
+  // address join it, one after the other; a founding year does not.
+  const auto br = labelled("pt-BR", {{"Rua Augusta, 123"}, {"Itaim Bibi - São Paulo - SP"},
+                                     {"CEP 01310-100"}, {"Desde 1978"}});
+  EXPECT_EQ(codeOf(br, "Itaim Bibi - São Paulo - SP"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(br, "CEP 01310-100"), FIELD_ADDRESS);
+  EXPECT_NE(codeOf(br, "Desde 1978"), FIELD_ADDRESS);
+  const auto jp = labelled("ja-Latn", {{"1-20-12 Umeda, Kita-ku"}, {"4F"}, {"Osaka 530-0001, Japan"}});
+  EXPECT_EQ(codeOf(jp, "1-20-12 Umeda, Kita-ku"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(jp, "4F"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(jp, "Osaka 530-0001, Japan"), FIELD_ADDRESS);
+  const auto fr = labelled("fr", {{"181, allée des Tilleuls"}, {"Boîte postale 45"}, {"57641 Bordeaux"}});
+  EXPECT_EQ(codeOf(fr, "Boîte postale 45"), FIELD_ADDRESS);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},

@@ -43,6 +43,10 @@ TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
       // A scheme the recognizer cut off the address by a blank.
       {"https: //www.acme.de/kontakt", {"https://www.acme.de/kontakt"}},
       {"http:// www.acme.de", {"http://www.acme.de"}},
+      // A scheme's colon misread or lost.
+      {"http!//www.wienerwald.at", {"http://www.wienerwald.at"}},
+      {"https;//acme.de/team", {"https://acme.de/team"}},
+      {"http//acme.de", {"http://acme.de"}},
       // A scheme or "www" alone is noise.
       {"URL:https:", {}},
       {"http://www", {}},
@@ -179,6 +183,30 @@ TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
               emailChanged ? cfhost::Source::kRepair : cfhost::Source::kLibrary);
   }
   EXPECT_EQ(cfhost::foldConfusions("WwVv.Corn-1O"), "www.com-lo");
+}
+
+TEST(WebParts, LocalPartsRepairedWhereTheNameConfirmsThem) {
+  struct Case {
+    const char* email;
+    const char* after;
+  } cases[] = {
+      {"I.steiner@wienerwald.at", "l.steiner@wienerwald.at"},
+      {"Isteiner@wienerwald.at", "lsteiner@wienerwald.at"},
+      {"lukas.stelner@wienerwald.at", "lukas.steiner@wienerwald.at"},
+      {"1ukas_steiner@wienerwald.at", "lukas_steiner@wienerwald.at"},
+      // What the name does not confirm stays, and so does a right address.
+      {"info@wienerwald.at", "info@wienerwald.at"},
+      {"l.steiner@wienerwald.at", "l.steiner@wienerwald.at"},
+      {"Lukas.Steiner@wienerwald.at", "Lukas.Steiner@wienerwald.at"},
+  };
+  for (const auto& k : cases) {
+    cfhost::Contact c;
+    c.name.given = {"Lukas"};
+    c.name.family = {"Steiner"};
+    c.emails = {{k.email, {cfhost::Source::kLibrary, 0.85}}};
+    cfhost::repairLocalParts(c, {cfhost::Source::kRepair, 0.6});
+    EXPECT_EQ(c.emails[0].address, k.after) << k.email;
+  }
 }
 
 }  // namespace

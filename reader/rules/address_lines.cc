@@ -1,0 +1,73 @@
+// Address lines the labelling left out of an address: after the finders, a
+// line that the address parts read as an address's place ("Osaka
+// 530-0001, Japan") becomes an address line, and so does a line beside an
+// address line that they read as a box, an extended part ("Bâtiment B",
+// "4F"), a postcode for the card's country, a place with one of the
+// country's regions ("Itaim Bibi - São Paulo - SP") or a numbered street
+// with its place, so that the contact gets the address whole.
+#include <algorithm>
+
+#include "reader/rules/address_parts.h"
+#include "reader/rules/host_rules.h"
+#include "reader/rules/host_words.h"
+
+namespace cfhost {
+
+namespace {
+
+// A line of another field's shape: an e-mail or web address, a telephone
+// number, a founding year.
+bool otherShape(const std::string& utf8) {
+  const std::string f = foldLatin(utf8);
+  if (f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
+      f.find("http") != std::string::npos) {
+    return true;
+  }
+  int digits = 0;
+  for (char c : f) digits += (c >= '0' && c <= '9');
+  const size_t blank = f.find(' ');
+  return digits > 9 || words::holds(words::kSinceWords, f.substr(0, blank));
+}
+
+bool hasDigit(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// How a line reads to the address parts: as the place of an address (a
+// postcode for the region with a region or the country named), as a part
+// of one (a box, an extended part alone, a postcode, a region, a numbered
+// street with its place), or not at all.
+enum class Reading { kNone, kPart, kPlace };
+
+Reading readLine(const std::string& utf8, std::string_view region) {
+  if (utf8.empty() || otherShape(utf8)) return Reading::kNone;
+  const PostalAddress a = splitAddress({utf8}, AddressContext{"", region});
+  const bool named = a.countryCode == region && !region.empty() &&
+                     foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos;
+  if (!a.postcode.empty() && (!a.region.empty() || named)) return Reading::kPlace;
+  const bool part = !a.poBox.empty() || !a.postcode.empty() || !a.region.empty() ||
+                    (!a.extended.empty() && a.street.empty()) ||
+                    (hasDigit(a.street) && !a.locality.empty());
+  return part ? Reading::kPart : Reading::kNone;
+}
+
+}  // namespace
+
+void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view region,
+                          const std::vector<bool>& given) {
+  const std::vector<LayoutNode*> lines = doc.lines();
+  auto isAddress = [&](size_t i) { return i < lines.size() && doc.code(lines[i]) == FIELD_ADDRESS; };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
+      const Reading r = readLine(page.toUtf8(HostDocument::text(lines[i])), region);
+      const bool beside = isAddress(i + 1) || (i > 0 && isAddress(i - 1));
+      if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
+      doc.setCode(lines[i], FIELD_ADDRESS);
+      changed = true;
+    }
+  }
+}
+
+}  // namespace cfhost
