@@ -159,7 +159,7 @@ TEST_F(Http, HealthVersionAndThePage) {
 
 TEST_F(Http, NoRouteReachesAFile) {
   for (const char* path : {"/nope", "/app.js/../../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd",
-                           "/index.html", "/web/app.js", "/v1/read"}) {
+                           "/index.html", "/web/app.js", "/appxjs", "/v1/read"}) {
     expectError(get(*server_, path), 404, "no route");
   }
 }
