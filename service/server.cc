@@ -227,6 +227,10 @@ struct Server::Impl {
     http.Post("/v1/read", [this](const httplib::Request& req, httplib::Response& res) {
       read(req, res);
     });
+    http.Get("/v1/read", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Allow", "POST");
+      sendError(res, 405, "POST the card to /v1/read");
+    });
   }
 
   void read(const httplib::Request& req, httplib::Response& res) {
