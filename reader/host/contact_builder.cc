@@ -138,6 +138,7 @@ class Builder {
                 evidence(Source::kRepair, 1.0));
     repairLocalParts(contact_, evidence(Source::kRepair, 1.0));
     settleUrls();
+    mendBrokenEmails();
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
   }
@@ -159,6 +160,15 @@ class Builder {
     const WebValues values =
         splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
     scheme_.clear();
+    // Broken e-mail addresses wait for the values that may confirm them; a
+    // line that is one alone ("k.dabrowskaQodra.pl") is no other value, and
+    // an address around it goes on.
+    const std::vector<BrokenEmail> broken = brokenEmails(text);
+    for (const BrokenEmail& b : broken) broken_.push_back({b, l.source, std::string()});
+    if (broken.size() == 1 && text.find(' ') == std::string::npos && values.empty()) {
+      broken_.back().line = text;
+      return;
+    }
     // A name, title, company or address line that is only a web address or
     // a profile ("github.com/georghuber", "Twitter: @jorg_kruger") is that
     // address: no person, title, company or place is written so.
@@ -269,6 +279,20 @@ class Builder {
     urls = std::move(kept);
   }
 
+  // The broken e-mail addresses that other values confirm, as addresses;
+  // the lines that were one alone and are not, as notes.
+  void mendBrokenEmails() {
+    for (const Broken& b : broken_) {
+      const std::string address = mendEmail(b.email, contact_);
+      if (!address.empty()) {
+        addNew(contact_.emails, EmailAddress{address, {}}, evidence(Source::kRepair, 1.0),
+               [](auto& x, auto& y) { return x.address == y.address; });
+      } else if (!b.line.empty()) {
+        contact_.notes.push_back(b.line);
+      }
+    }
+  }
+
   // The title lines and the company line in their parts: title, role,
   // department, and the organisation without a department it carried.
   void splitTitles() {
@@ -294,6 +318,12 @@ class Builder {
   const std::vector<ContactLine>& lines_;
   const ContactContext& context_;
   std::string scheme_;  // of the next line
+  struct Broken {
+    BrokenEmail email;
+    Source source;
+    std::string line;  // the line, where the address stood alone on it
+  };
+  std::vector<Broken> broken_;
   std::vector<std::string> titles_;
   Source titleSource_ = Source::kHostRule;
   std::vector<std::string> address_;

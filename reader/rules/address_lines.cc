@@ -15,20 +15,6 @@ namespace cfhost {
 
 namespace {
 
-// A line of another field's shape: an e-mail or web address, a telephone
-// number, a founding year.
-bool otherShape(const std::string& utf8) {
-  const std::string f = foldLatin(utf8);
-  if (f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
-      f.find("http") != std::string::npos) {
-    return true;
-  }
-  int digits = 0;
-  for (char c : f) digits += (c >= '0' && c <= '9');
-  const size_t blank = f.find(' ');
-  return digits > 9 || words::holds(words::kSinceWords, f.substr(0, blank));
-}
-
 bool hasDigit(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -40,7 +26,7 @@ bool hasDigit(const std::string& s) {
 enum class Reading { kNone, kPart, kPlace };
 
 Reading readLine(const std::string& utf8, std::string_view region) {
-  if (utf8.empty() || otherShape(utf8)) return Reading::kNone;
+  if (utf8.empty() || isOtherFieldLine(utf8)) return Reading::kNone;
   const PostalAddress a = splitAddress({utf8}, AddressContext{"", region});
   const bool named = a.countryCode == region && !region.empty() &&
                      foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos;

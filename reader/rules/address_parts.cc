@@ -23,6 +23,7 @@
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,22 +89,59 @@ std::string withoutLabel(const std::string& line) {
   return trim(line.substr(colon + 1));
 }
 
-// A line of another field a labelling put among the address lines: an
-// e-mail or web address ("lioncityengineering.sg").
-bool isInternetLine(const std::string& line) {
-  const std::string f = foldLatin(trim(line));
-  if (f.find('@') != std::string::npos || f.starts_with("www.") || f.starts_with("http")) {
+// Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|".
+std::string withoutIcons(const std::string& line) {
+  size_t b = 0;
+  while (b < line.size()) {
+    const char c = line[b];
+    if (c == ' ' || c == '@' || c == '*' || c == '|' || c == '>' || c == '~') {
+      ++b;
+    } else if (line.compare(b, 2, "\xC2\xA9") == 0 || line.compare(b, 2, "\xC2\xAE") == 0 ||
+               line.compare(b, 2, "\xC2\xBB") == 0 || line.compare(b, 2, "\xC2\xB7") == 0) {
+      b += 2;
+    } else if (line.compare(b, 3, "\xE2\x80\xA2") == 0) {
+      b += 3;
+    } else {
+      break;
+    }
+  }
+  return line.substr(b);
+}
+
+// An e-mail address, a web address or a profile ("x.com/jane").
+bool isInternetWord(std::string w) {
+  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+  const size_t at = w.find('@');
+  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
+      w.starts_with("http")) {
     return true;
   }
-  const size_t dot = f.rfind('.');
-  if (f.empty() || f.find(' ') != std::string::npos || dot == std::string::npos || dot == 0 ||
-      f.size() - dot < 3) {
-    return false;
-  }
-  return std::all_of(f.begin(), f.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || c == '.' || c == '-';
-  });
+  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
+  return std::regex_match(w, kDomain);
 }
+
+}  // namespace
+
+bool isOtherFieldLine(std::string_view line) {
+  const std::string f = foldLatin(line);
+  const std::vector<std::string> w = wordsOf(f);
+  if (std::any_of(w.begin(), w.end(), isInternetWord)) return true;
+  if (!w.empty() && words::holds(words::kSinceWords, w.front())) return true;
+  // The digits of the longest number, its groups apart by blanks, hyphens,
+  // full stops, slashes and brackets.
+  int digits = 0, run = 0;
+  for (char c : f) {
+    if (isDigit(c)) {
+      digits = std::max(digits, ++run);
+    } else if (!(c == ' ' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')' ||
+                 c == '+')) {
+      run = 0;
+    }
+  }
+  return digits >= 10 || (digits >= 8 && f.find(':') != std::string::npos);
+}
+
+namespace {
 
 void addSegment(std::vector<Segment>& out, std::string_view text, size_t line, bool paren) {
   std::string t = trim(text);
@@ -217,6 +255,18 @@ bool isBuilding(const Segment& s) {
              std::end(kBuildingWords);
 }
 
+// A street word of the lists in the segment ("Straße", "Road", "gade").
+bool hasStreetWord(const Segment& s) {
+  for (std::string bare : wordsOf(s.folded)) {
+    while (!bare.empty() && (bare.back() == '.' || bare.back() == ',')) bare.pop_back();
+    if (bare.size() >= 2 && words::holds(words::kStreetWords, bare)) return true;
+    for (std::string_view e : words::kStreetEndings) {
+      if (bare.size() >= e.size() + 3 && bare.ends_with(e)) return true;
+    }
+  }
+  return false;  // one letter ("C" of "Aarhus C") is no street word
+}
+
 // A segment that starts or ends with a house number, or holds a street
 // word of the lists: a street, not a place.
 bool isStreetLike(const Segment& s) {
@@ -227,17 +277,7 @@ bool isStreetLike(const Segment& s) {
   const bool district =
       w.size() >= 2 && w.back().size() <= 2 && houseNumber(w.back()) && !houseNumber(w.front());
   if (houseNumber(w.front()) || (houseNumber(w.back()) && !district)) return true;
-  for (const std::string& x : w) {
-    std::string bare = x;
-    while (!bare.empty() && (bare.back() == '.' || bare.back() == ',')) bare.pop_back();
-    if (words::holds(words::kStreetWords, bare)) return true;
-    for (std::string_view e : words::kStreetEndings) {
-      if (bare.size() >= e.size() + 3 && bare.compare(bare.size() - e.size(), e.size(), e) == 0) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return hasStreetWord(s);
 }
 
 // A Japanese ward, city or district name ("Kita-ku", "Chiyoda-ku").
@@ -326,31 +366,43 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   p.address.locality = all;
 }
 
-// The last postcode of the lines by the country's pattern; without a
-// country, by the first pattern of the table that finds one (the country
-// stays unknown).
+// The postcode of segment `i` by `format`, or none: not a house number
+// after "No." or "#"; with `placeOnly`, only beside a place name in a
+// segment without a street word.
+PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool placeOnly) {
+  PostcodeMatch m = findPostcode(format, s.text);
+  if (m.start == std::string::npos) return m;
+  const std::string before = foldLatin(s.text.substr(0, m.start));
+  const bool houseNumber = before.ends_with("no. ") || before.ends_with("no.") ||
+                           before.ends_with("#") ||
+                           (before.find("no.") != std::string::npos && isStreetLike(s));
+  const std::string rest = before + s.text.substr(m.start + m.length);
+  const bool place = std::any_of(rest.begin(), rest.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0xC0;
+  });
+  if (houseNumber || (placeOnly && (!place || hasStreetWord(s)))) return PostcodeMatch{};
+  return m;
+}
+
+// The last postcode of the lines by the country's pattern. Without a
+// country, or when its pattern finds none (a language chosen on weak
+// evidence), by the first pattern of the table that finds one beside a
+// place name; the country stays as it was.
 void findPostcodeSegment(Parse& p) {
-  std::vector<const PostalFormat*> formats;
-  if (p.format != nullptr) {
-    formats.push_back(p.format);
-  } else {
-    for (const PostalFormat* f = postalFormatsBegin(); f != postalFormatsEnd(); ++f) {
-      formats.push_back(f);
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool any = pass == 1 || p.format == nullptr;
+    if (pass == 1 && (p.format == nullptr || p.format->postcode.empty())) return;
+    for (size_t i = p.segments.size(); i-- > 0;) {
+      if (!isOpen(p.segments[i])) continue;
+      for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
+           f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
+        const PostcodeMatch m = postcodeIn(p.segments[i], *f, pass == 1 || p.format == nullptr);
+        if (m.start == std::string::npos) continue;
+        takePostcode(p, i, m);
+        return;
+      }
     }
-  }
-  for (size_t i = p.segments.size(); i-- > 0;) {
-    Segment& s = p.segments[i];
-    if (!isOpen(s)) continue;
-    for (const PostalFormat* f : formats) {
-      const PostcodeMatch m = findPostcode(*f, s.text);
-      if (m.start == std::string::npos) continue;
-      // A house number after "No." or "#" is none.
-      const std::string before = foldLatin(s.text.substr(0, m.start));
-      if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
-      if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
-      takePostcode(p, i, m);
-      return;
-    }
+    if (p.format == nullptr) return;
   }
 }
 
@@ -481,7 +533,8 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
   Parse p;
   p.address.lines = lines;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (!isInternetLine(lines[i])) cutLine(p.segments, withoutLabel(lines[i]), i);
+    const std::string line = withoutIcons(lines[i]);
+    if (!isOtherFieldLine(line)) cutLine(p.segments, withoutLabel(line), i);
   }
   findCountry(p, context);
   const bool floorInStreet = p.format != nullptr && p.format->floorInStreet;

@@ -780,11 +780,13 @@ std::vector<FoundNumber> findNumbers(std::string_view utf8, std::string_view reg
 }
 
 NumberKind numberKind(const FoundNumber& number) {
-  PhoneNumber n;
-  if (number.e164.size() < 3 || !internationalNumber(number.e164.substr(1), &n)) {
-    return NumberKind::kOther;
-  }
-  switch (util().GetNumberType(n)) {
+  // The E.164 form holds the calling code and the national number as they
+  // are, so the number is made from them without reading it again.
+  const std::string_view digits = std::string_view(number.e164).substr(1);
+  size_t ccLength = 0;
+  const int code = number.e164.size() < 3 ? 0 : leadingCallingCode(digits, &ccLength);
+  if (code == 0) return NumberKind::kOther;
+  switch (util().GetNumberType(makeNumber(code, digits.substr(ccLength)))) {
     case PhoneNumberUtil::FIXED_LINE: return NumberKind::kFixed;
     case PhoneNumberUtil::MOBILE: return NumberKind::kMobile;
     case PhoneNumberUtil::FIXED_LINE_OR_MOBILE: return NumberKind::kFixedOrMobile;

@@ -251,7 +251,7 @@ TEST_F(Reliability, ThreadsThatCannotStartAreAMessage) {
 TEST_F(Reliability, LimitsAreSettableAndNamedWhenReached) {
   const std::string card = write("card.json", kCard).string();
   const std::string hocr = write("page.hocr", kHocr).string();
-  const std::string size = std::to_string(kCard.size());
+  const std::string size = std::to_string(kCard.size());  // the card fits exactly
   const struct {
     std::string args;
     int status;
@@ -259,7 +259,7 @@ TEST_F(Reliability, LimitsAreSettableAndNamedWhenReached) {
   } cases[] = {
       {"parse " + card + " --max-input-bytes " + size, 0, ""},
       {"parse " + card + " --max-input-bytes 100", 1,
-       card + " is " + size + " bytes, more than the limit of 100 bytes"},
+       card + " is more than the limit of 100 bytes"},
       {"parse " + card + " --max-depth 5", 1,
        "blocks[0].lines[0].box: nested deeper than 5 arrays and objects"},
       {"parse --hocr " + hocr + " --max-input-bytes 50", 1, "more than the limit of 50 bytes"},

@@ -186,7 +186,8 @@ TEST_F(Recognizer, ScanWritesTheOverlayPicture) {
 
   fs::create_directory(dir_ / "taken.svg");
   const Outcome taken = run("scan " + image + " --overlay " + (dir_ / "taken.svg").string());
-  EXPECT_EQ(taken.status, 1);
+  // An output that cannot be written: status 2, as for standard output.
+  EXPECT_EQ(taken.status, 2);
   EXPECT_NE(taken.err.find("taken.svg cannot be written"), std::string::npos) << taken.err;
 }
 
@@ -204,6 +205,21 @@ TEST_F(Recognizer, LanguageAndOrientationStandInForTheCardsOwn) {
   const Outcome rotated = run("parse --hocr " + (kImages / "us-northwind-analytics.hocr").string() +
                               " --orientation 2 --format card");
   EXPECT_NE(rotated.out.find("\"orientation\": 2"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A recognised card that cannot be written is a failure naming the output.
+TEST_F(Recognizer, AFailedWriteIsAMessageAndStatus2) {
+  const std::string cmd = std::string(CARDFIELDS_BIN) + " scan " +
+                          (kImages / "us-northwind-analytics.png").string() + " >/dev/full 2>" +
+                          (dir_ / "err").string();
+  const int rc = system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << rc;
+  EXPECT_NE(slurp(dir_ / "err").find("cannot write to standard output: No space left on device"),
+            std::string::npos);
 }
 
 }  // namespace

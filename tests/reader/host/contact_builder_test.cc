@@ -112,6 +112,23 @@ TEST(ContactBuilder, WebAddressesSettledAfterTheRepairs) {
   EXPECT_EQ(urls, (std::vector<std::string>{"https://pampa.net.br/", "wienerwald.com"}));
 }
 
+TEST(ContactBuilder, ABrokenEmailAddressIsNoAddressLine) {
+  const cfhost::Contact c = build({line("Katarzyna Dąbrowska", FIELD_NAME),
+                                   line("pl. Grunwaldzki 186", FIELD_ADDRESS),
+                                   line("k.dabrowskaQodra.pl", FIELD_ADDRESS),
+                                   line("19-573 Gdańsk", FIELD_ADDRESS),
+                                   line("xyzQunknown.pl", FIELD_UNASSIGNED),
+                                   line("www.odra.pl", FIELD_URL)});
+  ASSERT_EQ(c.emails.size(), 1u);
+  EXPECT_EQ(c.emails[0].address, "k.dabrowska@odra.pl");
+  EXPECT_EQ(c.emails[0].evidence.source, Source::kRepair);
+  // The address around it is one.
+  ASSERT_EQ(c.addresses.size(), 1u);
+  EXPECT_EQ(c.addresses[0].lines,
+            (std::vector<std::string>{"pl. Grunwaldzki 186", "19-573 Gdańsk"}));
+  EXPECT_EQ(c.notes, std::vector<std::string>{"xyzQunknown.pl"});
+}
+
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
   const cfhost::Contact c = build({
       line("Via Roma 45", FIELD_ADDRESS),

@@ -117,6 +117,15 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; ; Laan van Meerdervoort 141; Eindhoven; ; 3948 TR; NL"},
       {{"Rua de Santa Catarina, 132, 3000-471 Coimbra"}, "pt", "PT",
        "; ; Rua de Santa Catarina, 132; Coimbra; ; 3000-471; PT"},
+      // Icons before a line, lines of other fields among the address lines,
+      // a postcode of another country than a weak language choice's.
+      {{"© Kerkstraat 87", "@ 9765 WG Utrecht", "® Nederland"}, "nl", "NL",
+       "; ; Kerkstraat 87; Utrecht; ; 9765 WG; NL"},
+      {{"in linkedin.com/in/chloe-obrien", "140 Collins Street", "Tfn: 08-630 739 33",
+        "Brisbane QLD 4000", "Since 1955"},
+       "en-AU", "AU", "; ; 140 Collins Street; Brisbane; QLD; 4000; AU"},
+      {{"Vesterbrogade 181", "8000 Aarhus C"}, "en-US", "US",
+       "; ; Vesterbrogade 181; Aarhus C; ; 8000; US"},
       // One line, a label on a line of its own, the country from the lines.
       {{"Friedrichstraße 123, 10117 Berlin"}, "de", "DE",
        "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},
