@@ -7,6 +7,7 @@
 // with its place, so that the contact gets the address whole.
 #include <algorithm>
 
+#include "reader/rules/address_countries.h"
 #include "reader/rules/address_parts.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
@@ -37,11 +38,49 @@ Reading readLine(const std::string& utf8, std::string_view region) {
   return part ? Reading::kPart : Reading::kNone;
 }
 
+
+// Address lines in a run of their own that hold no digit and in which the
+// address parts find no box, region or country ("R&D Center", a name or a
+// company a word list took for a place), or that all belong to other
+// fields ("Mobile: 098-291-198"), go back to unassigned.
+void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view region,
+                       const std::vector<LayoutNode*>& lines, const std::vector<bool>& given) {
+  for (size_t i = 0; i < lines.size();) {
+    if (doc.code(lines[i]) != FIELD_ADDRESS) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    std::vector<std::string> run;
+    bool mine = true;
+    while (end < lines.size() && doc.code(lines[end]) == FIELD_ADDRESS) {
+      run.push_back(page.toUtf8(HostDocument::text(lines[end])));
+      mine = mine && !(end < given.size() && given[end]);
+      ++end;
+    }
+    const PostalAddress a = splitAddress(run, AddressContext{"", region});
+    const bool digits = std::any_of(run.begin(), run.end(), [](const std::string& l) {
+      return hasDigit(l);
+    });
+    const bool named = std::any_of(run.begin(), run.end(), [](const std::string& l) {
+      return !countryNamed(foldLatin(l)).empty();
+    });
+    const bool others = std::all_of(run.begin(), run.end(), [](const std::string& l) {
+      return isOtherFieldLine(l);
+    });
+    if (mine && (others || (!digits && !named && a.poBox.empty() && a.region.empty()))) {
+      for (size_t k = i; k < end; ++k) doc.setCode(lines[k], FIELD_UNASSIGNED);
+    }
+    i = end;
+  }
+}
+
 }  // namespace
 
 void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view region,
                           const std::vector<bool>& given) {
   const std::vector<LayoutNode*> lines = doc.lines();
+  dropPlacelessRuns(doc, page, region, lines, given);
   auto isAddress = [&](size_t i) { return i < lines.size() && doc.code(lines[i]) == FIELD_ADDRESS; };
   for (bool changed = true; changed;) {
     changed = false;

@@ -1,5 +1,8 @@
 // The parts of a printed address, in this order:
-//  1. a label before a colon at the start of a line ("Head Office:") is cut;
+//  1. icons the recognizer read before a line ("©", "@") and a label before
+//     a colon at its start ("Head Office:") are cut; a line of another
+//     field (an e-mail or web address, a telephone number, a founding
+//     year) gives no component;
 //  2. every line is cut into segments at commas, " - ", " / ", a slash
 //     between letters ("Belo Horizonte/MG") and around parentheses;
 //  3. the country: a segment that names one, else the context's region,
@@ -7,8 +10,9 @@
 //  4. post-office boxes and extended parts (suite, floor, flat, unit, a
 //     building named beside a numbered street) by their first words and
 //     floor marks ("12/F", "5F.", "#05-01", "3º");
-//  5. the postcode by the country's pattern, the last one of the lines; the
-//     words beside it in its segment are the locality, or the region when
+//  5. the postcode by the country's pattern, the last one of the lines
+//     (without a country, or when its pattern finds none, the longest that
+//     any country's pattern finds beside a place name); the words beside it in its segment are the locality, or the region when
 //     they are one of the country's regions ("NY", "NSW") or the country
 //     prints the region there (Japan); a ward ("Kita-ku") is a Japanese
 //     locality;
@@ -89,7 +93,8 @@ std::string withoutLabel(const std::string& line) {
   return trim(line.substr(colon + 1));
 }
 
-// Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|".
+// Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|",
+// and a round one read as "O" before a number.
 std::string withoutIcons(const std::string& line) {
   size_t b = 0;
   while (b < line.size()) {
@@ -101,6 +106,9 @@ std::string withoutIcons(const std::string& line) {
       b += 2;
     } else if (line.compare(b, 3, "\xE2\x80\xA2") == 0) {
       b += 3;
+    } else if ((c == 'O' || c == 'o' || c == '0') && b + 2 < line.size() && line[b + 1] == ' ' &&
+               isDigit(line[b + 2])) {
+      b += 2;  // a round icon read as a letter before a number: "O 4610-276 Porto"
     } else {
       break;
     }
@@ -282,7 +290,7 @@ bool isStreetLike(const Segment& s) {
 
 // A Japanese ward, city or district name ("Kita-ku", "Chiyoda-ku").
 bool isJapaneseWard(const Segment& s) {
-  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun", " ku", " shi"}) {
+  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun"}) {
     if (s.folded.size() > end.size() &&
         s.folded.compare(s.folded.size() - end.size(), end.size(), end) == 0) {
       return !hasDigit(s.text);
@@ -366,15 +374,17 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   p.address.locality = all;
 }
 
-// The postcode of segment `i` by `format`, or none: not a house number
-// after "No." or "#"; with `placeOnly`, only beside a place name in a
-// segment without a street word.
+// The postcode of segment `s` by `format`, or none; with `placeOnly`, only
+// beside a place name in a segment without a street word.
 PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool placeOnly) {
   PostcodeMatch m = findPostcode(format, s.text);
   if (m.start == std::string::npos) return m;
   const std::string before = foldLatin(s.text.substr(0, m.start));
+  // Not a house number ("No. 12", "#05"), nor the end of a Japanese block
+  // number ("1-20-123").
   const bool houseNumber = before.ends_with("no. ") || before.ends_with("no.") ||
-                           before.ends_with("#") ||
+                           before.ends_with("#") || before.ends_with("-") ||
+                           before.ends_with("/") ||
                            (before.find("no.") != std::string::npos && isStreetLike(s));
   const std::string rest = before + s.text.substr(m.start + m.length);
   const bool place = std::any_of(rest.begin(), rest.end(), [](char c) {
@@ -385,22 +395,25 @@ PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool plac
 }
 
 // The last postcode of the lines by the country's pattern. Without a
-// country, or when its pattern finds none (a language chosen on weak
-// evidence), by the first pattern of the table that finds one beside a
-// place name; the country stays as it was.
+// country, or when its pattern finds none (a country chosen on weak
+// evidence, or one without postcodes), by the first pattern of the table
+// that finds one beside a place name; the country stays as it was.
 void findPostcodeSegment(Parse& p) {
   for (int pass = 0; pass < 2; ++pass) {
     const bool any = pass == 1 || p.format == nullptr;
-    if (pass == 1 && (p.format == nullptr || p.format->postcode.empty())) return;
+    if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
       if (!isOpen(p.segments[i])) continue;
+      // The longest postcode any pattern finds ("179 75", not "179").
+      PostcodeMatch best;
       for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
            f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
-        const PostcodeMatch m = postcodeIn(p.segments[i], *f, pass == 1 || p.format == nullptr);
-        if (m.start == std::string::npos) continue;
-        takePostcode(p, i, m);
-        return;
+        const PostcodeMatch m = postcodeIn(p.segments[i], *f, any);
+        if (m.start != std::string::npos && m.length > best.length) best = m;
       }
+      if (best.start == std::string::npos) continue;
+      takePostcode(p, i, best);
+      return;
     }
     if (p.format == nullptr) return;
   }
@@ -419,8 +432,10 @@ bool placeCandidate(const Segment& s) { return isOpen(s) && !isStreetLike(s) && 
 void findRegionAndLocality(Parse& p) {
   auto& seg = p.segments;
   const int n = static_cast<int>(seg.size());
-  // Japanese wards are localities.
-  if (p.code == "JP" && p.address.locality.empty()) {
+  // Japanese wards are localities, whatever country the context gives: a
+  // romanised ward name is Japanese.
+  const bool ward = std::any_of(seg.begin(), seg.end(), isJapaneseWard);
+  if ((p.code == "JP" || ward) && p.address.locality.empty()) {
     for (int i = 0; i < n; ++i) {
       if (isOpen(seg[i]) && isJapaneseWard(seg[i])) {
         setRole(p, i, Role::kLocality, p.address.locality);

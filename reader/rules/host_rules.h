@@ -36,7 +36,9 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
-// After the finders: an unassigned line that the address parts read as a
+// After the finders: a run of address lines of its own without a digit, in
+// which the address parts find no box, region or country, goes back to
+// unassigned ("R&D Center"). Then an unassigned line that the address parts read as a
 // place (a postcode for `region` with a region or the country's name)
 // becomes an address line; so does one beside an address line that they
 // read as a post-office box, an extended part alone, a postcode, a region

@@ -121,11 +121,18 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
       // a postcode of another country than a weak language choice's.
       {{"© Kerkstraat 87", "@ 9765 WG Utrecht", "® Nederland"}, "nl", "NL",
        "; ; Kerkstraat 87; Utrecht; ; 9765 WG; NL"},
+      {{"Av. da Liberdade, 160", "O 4610-276 Porto"}, "pt-PT", "PT",
+       "; ; Av. da Liberdade, 160; Porto; ; 4610-276; PT"},
       {{"in linkedin.com/in/chloe-obrien", "140 Collins Street", "Tfn: 08-630 739 33",
         "Brisbane QLD 4000", "Since 1955"},
        "en-AU", "AU", "; ; 140 Collins Street; Brisbane; QLD; 4000; AU"},
       {{"Vesterbrogade 181", "8000 Aarhus C"}, "en-US", "US",
        "; ; Vesterbrogade 181; Aarhus C; ; 8000; US"},
+      {{"Drottninggatan 244, 179 75 Stockholm"}, "zh-HK", "HK",
+       "; ; Drottninggatan 244; Stockholm; ; 179 75; HK"},
+      {{"1-20-123 Umeda, Kita-ku", "4F"}, "en-US", "US", "; 4F; 1-20-123 Umeda; Kita-ku; ; ; US"},
+      {{"209 Merrion Square", "Cork, T12 M2s2"}, "en-IE", "IE",
+       "; ; 209 Merrion Square; Cork; ; T12 M2s2; IE"},
       // One line, a label on a line of its own, the country from the lines.
       {{"Friedrichstraße 123, 10117 Berlin"}, "de", "DE",
        "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},

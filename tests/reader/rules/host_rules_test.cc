@@ -242,6 +242,12 @@ TEST(AddressLines, LinesTheAddressPartsReadJoinTheAddressAfterTheFinders) {
   EXPECT_EQ(codeOf(jp, "Osaka 530-0001, Japan"), FIELD_ADDRESS);
   const auto fr = labelled("fr", {{"181, allée des Tilleuls"}, {"Boîte postale 45"}, {"57641 Bordeaux"}});
   EXPECT_EQ(codeOf(fr, "Boîte postale 45"), FIELD_ADDRESS);
+  // An address line of its own without a digit, box, region or country is
+  // none ("Center" is a street word).
+  const auto us = labelled("en-US", {{"R&D Center"}, {"Xaver Quolm"}, {"Sales Manager"},
+                                     {"100 Main Street"}, {"Springfield, IL 62704"}});
+  EXPECT_EQ(codeOf(us, "R&D Center"), FIELD_UNASSIGNED);
+  EXPECT_EQ(codeOf(us, "100 Main Street"), FIELD_ADDRESS);
 }
 
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
