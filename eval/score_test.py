@@ -19,7 +19,7 @@ TRUTH = {
               {"number": "07911 123456", "type": "cell", "e164": "+447911123456", "ext": ""}],
     "ADR_PARTS": {"street": "10 Fleet Street", "locality": "London", "postcode": "EC4Y 1AA"},
     "COUNTRY_NAMES": ["United Kingdom", "UK", "GB"],
-    "SOCIAL": [{"service": "linkedin", "id": "jan-de-vries", "printed": "linkedin.com/in/jan-de-vries"},
+    "SOCIAL": [{"service": "linkedin", "id": "jan-de-vries", "printed": "LinkedIn: linkedin.com/in/jan-de-vries"},
                {"service": "x", "id": "janvries", "printed": "X: @janvries"}],
     "DEPT": "Sales Department",
 }
@@ -81,6 +81,8 @@ class Scoring(unittest.TestCase):
         self.assertEqual(score._profile("twitter", "@janvries"), ("x", "janvries"))
         self.assertEqual(score._profile("", "X: @janvries"), ("x", "janvries"))
         self.assertEqual(score._profile("", "x.com/janvries"), ("x", "janvries"))
+        self.assertEqual(score._profile("", "LinkedIn: linkedin.com/in/jan-de-vries"),
+                         ("linkedin", "jan-de-vries"))
 
     def test_numbers_in_e164_form_only(self):
         self.assertEqual(score._e164("tel:+442079460018;ext=204"), ("+442079460018", "204"))

@@ -149,6 +149,55 @@ Json limitsJson(const Limits& limits) {
   return j;
 }
 
+// The service's version route: what it is and what it takes.
+Json versionJson(const Limits& limits) {
+  Json j;
+  j["name"] = "cardfields";
+  j["version"] = cardfields::Reader::version();
+  j["inputs"] = {"card", "hocr", "text", "image"};
+  j["formats"] = {"json", "vcard", "csv", "overlay"};
+  j["limits"] = limitsJson(limits);
+  j["languages"] = Json::array();
+  for (const cfhost::LanguageProfile* l = cfhost::languagesBegin(); l != cfhost::languagesEnd();
+       ++l) {
+    j["languages"].push_back({{"name", l->name}, {"description", l->description}});
+  }
+  return j;
+}
+
+// The JSON body of an error the HTTP library found itself (no route, a
+// body over the limit, a malformed request).
+void answerError(const httplib::Request& req, httplib::Response& res) {
+  if (!res.body.empty()) return;
+  if (res.status == 413 && req.get_header_value("Content-Type")
+                               .rfind("application/x-www-form-urlencoded", 0) == 0) {
+    // The HTTP library keeps form fields to a few kilobytes.
+    sendError(res, 413, "a form-encoded body is limited to 8192 bytes: send the card with its "
+                        "own Content-Type, or application/octet-stream and ?input=");
+  } else if (res.status == 413) {
+    sendError(res, 413, "the body is larger than the limit");
+  } else if (res.status == 404) {
+    sendError(res, 404, "no route " + req.method + " " + req.path);
+  } else {
+    sendError(res, res.status,
+              "the request cannot be served (HTTP status " + std::to_string(res.status) + ")");
+  }
+}
+
+// The special characters of a route pattern (the HTTP library's are
+// regular expressions).
+constexpr std::string_view kPatternSpecials = ".[]{}()*+?^$|\\";
+
+// A route pattern that matches `path` and nothing else.
+std::string literalPattern(std::string_view path) {
+  std::string pattern;
+  for (char c : path) {
+    if (kPatternSpecials.find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
 }  // namespace
 
 struct Server::Impl {
@@ -162,25 +211,10 @@ struct Server::Impl {
     http.set_tcp_nodelay(true);  // an answer's head and body, without waiting for acks
     http.set_keep_alive_max_count(1000);
     http.set_keep_alive_timeout(5);
-    http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-      if (!res.body.empty()) return;
-      if (res.status == 413 && req.get_header_value("Content-Type")
-                                   .rfind("application/x-www-form-urlencoded", 0) == 0) {
-        // The HTTP library keeps form fields to a few kilobytes.
-        sendError(res, 413, "a form-encoded body is limited to 8192 bytes: send the card "
-                            "with its own Content-Type, or application/octet-stream and "
-                            "?input=");
-      } else if (res.status == 413) {
-        sendError(res, 413, "the body is larger than the limit");
-      } else if (res.status == 404) {
-        sendError(res, 404, "no route " + req.method + " " + req.path);
-      } else {
-        sendError(res, res.status, "the request cannot be served (HTTP status " +
-                                        std::to_string(res.status) + ")");
-      }
-    });
+    http.set_error_handler(answerError);
     for (const WebAsset& asset : webAssets()) {
-      http.Get(std::string(asset.path), [&asset](const httplib::Request&, httplib::Response& res) {
+      http.Get(literalPattern(asset.path), [&asset](const httplib::Request&,
+                                                    httplib::Response& res) {
         res.set_content(asset.body.data(), asset.body.size(), std::string(asset.type).c_str());
       });
     }
@@ -188,21 +222,14 @@ struct Server::Impl {
       sendJson(res, 200, Json{{"status", "ok"}});
     });
     http.Get("/v1/version", [this](const httplib::Request&, httplib::Response& res) {
-      Json j;
-      j["name"] = "cardfields";
-      j["version"] = cardfields::Reader::version();
-      j["inputs"] = {"card", "hocr", "text", "image"};
-      j["formats"] = {"json", "vcard", "csv", "overlay"};
-      j["limits"] = limitsJson(options.limits);
-      j["languages"] = Json::array();
-      for (const cfhost::LanguageProfile* l = cfhost::languagesBegin(); l != cfhost::languagesEnd();
-           ++l) {
-        j["languages"].push_back({{"name", l->name}, {"description", l->description}});
-      }
-      sendJson(res, 200, j);
+      sendJson(res, 200, versionJson(options.limits));
     });
     http.Post("/v1/read", [this](const httplib::Request& req, httplib::Response& res) {
       read(req, res);
+    });
+    http.Get("/v1/read", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Allow", "POST");
+      sendError(res, 405, "POST the card to /v1/read");
     });
   }
 

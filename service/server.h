@@ -10,8 +10,9 @@
 //   GET /            the page (and its /style.css, /app.js)
 //
 // Every error is JSON, {"error": message, "status": code}: 400 bad input,
-// 404 no such route, 413 a body or an image over its limit, 415 a kind the
-// service does not read, 503 the queue full or the time per request spent.
+// 404 no such route, 405 a GET of /v1/read, 413 a body or an image over
+// its limit, 415 a kind the service does not read, 503 the queue full or
+// the time per request spent.
 // Reads run on the worker pool (limits.h); no request names a file.
 #ifndef CARDFIELDS_SERVICE_SERVER_H_
 #define CARDFIELDS_SERVICE_SERVER_H_

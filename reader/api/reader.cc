@@ -211,10 +211,9 @@ struct Reader::Pool {
   // The card of one input; throws CardError.
   cfhost::Card cardOf(Worker& w, std::string_view data, Input input, std::string_view id,
                       std::string* error) const {
-    cfhost::CodePages& pages = w.processor.codePages();
     const cfhost::CardOverrides& overrides = settings.card.overrides;
     if (input == Input::kCard) {
-      return cfhost::readCard(data, pages, overrides, settings.card.limits);
+      return cfhost::readCard(data, overrides, settings.card.limits);
     }
     const size_t limit = input == Input::kImage ? settings.maxImageBytes : settings.maxInputBytes;
     if (data.size() > limit) {
@@ -237,7 +236,7 @@ struct Reader::Pool {
     cfhost::CardSettings s = *cfhost::cardSettings(overrides, recognizerLanguage);
     // The name of a file, which need not be UTF-8; the card's id must be.
     s.id = cfhost::utf8Replaced(id);
-    return cfhost::cardFromPage(page, s, pages.get(s.codePage));
+    return cfhost::cardFromPage(page, s);
   }
 
   std::shared_ptr<Result::State> read(std::string_view data, Input input,

@@ -61,8 +61,19 @@ bool isInternetLine(const std::string& text) {
 }
 
 // A line that is a web scheme alone: "https://", "http://".
+// An icon the recognizer read before it ("© https://") is no part of it.
 bool isSchemeLine(const ContactLine& line) {
-  const std::string text = trim(line.text);
+  std::string text = trim(line.text);
+  const size_t blank = text.rfind(' ');
+  if (blank != std::string::npos) {
+    for (size_t i = 0; i < blank; ++i) {
+      const char c = text[i];
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        return false;
+      }
+    }
+    text = text.substr(blank + 1);
+  }
   return text == "https://" || text == "http://" || text == "https:" || text == "http:";
 }
 
@@ -154,7 +165,7 @@ class Builder {
     // A scheme the finders split off into the line before its address
     // ("https://" above "www.alpen.de").
     if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
-      scheme_ = text;
+      scheme_ = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
       return;
     }
     const WebValues values =
@@ -164,9 +175,10 @@ class Builder {
     // line that is one alone ("k.dabrowskaQodra.pl") is no other value, and
     // an address around it goes on.
     const std::vector<BrokenEmail> broken = brokenEmails(text);
-    for (const BrokenEmail& b : broken) broken_.push_back({b, l.source, std::string()});
-    if (broken.size() == 1 && text.find(' ') == std::string::npos && values.empty()) {
+    for (const BrokenEmail& b : broken) broken_.push_back({b, l.source, std::string(), {}});
+    if (broken.size() == 1 && text.find(' ') == std::string::npos && values.emails.empty()) {
       broken_.back().line = text;
+      broken_.back().values = values;  // what the line is if no value confirms it
       return;
     }
     // A name, title, company or address line that is only a web address or
@@ -287,6 +299,8 @@ class Builder {
       if (!address.empty()) {
         addNew(contact_.emails, EmailAddress{address, {}}, evidence(Source::kRepair, 1.0),
                [](auto& x, auto& y) { return x.address == y.address; });
+      } else if (!b.values.empty()) {
+        add(b.values, b.source, 0.85);
       } else if (!b.line.empty()) {
         contact_.notes.push_back(b.line);
       }
@@ -322,6 +336,7 @@ class Builder {
     BrokenEmail email;
     Source source;
     std::string line;  // the line, where the address stood alone on it
+    WebValues values;  // the web values of that line
   };
   std::vector<Broken> broken_;
   std::vector<std::string> titles_;

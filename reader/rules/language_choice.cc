@@ -206,7 +206,7 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
   return chosen("en-US", "none", "");
 }
 
-LanguageChoice settleLanguage(Card& card, CodePages& pages) {
+LanguageChoice settleLanguage(Card& card) {
   std::vector<std::string> lines;
   if (isOpenLanguage(card.language)) {
     for (const CardBlock& b : card.blocks) {
@@ -219,34 +219,17 @@ LanguageChoice settleLanguage(Card& card, CodePages& pages) {
   if (profile == nullptr) return choice;
   card.language = std::string(profile->name);
   card.codes = profile->codes;
-  if (profile->codePage != card.codePage) {
-    card.codePage = profile->codePage;
-    CodePage& page = pages.get(card.codePage);
-    // The warnings of the first reading no longer hold; the reader's form.
-    card.warnings.clear();
-    for (size_t b = 0; b < card.blocks.size(); ++b) {
-      for (size_t i = 0; i < card.blocks[b].lines.size(); ++i) {
-        CardLine& l = card.blocks[b].lines[i];
-        std::vector<std::string> lost;
-        l.bytes = page.fromUtf8(l.text, &lost);
-        for (const std::string& ch : lost) {
-          card.warnings.push_back(unmappableWarning(
-              "blocks[" + std::to_string(b) + "].lines[" + std::to_string(i) + "].text", ch,
-              card.codePage));
-        }
-      }
-    }
-  }
-  if (choice.weak) {
-    card.warnings.push_back(
-        "language \"" + choice.given + "\" chosen as " + choice.language +
-        (choice.evidence == "domain" ? " from the domain ending " + choice.detail + " alone"
-                                     : " for want of evidence (no number in international "
-                                       "form, none that one country's plan alone holds, no "
-                                       "country domain)") +
-        "; give the card's language to be sure");
-  }
+  card.codePage = profile->codePage;
   return choice;
+}
+
+std::string weakChoiceWarning(const LanguageChoice& choice) {
+  return "language \"" + choice.given + "\" chosen as " + choice.language +
+         (choice.evidence == "domain" ? " from the domain ending " + choice.detail + " alone"
+                                      : " for want of evidence (no number in international "
+                                        "form, none that one country's plan alone holds, no "
+                                        "country domain)") +
+         "; give the card's language to be sure";
 }
 
 }  // namespace cfhost

@@ -21,8 +21,6 @@
 #include <vector>
 
 #include "reader/card/card_model.h"
-#include "reader/card/card_reader.h"
-#include "reader/card/code_page.h"
 
 namespace cfhost {
 
@@ -56,10 +54,15 @@ std::string chooseLanguage(std::string_view given, const std::vector<std::string
 const Country* countryOf(std::string_view language);
 
 // Settles an open language on a read card: the chosen language, its codes
-// and its code page (the lines' bytes converted again when the page
-// changes), and a warning when the choice is weak. Cards with a language of
-// their own are left as they are. Returns the choice.
-LanguageChoice settleLanguage(Card& card, CodePages& pages);
+// and its code page. The lines stay in UTF-8 and the card's warnings as
+// they are: the card is converted once its language is settled
+// (toCodePage). Cards with a language of their own are left as they are.
+// Returns the choice.
+LanguageChoice settleLanguage(Card& card);
+
+// The warning of a weak choice (choice.weak): which language was taken on
+// what, and that the card's language should be given.
+std::string weakChoiceWarning(const LanguageChoice& choice);
 
 }  // namespace cfhost
 

@@ -202,8 +202,11 @@ const RegionPlan& regionPlan(std::string_view region) {
   return *plans.back();
 }
 
-// The number of a calling code and national digits, leading zeros kept as
-// the library keeps them.
+// The most digits a national number has (the library's limit).
+constexpr size_t kLongestNationalNumber = 17;
+
+// The number of a calling code and national digits (at most
+// kLongestNationalNumber), leading zeros kept as the library keeps them.
 PhoneNumber makeNumber(int callingCode, std::string_view national) {
   PhoneNumber n;
   n.set_country_code(callingCode);
@@ -279,7 +282,7 @@ bool internationalNumber(std::string_view digits, PhoneNumber* out,
   const int code = leadingCallingCode(digits, &ccLength);
   if (code == 0) return false;
   std::string_view national = digits.substr(ccLength);
-  if (national.size() < 2 || national.size() > 17) return false;
+  if (national.size() < 2 || national.size() > kLongestNationalNumber) return false;
   const std::string& prefix = callingCodes()[code].nationalPrefix;
   if (!prefix.empty() && national.size() > prefix.size() &&
       national.compare(0, prefix.size(), prefix) == 0) {
@@ -317,6 +320,7 @@ bool writtenWithoutPrefix(std::string_view digits, const RegionPlan& plan) {
 // it.
 bool nationalNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber* out) {
   const std::string_view prefix = plan.nationalPrefix;
+  if (digits.size() > prefix.size() + kLongestNationalNumber) return false;
   if (!prefix.empty() && digits.size() > prefix.size() &&
       digits.compare(0, prefix.size(), prefix) == 0) {
     const PhoneNumber stripped = makeNumber(plan.callingCode, digits.substr(prefix.size()));
@@ -325,7 +329,7 @@ bool nationalNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber
       return validNumber(stripped, &plan);
     }
   }
-  if (digits.size() < 2 || digits.size() > 17) return false;
+  if (digits.size() < 2 || digits.size() > kLongestNationalNumber) return false;
   *out = makeNumber(plan.callingCode, digits);
   return validNumber(*out, &plan) && (!plan.prefixRequired || writtenWithoutPrefix(digits, plan));
 }
@@ -405,6 +409,8 @@ bool holdsSlashDate(const std::vector<Char>& chars, size_t from, size_t to) {
   return false;
 }
 
+constexpr size_t kLongestPostcode = 5;
+
 // The matcher's test of one span and its parse: the span [from, to) is one
 // valid number of the region, with no Latin letter, per cent or currency
 // sign touching it.
@@ -424,6 +430,13 @@ bool verify(Attempt& a, size_t from, size_t to, PhoneNumber* number, size_t end 
     }
   }
   const std::string digits = spanDigits(a.chars, from, to);
+  // A bare run of at most five digits is a postcode or a house number on a
+  // card, though a plan may hold short numbers of its length.
+  if (digits.empty()) return false;
+  if (digits.size() <= kLongestPostcode && digits[0] != '+' &&
+      static_cast<size_t>(to - from) == digits.size()) {
+    return false;
+  }
   if (a.plan.plain) return readNumber(digits, a.plan, number);
   // Another region's plan: the library's parse, on the digits.
   if (util().Parse(digits, a.plan.region, number) != PhoneNumberUtil::NO_PARSING_ERROR) {

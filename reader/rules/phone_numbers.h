@@ -11,7 +11,8 @@
 // candidate that is not one number, so that on ordinary lines it finds what
 // the matcher with validating leniency finds. Beyond the matcher, it reads
 // the recognizer's confusions of O for 0 and l or I for 1 inside a digit
-// run.
+// run, and it takes no bare run of at most five digits for a number (a
+// postcode, which some plans would read as a short number).
 #ifndef CARDFIELDS_READER_RULES_PHONE_NUMBERS_H_
 #define CARDFIELDS_READER_RULES_PHONE_NUMBERS_H_
 

@@ -212,7 +212,14 @@ bool isCutLocalPart(const std::string& w) {
 // A scheme whose colon the recognizer misread or lost ("http!//",
 // "https;//", "http//") written as a scheme again.
 std::string mendScheme(std::string word) {
-  const std::string l = lower(word);
+  std::string l = lower(word);
+  // A scheme of misread letters before "://www." ("butp://www.lotus.in").
+  const size_t sep = l.find("://www.");
+  if (sep >= 3 && sep <= 5 && l.rfind("http", 0) != 0 &&
+      std::all_of(l.begin(), l.begin() + sep, [](char c) { return c >= 'a' && c <= 'z'; })) {
+    word = (l[sep - 1] == 's' ? "https" : "http") + word.substr(sep);
+    l = lower(word);
+  }
   const size_t letters = l.rfind("https", 0) == 0 ? 5 : l.rfind("http", 0) == 0 ? 4 : 0;
   if (letters == 0 || l.compare(letters, 3, "://") == 0) return word;
   size_t end = letters;
@@ -403,7 +410,8 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
       }
       continue;
     }
-    const size_t q = w.rfind('Q');
+    // The last "Q" or "q": the domain after it.
+    const size_t q = w.find_last_of("Qq");
     if (q == std::string::npos || q == 0) continue;
     const std::string local = w.substr(0, q), domain = lower(w.substr(q + 1));
     if (std::all_of(local.begin(), local.end(), isLocalPartChar) &&

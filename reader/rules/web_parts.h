@@ -77,7 +77,7 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
 // "l.steiner@..."). A value repaired gets the evidence `repair`.
 void repairLocalParts(Contact& contact, const Evidence& repaired);
 
-// An e-mail address the recognizer broke: its at sign read as "Q"
+// An e-mail address the recognizer broke: its at sign read as "Q" or "q"
 // ("k.dabrowskaQodra.pl"), or its domain cut ("karen.tsang@goldenbauh").
 struct BrokenEmail {
   std::string local, domain;

@@ -1,11 +1,15 @@
 // The page: sends a card (image or text) to POST /v1/read twice, for the
-// result JSON and for the overlay picture, shows both, and writes the
-// vCard and CSV downloads from the fields as the user left them.
+// result JSON and for the overlay picture, and shows both. The downloads:
+// while no field is edited, the reader's own vCard and CSV (the card sent
+// again with ?format=vcard or csv); once one is, the page writes them from
+// the fields as the user left them.
 "use strict";
 
 const $ = (id) => document.getElementById(id);
 let cardName = "card";
 let cardUid = "";  // the reader's UID of the card read
+let lastRead = null;  // what was sent: { body, type, url(format) }
+let edited = false;   // a field changed since the card was read
 
 function setStatus(text, isError) {
   $("status").textContent = text;
@@ -27,9 +31,9 @@ async function loadLanguages() {
   }
 }
 
-function readUrl(input, format) {
+function readUrl(input, format, language) {
   const params = new URLSearchParams({ input: input, format: format });
-  if ($("language").value) params.set("language", $("language").value);
+  if (language) params.set("language", language);
   return "/v1/read?" + params.toString();
 }
 
@@ -47,14 +51,16 @@ async function post(url, body, type, accept) {
 // `name` says what is read; `stem` names the downloads.
 async function read(body, input, type, name, stem) {
   setStatus("Reading " + name + "…");
+  const language = $("language").value;
   try {
     const [json, overlay] = await Promise.all([
-      post(readUrl(input, "json"), body, type, "application/json"),
-      post(readUrl(input, "overlay"), body, type, "image/svg+xml"),
+      post(readUrl(input, "json", language), body, type, "application/json"),
+      post(readUrl(input, "overlay", language), body, type, "image/svg+xml"),
     ]);
     const result = await json.json();
     const picture = await overlay.blob();
     cardName = stem.replace(/[^\w.-]+/g, "_") || "card";
+    lastRead = { body: body, type: type, url: (format) => readUrl(input, format, language) };
     show(result, picture);
     setStatus("Read " + name + ": " + result.lines.length + " lines.");
   } catch (e) {
@@ -76,6 +82,7 @@ function show(result, picture) {
   if (img.src) URL.revokeObjectURL(img.src);
   img.src = URL.createObjectURL(picture);
   $("result").hidden = false;
+  edited = false;
 }
 
 function readFile(file) {
@@ -177,6 +184,24 @@ function download(text, type, fileName) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
+// A download in `format`: the reader's own while nothing was edited, else
+// what `write` makes of the fields.
+async function offer(format, type, suffix, write) {
+  let text;
+  if (!edited && lastRead) {
+    try {
+      const answer = await post(lastRead.url(format), lastRead.body, lastRead.type, type);
+      text = await answer.text();
+    } catch (e) {
+      setStatus("Could not write the " + format + ": " + e.message, true);
+      return;
+    }
+  } else {
+    text = write();
+  }
+  download(text, type, cardName + suffix);
+}
+
 function start() {
   loadLanguages();
   $("file").addEventListener("change", () => readFile($("file").files[0]));
@@ -200,10 +225,11 @@ function start() {
     read(new Blob([text], { type: "text/plain" }), "text", "text/plain; charset=utf-8",
          "the text", "card");
   });
+  $("fields").addEventListener("input", () => { edited = true; });
   $("vcard").addEventListener("click", () =>
-    download(vcard(contact()), "text/vcard", cardName + ".vcf"));
+    offer("vcard", "text/vcard", ".vcf", () => vcard(contact())));
   $("csv").addEventListener("click", () =>
-    download(csv(contact()), "text/csv", cardName + ".csv"));
+    offer("csv", "text/csv", ".csv", () => csv(contact())));
 }
 
 document.addEventListener("DOMContentLoaded", start);

@@ -186,7 +186,8 @@ TEST_F(Recognizer, ScanWritesTheOverlayPicture) {
 
   fs::create_directory(dir_ / "taken.svg");
   const Outcome taken = run("scan " + image + " --overlay " + (dir_ / "taken.svg").string());
-  EXPECT_EQ(taken.status, 1);
+  // An output that cannot be written: status 2, as for standard output.
+  EXPECT_EQ(taken.status, 2);
   EXPECT_NE(taken.err.find("taken.svg cannot be written"), std::string::npos) << taken.err;
 }
 

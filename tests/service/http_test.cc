@@ -159,9 +159,10 @@ TEST_F(Http, HealthVersionAndThePage) {
 
 TEST_F(Http, NoRouteReachesAFile) {
   for (const char* path : {"/nope", "/app.js/../../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd",
-                           "/index.html", "/web/app.js", "/v1/read"}) {
+                           "/index.html", "/web/app.js", "/appxjs", "/v1/version/x"}) {
     expectError(get(*server_, path), 404, "no route");
   }
+  expectError(get(*server_, "/v1/read"), 405, "POST the card");
 }
 
 // Each kind of body, named by its Content-Type or by ?input=, in each

@@ -1,11 +1,11 @@
 """The page at / in headless Chromium, driven by Selenium: each example
 image uploaded (its language left to the service) shows its fields (the
 service's summary, whose name, company and e-mail are the golden text
-table's) and the card
-with the overlay, and its vCard download holds them; an edited field goes
-into the download; pasted text is read with the keyboard alone; at a
-phone's width nothing runs off the side. The address book khard takes
-each downloaded vCard in.
+table's) and the card with the overlay, and its vCard and CSV downloads
+are the service's own; once a field is edited, the page's vCard and CSV
+hold the edit; pasted text is read with the keyboard alone; at a phone's
+width nothing runs off the side. The address book khard takes each
+downloaded vCard in.
 
 usage: page_test.py PROGRAM EXAMPLE_IMAGES_DIR"""
 
@@ -38,14 +38,17 @@ FIELDS = [("f-name", "name"), ("f-title", "title"), ("f-company", "company"),
           ("f-address", "address")]
 
 
-def summary_of(url, image):
-    """The summary the service answers for an image, asked directly."""
+def answer_of(url, image, format):
+    """What the service answers for an image in `format`, asked directly."""
     with open(image, "rb") as f:
-        request = urllib.request.Request(url + "/v1/read?input=image", data=f.read(),
-                                         method="POST",
+        request = urllib.request.Request(url + "/v1/read?input=image&format=" + format,
+                                         data=f.read(), method="POST",
                                          headers={"Content-Type": "application/octet-stream"})
     with urllib.request.urlopen(request, timeout=WAIT) as answer:
-        return json.load(answer)["summary"]
+        return answer.read().decode("utf-8")
+
+
+UID = "^UID:urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"
 
 
 def khard_reads(vcard):
@@ -135,7 +138,7 @@ class Page(unittest.TestCase):
         for image in images:
             with self.subTest(image=os.path.basename(image)):
                 golden = golden_fields(os.path.splitext(image)[0] + ".expected.txt")
-                summary = summary_of(self.url, image)
+                summary = json.loads(answer_of(self.url, image, "json"))["summary"]
                 # The golden table's name, company and e-mail addresses, as
                 # the summary spells them.
                 self.assertEqual(summary["name"], golden["Name"][0])
@@ -157,25 +160,17 @@ class Page(unittest.TestCase):
                 WebDriverWait(self.driver, WAIT).until(
                     lambda d: d.execute_script("return arguments[0].complete && "
                                                "arguments[0].naturalWidth > 0", overlay))
-                name, vcard = self.download("vcard", ".vcf")
-                self.assertEqual(name, os.path.splitext(os.path.basename(image))[0] + ".vcf")
-                lines = vcard.split("\r\n")
-                self.assertEqual(lines[:2], ["BEGIN:VCARD", "VERSION:4.0"])
-                self.assertRegex(lines[2], "^UID:urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-"
-                                           "[0-9a-f]{4}-[0-9a-f]{12}$")
-                self.assertEqual(lines[-2:], ["END:VCARD", ""])
-                unfolded = vcard.replace("\r\n ", "")
-                self.assertIn("\r\nFN:" + golden["Name"][0] + "\r\n", unfolded)
-                self.assertIn("\r\nORG:" + golden["Company"][0] + "\r\n", unfolded)
-                for email in golden["E-mail"]:
-                    self.assertIn("\r\nEMAIL;TYPE=work:" + email + "\r\n", unfolded)
-                for tel in summary["telephones"]:
-                    number = tel[min(i for i, c in enumerate(tel) if c in "+(0123456789"):]
-                    self.assertIn(";VALUE=text:" + number + "\r\n", unfolded)
-                self.assertTrue(all(len(l.encode()) <= 75 for l in lines), "folded")
+                # Nothing edited: the reader's own vCard and CSV.
+                stem = os.path.splitext(os.path.basename(image))[0]
+                self.assertEqual(self.download("vcard", ".vcf"),
+                                 (stem + ".vcf", answer_of(self.url, image, "vcard")))
+                name, csv = self.download("csv", ".csv")
+                self.assertEqual((name, csv), (stem + ".csv", answer_of(self.url, image, "csv")))
+                self.assertEqual(len(csv.split("\r\n")), 3, "a header, a row, an end")
+                _, vcard = self.download("vcard", ".vcf")
+                self.assertRegex(vcard.split("\r\n")[2], UID)
                 emails, phones = khard_reads(vcard)
-                name = golden["Name"][0]
-                self.assertEqual(emails, [(e, name) for e in golden["E-mail"]])
+                self.assertEqual(emails, [(e, golden["Name"][0]) for e in golden["E-mail"]])
                 self.assertEqual(len(phones), len(summary["telephones"]), phones)
 
     def test_edits_go_into_the_downloads(self):
@@ -193,7 +188,16 @@ class Page(unittest.TestCase):
         company.send_keys("Acme, \"Widgets\"; Ltd")
         name, vcard = self.download("vcard", ".vcf")
         self.assertEqual(name, "card.vcf")
+        lines = vcard.split("\r\n")
+        self.assertEqual(lines[:2], ["BEGIN:VCARD", "VERSION:4.0"])
+        self.assertRegex(lines[2], UID)
+        self.assertEqual(lines[-2:], ["END:VCARD", ""])
+        self.assertTrue(all(len(l.encode()) <= 75 for l in lines), "folded")
+        self.assertIn("\r\nFN:Jane Doe\r\nN:Doe;Jane;;;\r\n", vcard)
         self.assertIn("\r\nORG:Acme\\, \"Widgets\"\\; Ltd\r\n", vcard)
+        self.assertIn("\r\nTEL;TYPE=work,voice;VALUE=text:(555) 123-4567\r\n", vcard)
+        self.assertEqual(khard_reads(vcard), ([("jane@acme.example", "Jane Doe")],
+                                              [("(555) 123-4567", "Jane Doe")]))
         _, csv = self.download("csv", ".csv")
         self.assertEqual(csv.split("\r\n")[0],
                          "name,title,company,telephones,emails,urls,address")

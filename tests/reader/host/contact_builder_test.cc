@@ -70,9 +70,12 @@ TEST(ContactBuilder, EachLineGivesTheValueOfItsKind) {
 TEST(ContactBuilder, ASchemeTheFindersSplitOffJoinsItsAddress) {
   const cfhost::Contact c = build({line("https://", FIELD_UNASSIGNED),
                                    line("www.alpen.de", FIELD_URL),
+                                   line("© https://", FIELD_UNASSIGNED),
+                                   line("www.bergmann.de/en", FIELD_URL),
                                    line("http://", FIELD_UNASSIGNED)});
-  ASSERT_EQ(c.urls.size(), 1u);
+  ASSERT_EQ(c.urls.size(), 2u);
   EXPECT_EQ(c.urls[0].url, "https://www.alpen.de");
+  EXPECT_EQ(c.urls[1].url, "https://www.bergmann.de/en");
   // A scheme before no address is a note.
   EXPECT_EQ(c.notes, std::vector<std::string>{"http://"});
 }
@@ -118,7 +121,11 @@ TEST(ContactBuilder, ABrokenEmailAddressIsNoAddressLine) {
                                    line("k.dabrowskaQodra.pl", FIELD_ADDRESS),
                                    line("19-573 Gdańsk", FIELD_ADDRESS),
                                    line("xyzQunknown.pl", FIELD_UNASSIGNED),
+                                   line("aquarium-berlin.de", FIELD_UNASSIGNED),
                                    line("www.odra.pl", FIELD_URL)});
+  // A word that only looks broken and is a web address stays one.
+  ASSERT_EQ(c.urls.size(), 2u);
+  EXPECT_EQ(c.urls[1].url, "aquarium-berlin.de");
   ASSERT_EQ(c.emails.size(), 1u);
   EXPECT_EQ(c.emails[0].address, "k.dabrowska@odra.pl");
   EXPECT_EQ(c.emails[0].evidence.source, Source::kRepair);

@@ -3,7 +3,8 @@
 // punctuation and other scripts' digits, and on the lines of seeded
 // generated cards in their regions. Where the two differ, the difference
 // is one of those listed in differenceKind, each a place where the
-// recognizer reads what the matcher misses.
+// recognizer reads what the matcher misses, or a bare run of at most five
+// digits the matcher takes for a number and the recognizer for a postcode.
 #include <random>
 #include <string>
 #include <vector>
@@ -66,10 +67,19 @@ std::string differenceKind(const std::string& text) {
   return "";
 }
 
+// The matcher's numbers without the bare runs of at most five digits
+// (postcodes), which the recognizer does not take for numbers.
+std::vector<FoundNumber> withoutShortRuns(std::vector<FoundNumber> numbers) {
+  std::erase_if(numbers, [](const FoundNumber& f) {
+    return f.raw.size() <= 5 && f.raw.find_first_not_of("0123456789") == std::string::npos;
+  });
+  return numbers;
+}
+
 void expectSameOrListed(const std::string& text, const std::string& region) {
   const std::vector<FoundNumber> found = findNumbers(text, region);
   const std::vector<FoundNumber> matched = matchNumbers(text, region);
-  if (same(found, matched)) return;
+  if (same(found, matched) || same(found, withoutShortRuns(matched))) return;
   EXPECT_NE(differenceKind(text), "")
       << "\"" << text << "\" in " << region << "\n  recognizer: " << describe(found)
       << "\n  matcher:    " << describe(matched);
@@ -101,6 +111,8 @@ TEST(PhoneNumbers, WrittenNumbersAsTheMatcherFindsThem) {
       {"06 12 34 56 78", "FR", 1},
       {"(11) 3456-7890", "BR", 1},
       {"Born 12/03/2024", "DE", 0},
+      {"+358 20254", "FI", 1},
+      {"Tel. 0301234567890123456789012345", "DE", 0},  // longer than any plan
       {"abc0301234567", "DE", 0},
       {"0301234567def", "DE", 0},
       {"$030 1234567", "DE", 0},
@@ -149,6 +161,8 @@ TEST(PhoneNumbers, ConfusedLettersInsideDigitRunsAreDigits) {
       {"Office 030", "DE", "", ""},     // a word, not a digit
       {"Mobil 0l", "DE", "", ""},       // too short to be a number
       {"Lotto 0301234567", "DE", "0301234567", "+49301234567"},
+      // A postcode the plan would read as a short number.
+      {"20254 Turku", "FI", "", ""},
   };
   for (const auto& c : kCases) {
     const std::vector<FoundNumber> found = findNumbers(c.text, c.region);

@@ -37,7 +37,10 @@ TEST(PhoneParts, LabelsAreWholeWordsOfTheTable) {
       {"F", true, PhoneType::kFax},             {"Telefax", true, PhoneType::kFax},
       {"Faks:", true, PhoneType::kFax},         {"Tel/Fax", true, PhoneType::kFax},
       {"傳真：", true, PhoneType::kFax},        {"Pager", true, PhoneType::kPager},
-      {"Bip", true, PhoneType::kPager},
+      {"Bip", true, PhoneType::kPager},         {"Faksi", true, PhoneType::kFax},
+      {"Fax-DW", true, PhoneType::kFax},        {"HP:", true, PhoneType::kCell},
+      {"Móvel", true, PhoneType::kCell},        {"Växel", true, PhoneType::kVoice},
+      {"\xE2\x98\x8E", true, PhoneType::kVoice},  // the telephone sign
       // Words that only hold a label word.
       {"Reception:", false, PhoneType::kVoice}, {"Accept", false, PhoneType::kVoice},
       {"Celebration", false, PhoneType::kVoice}, {"Fairfax", false, PhoneType::kVoice},

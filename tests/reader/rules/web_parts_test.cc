@@ -47,6 +47,8 @@ TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
       {"http!//www.wienerwald.at", {"http://www.wienerwald.at"}},
       {"https;//acme.de/team", {"https://acme.de/team"}},
       {"http//acme.de", {"http://acme.de"}},
+      {"butp://www.lotus.in", {"http://www.lotus.in"}},
+      {"hftps://www.lotus.in", {"https://www.lotus.in"}},
       // A scheme or "www" alone is noise.
       {"URL:https:", {}},
       {"http://www", {}},
@@ -207,6 +209,7 @@ TEST(WebParts, BrokenEmailAddressesMendedWhereAnotherValueConfirmsThem) {
       // confirms the domain.
       {"k.dabrowskaQodra.pl", "k.dabrowska@odra.pl"},
       {"infoQiberica.com", "info@iberica.com"},
+      {"antonio.gonzalezqiberica.es", "antonio.gonzalez@iberica.es"},
       {"m.sanchezQmadrid-ventas.es", "m.sanchez@madrid-ventas.es"},
       {"infoQmadrid-ventas.es", ""},
       {"infoQodra.notasuffix", ""},
