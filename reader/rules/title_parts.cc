@@ -124,6 +124,22 @@ bool isDepartment(std::string_view text, Place place, std::string_view separator
   return names || holdsAny(w, words::kTitleFunctionWords);
 }
 
+}  // namespace
+
+DepartmentLine departmentLine(std::string_view line) {
+  const std::vector<std::string> w = foldedWords(line);
+  if (w.empty() || w.size() > 6) return DepartmentLine::kNone;
+  if (isDepartment(line, Place::kInline, "") && !isDepartment(line, Place::kFirst, "")) {
+    if (w.size() >= 2 && words::holds(words::kDepartmentLeadWords, w.front())) {
+      return DepartmentLine::kUnit;
+    }
+    return hasPostWord(w) ? DepartmentLine::kNone : DepartmentLine::kFunction;
+  }
+  return isDepartment(line, Place::kFirst, "") ? DepartmentLine::kUnit : DepartmentLine::kNone;
+}
+
+namespace {
+
 bool isAddressLabel(std::string_view text) {
   if (!text.empty() && text.back() == ':') return true;
   return words::holds(words::kAddressLabels, foldLatin(text));
