@@ -39,6 +39,9 @@ PACKAGES += libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng \
             tesseract-ocr-nld tesseract-ocr-tur tesseract-ocr-pol tesseract-ocr-ces \
             tesseract-ocr-chi-tra libxml2-dev libpng-dev libjpeg-dev imagemagick \
             fonts-dejavu-core
+# The host's rules: libphonenumber (with the protocol-buffer library its
+# number records need) and RE2.
+PACKAGES += libphonenumber-dev libprotobuf-dev libre2-dev
 # The contact: the public-suffix list for bare web domains, libuuid for its
 # UID; the output checks validate the JSON against its schemas, parse the
 # vCards strictly and import them into an address book.

@@ -19,7 +19,8 @@ CorpusCard::CorpusCard(const cftest::GeneratedCard& generated, uint64_t seed)
   // The host's reading and its first-labelling pass, for a card in which
   // only some lines carry a field.
   cfhost::CodePages pages;
-  const cfhost::Card card = cfhost::readCard(json_, pages);
+  cfhost::Card card = cfhost::readCard(json_);
+  cfhost::toCodePage(card, pages.get(card.codePage));
   codes_ = card.codes;
   doc_->load(card);
   std::vector<bool> given;

@@ -8,10 +8,10 @@
 #include <phonenumbers/phonenumbermatch.h>
 #include <phonenumbers/phonenumbermatcher.h>
 #include <phonenumbers/phonenumberutil.h>
-#include <re2/re2.h>
 
 #include <string>
 
+#include "baseline_extractor.h"
 #include "card_corpus.h"
 #include "host_steps.h"
 #include "measure.h"
@@ -50,25 +50,6 @@ void BM_FindTELTempletCorTELByTemp(benchmark::State& state) {
       [](CorpusCard& card) { runSteps(card, {Step::kEMail, Step::kURL}); },
       [](CorpusCard& card) { return runSteps(card, {Step::kTel, Step::kCorTel}); },
       [](CorpusCard& card) { return countLines(card, isPhoneCode); });
-}
-
-// A typical extractor: an address of the usual characters around an at
-// sign, and a web address that starts with a scheme or "www.".
-const RE2& emailPattern() {
-  static const RE2 re("([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,})");
-  return re;
-}
-const RE2& webPattern() {
-  static const RE2 re("((?i:https?://|www\\.)[A-Za-z0-9.-]+\\.[A-Za-z]{2,}(?:/[^\\s]*)?)");
-  return re;
-}
-
-int extractAll(const RE2& re, const std::string& text) {
-  re2::StringPiece input(text);
-  re2::StringPiece match;
-  int n = 0;
-  while (RE2::FindAndConsume(&input, re, &match)) ++n;
-  return n;
 }
 
 void BM_RE2EMailWeb(benchmark::State& state) {

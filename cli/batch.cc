@@ -1,7 +1,9 @@
-// The batch run on threads. A reader cuts the input into chunks of lines,
-// workers each with their own processor (and so their own tree, field table
-// and converters) parse whole chunks, and the records are written in input
-// order while the next chunks are read and parsed.
+// The batch run on threads. A reader cuts the input into chunks of lines
+// (one line a chunk when streaming), workers each with their own processor
+// (and so their own tree, field table and converters) parse whole chunks,
+// and the records are written in input order while the next chunks are
+// read and parsed. A failed read ends the input, a failed write the run;
+// either way every thread is joined before the run returns.
 #include "cli/batch.h"
 
 #include <stdio.h>

@@ -22,6 +22,7 @@
 #include "cli/lists_command.h"
 #include "cli/program_io.h"
 #include "cli/recognizer_command.h"
+#include "service/serve_command.h"
 #include "reader/card/code_page.h"
 #include "reader/card/languages.h"
 
@@ -225,6 +226,33 @@ int run(int argc, char** argv) {
                     "Bytes of batch lines read and not yet written (default: 32 MiB)")
       ->check(CLI::PositiveNumber);
 
+  CLI::App* serveCmd = app.add_subcommand(
+      "serve", "Serve card reading over HTTP (POST /v1/read) and the page at /");
+  cfservice::ServiceOptions service;
+  std::string listen = "127.0.0.1:8080";
+  size_t timeLimitMs = service.limits.timePerRequest.count();
+  serveCmd->add_option("--listen", listen, "ADDRESS:PORT to listen on (PORT 0: any free port)")
+      ->capture_default_str();
+  serveCmd->add_option("--workers", service.limits.workers, "Reads running at once")
+      ->check(CLI::Range(1u, 256u))->capture_default_str();
+  serveCmd->add_option("--queue", service.limits.queue,
+                       "Reads waiting for a worker; one more is answered 503")
+      ->check(CLI::Range(0u, 65536u))->capture_default_str();
+  serveCmd->add_option("--max-body", service.limits.maxBodyBytes,
+                       "Largest request body in bytes (413 above)")
+      ->check(CLI::Range(size_t{1}, size_t{1} << 30))->capture_default_str();
+  serveCmd->add_option("--max-pixels", service.limits.maxImagePixels,
+                       "Largest image, width times height (413 above)")
+      ->check(CLI::Range(size_t{1}, size_t{1} << 30))->capture_default_str();
+  serveCmd->add_option("--time-limit", timeLimitMs,
+                       "Milliseconds a request may take (503 after)")
+      ->check(CLI::Range(size_t{1}, size_t{3600000}))->capture_default_str();
+  serveCmd->add_option("--connections", service.connections, "Connections served at once")
+      ->check(CLI::Range(1u, 4096u))->capture_default_str();
+  std::string overlay;
+  scan->add_option("--overlay", overlay,
+                   "Also draw the fields on the card into OUT.png or OUT.svg (one image)");
+
   CLI::App* listsCmd = app.add_subcommand("lists", "Show which word lists hold a word");
   std::string word, language;
   int codePage = 1252;
@@ -255,6 +283,16 @@ int run(int argc, char** argv) {
     return rc == 0 ? kOk : kUsage;
   }
 
+  if (serveCmd->parsed()) {
+    cfservice::limitRecognizerThreads(argv);
+    if (!cfservice::parseListen(listen, &service)) {
+      std::cerr << "cardfields serve: --listen \"" << listen
+                << "\" is not ADDRESS:PORT (e.g. 127.0.0.1:8080)\n";
+      return kUsage;
+    }
+    service.limits.timePerRequest = std::chrono::milliseconds(timeLimitMs);
+    return cfservice::serve(service, std::cout, std::cerr);
+  }
   if (listsCmd->parsed()) {
     if (!validUtf8(word)) {
       std::cerr << "cardfields: the word is not valid UTF-8\n";
@@ -282,6 +320,7 @@ int run(int argc, char** argv) {
                                         : std::vector<std::string>{textFile};
     request.format = format;
     request.reader = options;
+    request.overlay = overlay;
     if (scan->parsed()) return cfhost::runScan(request, std::cout, std::cerr);
     return cfhost::runPage(request,
                            hocrOpt->empty() ? cardfields::Input::kText : cardfields::Input::kHocr,

@@ -96,16 +96,17 @@ InputFile::Status InputFile::readAll(std::string& out, size_t limit, bool* tooLa
   *bytes = 0;
   for (;;) {
     if (begin_ == end_ && !fill()) break;
-    const size_t n = end_ - begin_;
+    const size_t n = end_ - begin_, from = begin_;
     *bytes += n;
+    begin_ = end_ = 0;
     if (*bytes > limit) {
+      // Not read further: the input is refused whatever follows.
       *tooLarge = true;
       out.clear();
       out.shrink_to_fit();
-    } else {
-      out.append(buffer_.data() + begin_, n);
+      return kData;
     }
-    begin_ = end_ = 0;
+    out.append(buffer_.data() + from, n);
   }
   return failed_ ? kError : kData;
 }
@@ -156,8 +157,8 @@ InputFile::Status readWholeInput(const std::string& path, size_t limit, bool nam
     return InputFile::kError;
   }
   if (*tooLarge) {
-    error = (named ? in.name() : std::string("the file")) + " is " + std::to_string(bytes) +
-            " bytes, more than the limit of " + std::to_string(limit) + " bytes";
+    error = (named ? in.name() : std::string("the file")) + " is more than the limit of " +
+            std::to_string(limit) + " bytes";
   }
   return InputFile::kData;
 }

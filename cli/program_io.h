@@ -48,7 +48,7 @@ class InputFile {
   void cancelOn(int fd) { cancelFd_ = fd; }
 
   // The whole input. Beyond `limit` bytes: kData with `*tooLarge` set, the
-  // bytes not kept, and `*bytes` its size (the input is read to its end).
+  // bytes not kept and the rest not read; `*bytes` is what was read.
   Status readAll(std::string& out, size_t limit, bool* tooLarge, uint64_t* bytes);
   // The next line without its end (LF, or CRLF). A line beyond `limit`
   // bytes is read past and comes back empty with `*tooLarge` set; `*bytes`

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/program_io.h"
+#include "service/overlay.h"
 
 namespace cfhost {
 
@@ -15,7 +18,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kBadCard = 1;
 constexpr int kUsage = 2;
-constexpr int kUnreadable = 2;  // an input that cannot be read
+constexpr int kInputOutput = 2;  // an input that cannot be read, an output not written
 
 // A record of JSON Lines: file names need not be UTF-8, and a byte that
 // is not becomes U+FFFD there.
@@ -39,28 +42,39 @@ class Writer {
   Writer(const RecognizerRequest& request, std::ostream& out, std::ostream& err)
       : request_(request), out_(out), err_(err), several_(request.files.size() > 1) {}
 
-  void card(const std::string& file, const cardfields::Result& result) {
+  // False, after an error message and record, when the result could not
+  // be written (a writer's answer is empty then).
+  bool card(const std::string& file, const cardfields::Result& result) {
     for (const std::string& w : result.warnings()) err_ << file << ": warning: " << w << "\n";
     const std::string& format = request_.format;
+    std::string body;
     if (format == "card") {
-      out_ << (several_ ? result.toCardJsonLine() + "\n" : result.toCardJson());
+      body = several_ ? result.toCardJsonLine() + "\n" : result.toCardJson();
     } else if (format == "text") {
-      out_ << (several_ ? "==> " + file + " <==\n" : "") << result.toText()
-           << (several_ ? "\n" : "");
+      const std::string text = result.toText();
+      body = text.empty() ? "" : (several_ ? "==> " + file + " <==\n" : "") + text +
+                                     (several_ ? "\n" : "");
     } else if (format == "vcard") {
-      out_ << result.toVCard();
+      body = result.toVCard();
     } else if (format == "csv") {
       // One header for all the images, a row for each.
-      if (!headerWritten_) out_ << cardfields::csvHeader();
-      headerWritten_ = true;
-      out_ << result.toCsvRow();
+      body = result.toCsvRow();
+      if (!body.empty() && !headerWritten_) body = cardfields::csvHeader() + body;
     } else if (several_) {
+      const std::string json = result.toJsonLine();
       nlohmann::ordered_json record;
       record["image"] = file;
-      out_ << joinedRecord(record, result.toJsonLine()) << "\n";
+      body = json.empty() ? "" : joinedRecord(record, json) + "\n";
     } else {
-      out_ << result.toJson();
+      body = result.toJson();
     }
+    if (body.empty() || body == "\n") {
+      error(file, "the result could not be written");
+      return false;
+    }
+    if (format == "csv") headerWritten_ = true;
+    out_ << body;
+    return true;
   }
 
   void error(const std::string& file, const std::string& message) {
@@ -81,9 +95,43 @@ class Writer {
   bool headerWritten_ = false;
 };
 
+// The overlay's form from the file's extension, null for another one.
+std::optional<bool> overlayIsPng(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  if (ext == ".png" || ext == ".PNG") return true;
+  if (ext == ".svg" || ext == ".SVG") return false;
+  return std::nullopt;
+}
+
+// The overlay of the card's lines on its image into `path`: its status, 0,
+// 1 when it cannot be drawn, 2 when it cannot be written.
+int writeOverlay(const std::string& path, const cardfields::Result& result,
+                 const std::string& image, std::ostream& err) {
+  const cfservice::OverlayInput input{&result.lines(), result.id(), image};
+  std::string picture;
+  try {
+    picture = *overlayIsPng(path) ? cfservice::overlayPng(input) : cfservice::overlaySvg(input);
+  } catch (const std::runtime_error& e) {
+    err << "cardfields scan: --overlay " << path << ": " << e.what() << "\n";
+    return kBadCard;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << picture;
+  out.close();
+  if (!out) {
+    err << "cardfields scan: --overlay " << path << " cannot be written\n";
+    return kInputOutput;
+  }
+  return kOk;
+}
+
 }  // namespace
 
 int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& err) {
+  if (!request.overlay.empty() && (request.files.size() != 1 || !overlayIsPng(request.overlay))) {
+    err << "cardfields scan: --overlay takes one image and a file ending in .png or .svg\n";
+    return kUsage;
+  }
   const cardfields::Reader reader(request.reader);
   const std::string missing = reader.prepare(cardfields::Input::kImage);
   if (!missing.empty()) {
@@ -98,7 +146,7 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
     if (readWholeInput(file, request.reader.maxImageBytes, false, bytes, &tooLarge, error) ==
         InputFile::kError) {
       writer.error(file, error);
-      status = kUnreadable;
+      status = std::max(status, kInputOutput);
       continue;
     }
     if (tooLarge) {
@@ -107,11 +155,13 @@ int runScan(const RecognizerRequest& request, std::ostream& out, std::ostream& e
       continue;
     }
     const cardfields::Result result = reader.read(bytes, cardfields::Input::kImage, stem(file));
-    if (result.ok()) {
-      writer.card(file, result);
-    } else {
+    if (!result.ok()) {
       writer.error(file, result.error());
       status = std::max(status, kBadCard);
+    } else if (!writer.card(file, result)) {
+      status = std::max(status, kBadCard);
+    } else if (!request.overlay.empty()) {
+      status = std::max(status, writeOverlay(request.overlay, result, bytes, err));
     }
   }
   return status;
@@ -130,7 +180,7 @@ int runPage(const RecognizerRequest& request, cardfields::Input input, std::ostr
   if (readWholeInput(file, request.reader.maxInputBytes, true, text, &tooLarge, error) ==
       InputFile::kError) {
     err << "cardfields: " << error << "\n";
-    return kUnreadable;
+    return kInputOutput;
   }
   if (tooLarge) {
     err << "cardfields: " << error << "\n";
@@ -142,8 +192,7 @@ int runPage(const RecognizerRequest& request, cardfields::Input input, std::ostr
     writer.error(file, result.error());
     return kBadCard;
   }
-  writer.card(file, result);
-  return kOk;
+  return writer.card(file, result) ? kOk : kBadCard;
 }
 
 }  // namespace cfhost

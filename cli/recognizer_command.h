@@ -25,6 +25,9 @@ struct RecognizerRequest {
   std::vector<std::string> files;  // images, or the one hOCR or text file
   std::string format = "json";     // json, text, vcard or card
   cardfields::ReaderOptions reader;  // language, recognizer languages, steps, trace
+  // scan only: the overlay picture (service/overlay.h) of the one image
+  // into this file, PNG or SVG by its extension; empty for none.
+  std::string overlay;
 };
 
 // Exit status as for parse: 0 when every file gave a card, 1 when one

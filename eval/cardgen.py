@@ -158,19 +158,24 @@ class Person:
                       "prefix": prefix, "suffix": ""}
 
     def local_part(self, rng):
-        f, l = slug(self.first), slug(self.last)
-        style = rng.random()
-        if style < 0.45:
-            return f + "." + l
-        if style < 0.65:
-            return f[0] + "." + l
-        if style < 0.78:
-            return f + l
-        if style < 0.88:
-            return f[0] + l
-        if style < 0.95:
-            return f
-        return rng.choice(["info", "sales", "office", "contact"])
+        return local_part(rng, self.first, self.last)
+
+
+def local_part(rng, first, last):
+    """An e-mail local part from a name: first.last, f.last, firstlast, ..."""
+    f, l = slug(first), slug(last)
+    style = rng.random()
+    if style < 0.45:
+        return f + "." + l
+    if style < 0.65:
+        return f[0] + "." + l
+    if style < 0.78:
+        return f + l
+    if style < 0.88:
+        return f[0] + l
+    if style < 0.95:
+        return f
+    return rng.choice(["info", "sales", "office", "contact"])
 
 
 def company_of(rng, c):

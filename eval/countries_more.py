@@ -384,7 +384,7 @@ MORE_COUNTRIES = {
         "country_name": "Portugal",
     },
     "se": {
-        "region": "SE", "tess": "swe", "langs": ["sv", "auto"],
+        "region": "SE", "tess": "swe", "langs": ["sv-SE", "sv", "auto"],
         "tld": ["se", "se", "com"],
         "first": ["Erik", "Anna", "Lars", "Karin", "Johan", "Maria", "Anders",
                   "Eva", "Magnus", "Sara", "Björn", "Linnéa", "Oskar", "Åsa"],
@@ -416,7 +416,7 @@ MORE_COUNTRIES = {
         "country_name": "Sverige",
     },
     "dk": {
-        "region": "DK", "tess": "dan", "langs": ["da", "auto"],
+        "region": "DK", "tess": "dan", "langs": ["da-DK", "da", "auto"],
         "tld": ["dk", "dk", "com"],
         "first": ["Mads", "Mette", "Søren", "Anne", "Jens", "Camilla", "Rasmus",
                   "Louise", "Niels", "Signe", "Frederik", "Birgitte"],
@@ -445,7 +445,7 @@ MORE_COUNTRIES = {
         "country_name": "Danmark",
     },
     "no": {
-        "region": "NO", "tess": "nor", "langs": ["nb", "no", "auto"],
+        "region": "NO", "tess": "nor", "langs": ["nb-NO", "nb", "auto"],
         "tld": ["no", "no", "com"],
         "first": ["Ola", "Kari", "Lars", "Ingrid", "Magnus", "Silje", "Eirik",
                   "Marte", "Håkon", "Ida", "Torbjørn", "Solveig"],
@@ -473,7 +473,7 @@ MORE_COUNTRIES = {
         "country_name": "Norge",
     },
     "fi": {
-        "region": "FI", "tess": "fin", "langs": ["fi", "auto"],
+        "region": "FI", "tess": "fin", "langs": ["fi-FI", "fi", "auto"],
         "tld": ["fi", "fi", "com"],
         "first": ["Mikko", "Anna", "Juha", "Laura", "Timo", "Sanna", "Antti",
                   "Johanna", "Ville", "Heidi", "Jukka", "Päivi"],
@@ -503,7 +503,7 @@ MORE_COUNTRIES = {
         "country_name": "Suomi",
     },
     "jp": {
-        "region": "JP", "tess": "eng", "langs": ["ja-Latn", "eng"],
+        "region": "JP", "tess": "eng", "langs": ["ja-JP", "ja-Latn", "eng"],
         "tld": ["co.jp", "co.jp", "jp", "com"],
         "first": ["Hiroshi", "Yuki", "Takeshi", "Akiko", "Kenji", "Naoko", "Daisuke",
                   "Yumi", "Satoshi", "Keiko", "Shota", "Haruka"],

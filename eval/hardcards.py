@@ -96,17 +96,7 @@ class Person:
                       "prefix": prefix, "suffix": suffix}
 
     def local_part(self, rng):
-        f, l = slug(self.first), slug(self.last.split()[0])
-        style = rng.random()
-        if style < 0.45:
-            return f + "." + l
-        if style < 0.65:
-            return f[0] + "." + l
-        if style < 0.8:
-            return f + l
-        if style < 0.9:
-            return f[0] + l
-        return rng.choice(["info", "sales", "office", "contact"])
+        return cardgen.local_part(rng, self.first, self.last.split()[0])
 
 
 def social_lines(rng, person, brand_slug):

@@ -186,6 +186,9 @@ class Bench:
                                        "lines": [l[0] for b in hocr_lines(hocrs[c["id"]]) for l in b]}
                                       for c in cards])
             results["hocr"] = {"cardfields": each(self.cardfields_hocr), "baseline": ocr_base}
+            read = [score.in_reading(c["truth"], " ".join(
+                l[0] for b in hocr_lines(hocrs[c["id"]]) for l in b)) for c in cards]
+            self.in_reading = sum(f for f, _ in read) / max(1, sum(t for _, t in read))
             if args.scan or args.hard:
                 results["scan"] = {"cardfields": each(self.cardfields_scan), "baseline": ocr_base}
         self.report(cards, results, time.time() - started)
@@ -196,6 +199,9 @@ class Bench:
                   (len(cards), args.cards, args.countries, args.seed,
                    ", harder cards photographed" if args.hard else "", seconds)]
         summary = {"cards": len(cards), "seed": args.seed, "hard": args.hard, "seconds": seconds}
+        if "hocr" in results:
+            report.append("true values standing verbatim in the hOCR: %.3f" % self.in_reading)
+            summary["in_reading"] = self.in_reading
         misses = []
         for setting, systems in results.items():
             tallies = []

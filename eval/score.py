@@ -253,7 +253,7 @@ class Tally:
 
     def add(self, card_id, truth, found):
         found = found or _empty()
-        profiles = {_profile(s["service"], s["printed"]) for s in truth.get("SOCIAL", [])}
+        profiles = _true_profiles(truth)
         for kind in KINDS:
             t, f = truth_values(truth, kind), values(found, kind)
             if kind == "URL":
@@ -317,8 +317,7 @@ class Tally:
             self._rate(RATES[2], _adr("postcode", fp.get("postcode", "")) == _adr("postcode", tp.get("postcode", ""))
                        and _adr("locality", fp.get("locality", "")) == _adr("locality", tp.get("locality", "")))
         # URL as printed.
-        urls = [u for u in found.get("URL", []) if _profile("", u) not in
-                {_profile(s["service"], s["printed"]) for s in truth.get("SOCIAL", [])}]
+        urls = [u for u in found.get("URL", []) if _profile("", u) not in _true_profiles(truth)]
         exact = [_url(u) for u in urls]
         hits_u, left_u, wrong_u = match([{_url(u), _url("http://" + u), _url("https://" + u)}
                                          if "://" not in u else {_url(u)} for u in truth["URL"]], exact)
@@ -330,7 +329,7 @@ class Tally:
             self._note(cid, "URL exact", truth["URL"], wrong_u)
         # Social profiles.
         fs = list(dict.fromkeys(_profile(s, v) for s, v in found.get("SOCIAL", [])))
-        ts = [{_profile(s["service"], s["printed"])} for s in truth.get("SOCIAL", [])]
+        ts = [{p} for p in _true_profiles(truth)]
         hits_s, left_s, wrong_s = match(ts, fs)
         self.parts.add("SOCIAL", len(hits_s), len(fs), len(ts))
         if left_s or wrong_s:
@@ -402,10 +401,14 @@ _SERVICES = {"linkedin.com": "linkedin", "x.com": "x", "twitter.com": "x",
 _NAMES = {"twitter": "x", "ig": "instagram", "in": "linkedin"}
 
 
+def _true_profiles(truth):
+    return [(s["service"], s["id"].lower()) for s in truth.get("SOCIAL", [])]
+
+
 def _profile(service, value):
     """A social profile as (service, user name), from a URL, "@name" or a label."""
     v = value.strip()
-    m = re.match(r"^(?:[a-z]+://)?(?:www\.)?([a-z]+\.com)/(?:in/)?@?([^/?#\s]+)", v, re.I)
+    m = re.search(r"(?:^|[\s:/.])([a-z]+\.com)/(?:in/)?@?([^/?#\s]+)", v, re.I)
     if m and m.group(1).lower() in _SERVICES:
         return (_SERVICES[m.group(1).lower()], m.group(2).lower())
     label = re.match(r"^([A-Za-z]+)\s*:?\s*@([\w.\-]+)$", v)
@@ -413,6 +416,21 @@ def _profile(service, value):
         service, v = label.group(1), label.group(2)
     name = (service or "").lower()
     return (_NAMES.get(name, name), v.lstrip("@").lower())
+
+
+def in_reading(truth, text):
+    """(true values that stand verbatim in a recognizer's text, true values):
+    what no rule on that text can pass."""
+    flat, digits = re.sub(r"\s+", "", text).casefold(), re.sub(r"\D", "", text)
+    found = total = 0
+    for kind in KINDS:
+        items = truth.get(kind, [])
+        for v in (items if isinstance(items, list) else [items]):
+            if v:
+                total += 1
+                found += (re.sub(r"\D", "", v) in digits) if kind == "TEL" else \
+                    (re.sub(r"\s+", "", v).casefold() in flat)
+    return found, total
 
 
 def table(title, systems):

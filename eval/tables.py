@@ -45,6 +45,8 @@ def main():
     print("%d cards, seed %d%s, %.0f s" % (summary["cards"], summary["seed"],
                                           ", harder" if summary["hard"] else "",
                                           summary["seconds"]))
+    if "in_reading" in summary:
+        print("true values standing verbatim in the hOCR: %.3f" % summary["in_reading"])
     for setting in ("clean", "hocr", "scan"):
         if setting in summary:
             print("\n### %s\n" % setting)

@@ -240,7 +240,7 @@ void writeExamples(const fs::path& out, const fs::path& examples) {
   for (const char* seed : kReaderSeeds) {
     // Each must be a card the reader accepts.
     try {
-      cfhost::readCard(seed, pages);
+      cfhost::readCard(seed);
     } catch (const cfhost::CardError& error) {
       std::fprintf(stderr, "reader seed %d: %s\n", k, error.what());
       std::exit(1);
@@ -270,7 +270,8 @@ void writeExamples(const fs::path& out, const fs::path& examples) {
     const std::string stem = e.path().stem().string();
     writeFile(out / "card_reader", stem + ".json", text.str());
     try {
-      const cfhost::Card host = cfhost::readCard(text.str(), pages);
+      cfhost::Card host = cfhost::readCard(text.str());
+      cfhost::toCodePage(host, pages.get(host.codePage));
       const cfhost::LanguageCodes& c = host.codes;
       for (int32_t language : {c.tel, c.cortel, c.company, c.name}) {
         writeCard(out, "example-" + stem + "-" + std::to_string(language), fromHostCard(host, language));

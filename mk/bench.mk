@@ -3,7 +3,8 @@
 # missing (Google Benchmark, libphonenumber, RE2, and what the build needs),
 # builds, then runs the word-list benchmark and the card benchmarks; the
 # second writes build-bench/batch-100000.jsonl on first use (generated
-# cards for the batch throughput) and prints the goals and ratios at the end.
+# cards for the batch throughput) and prints the goals and ratios at the end;
+# the third times the whole reader per card against the day's baseline.
 # docs/performance.md has the figures and what they mean.
 #
 #   make bench                                    everything (a few minutes)
@@ -24,13 +25,14 @@ bench-deps:
 bench-build: bench-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) -j$(JOBS) --target lexorin_bench phone_bench cardfields_bench \
-	      cardfields_result_dump scan_bench
+	      cardfields_result_dump scan_bench reader_bench
 
 bench: bench-build
 	$(BENCH_DIR)/bin/lexorin_bench $(BENCH_FLAGS)
 	$(BENCH_DIR)/bin/phone_bench $(BENCH_FLAGS)
 	$(BENCH_DIR)/bin/cardfields_bench --benchmark_out=$(BENCH_DIR)/cardfields_bench.json \
 	      $(BENCH_FLAGS)
+	$(BENCH_DIR)/bin/reader_bench $(BENCH_FLAGS)
 
 bench-results: bench-build
 	$(BENCH_DIR)/bin/cardfields_result_dump --cards 1000 > $(BENCH_DIR)/results.txt

@@ -20,8 +20,8 @@
 # build/eval/cards/.
 
 # The host and the baseline (built with the tree, eval/CMakeLists.txt) find
-# telephone numbers with libphonenumber.
-PACKAGES += libphonenumber-dev
+# telephone numbers with libphonenumber; the scorer's test runs on Python 3.
+PACKAGES += libphonenumber-dev python3
 
 EVAL_PACKAGES := python3 imagemagick fonts-dejavu-core tesseract-ocr \
                  tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-ita \

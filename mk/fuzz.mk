@@ -30,12 +30,17 @@ FUZZ_CMAKE := cmake -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 # The heap-free tests replace the allocator, which memcheck replaces too:
 # under memcheck their counter sees nothing, so they are left out there
 # (they run in the plain and the sanitizer builds). The Python tests run
-# the interpreter, not the project's code, and are left out too.
-MEMCHECK_EXCLUDE ?= ^HeapFree\.|^Python\.
+# the interpreter, not the project's code, and are left out too; so are
+# the service's page and load tests (labels browser, load), which drive a
+# browser and many clients from Python: the service itself is checked
+# through service_tests; and the check of the outputs by their readers (a
+# Python script).
+MEMCHECK_EXCLUDE ?= ^HeapFree\.|^Python\.|^service_page$$|^service_load$$|^reader_output_readers$$
 # Leaks are reported when definite: the host's telephone-number library
 # keeps its metadata singleton reachable only through interior pointers,
 # which memcheck lists as "possibly lost" in every test that uses it.
-MEMCHECK_OPTIONS ?= --error-exitcode=97 --leak-check=full --show-leak-kinds=definite \
+# RE2's by-design reads of uninitialised memory: mk/valgrind.supp.
+MEMCHECK_OPTIONS ?= --suppressions=$(CURDIR)/mk/valgrind.supp --error-exitcode=97 --leak-check=full --show-leak-kinds=definite \
                     --errors-for-leak-kinds=definite --track-origins=yes --quiet
 
 .PHONY: fuzz fuzz-build fuzz-seeds fuzz-smoke fuzz-coverage memcheck

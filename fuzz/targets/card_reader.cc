@@ -1,8 +1,9 @@
 // Fuzz target: the command-line host's card reader on any bytes. Bad input
 // must end in a CardError, never in another exception, a crash or undefined
 // behaviour. A card the reader accepts must hold what the card format
-// promises (one character per code-page byte, boxes in order, a page of at
-// least one pixel, no more nodes than the arena has), must load into the
+// promises (one character record per character of the text, boxes in
+// order, a page of at least one pixel, no more nodes than the arena has),
+// must convert to one code-page byte per character, must load into the
 // host's records and must survive the host's whole run of the library with
 // its records still consistent.
 #include <cstdio>
@@ -28,7 +29,7 @@ void checkCard(const cfhost::Card& card) {
   if (card.nodeCount() > cfhost::kArenaNodes) fail("more nodes than the arena holds");
   for (const cfhost::CardBlock& b : card.blocks) {
     for (const cfhost::CardLine& l : b.lines) {
-      if (l.chars.size() != l.bytes.size()) fail("characters and bytes differ in number");
+      if (l.chars.size() != cfhost::utf8Length(l.text)) fail("characters and records differ in number");
       if (l.box.left > l.box.right || l.box.top > l.box.bottom) fail("a line box out of order");
       if (l.direction < 1 || l.direction > 4) fail("direction " + std::to_string(l.direction));
       for (const cfhost::CardChar& c : l.chars) {
@@ -69,11 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static cfhost::HostDocument doc;
   cfhost::Card card;
   try {
-    card = cfhost::readCard(std::string_view(reinterpret_cast<const char*>(data), size), pages);
+    card = cfhost::readCard(std::string_view(reinterpret_cast<const char*>(data), size));
   } catch (const cfhost::CardError&) {
     return 0;  // refused, with a message: what bad input must give
   }
   checkCard(card);
+  cfhost::toCodePage(card, pages.get(card.codePage));
+  for (const cfhost::CardBlock& b : card.blocks) {
+    for (const cfhost::CardLine& l : b.lines) {
+      if (l.bytes.size() != l.chars.size()) fail("code-page bytes and characters differ in number");
+    }
+  }
   doc.load(card);
   checkDocument(doc);
   cfhost::runPipeline(doc, card.codes, cfhost::defaultSteps(),

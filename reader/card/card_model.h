@@ -1,8 +1,10 @@
-// The card as the command-line host reads it from JSON: page, orientation,
-// language codes, code page and blocks of lines, with every text already
-// converted to the card's 8-bit code page. The reader (card_reader.h)
-// fills it; the host document (host_document.h) turns it into the
-// library's records.
+// The card as the host reads it from JSON or builds it from a recognised
+// page: page, orientation, language codes, code page and blocks of lines
+// in UTF-8, one character record per character. The readers
+// (card_reader.h, page_to_card.h) fill it; the language choice and the
+// repairs work on its UTF-8 text; toCodePage (code_page.h) converts it to
+// the card's 8-bit code page once, and the host document (host_document.h)
+// turns that into the library's records.
 #ifndef CARDFIELDS_READER_CARD_CARD_MODEL_H_
 #define CARDFIELDS_READER_CARD_CARD_MODEL_H_
 
@@ -43,13 +45,16 @@ struct CardChar {
 };
 
 struct CardLine {
-  std::string text;   // UTF-8, as the card gave it
-  std::string bytes;  // the text in the card's code page, one byte a char
+  std::string text;   // UTF-8, as the card gave it or the repairs left it
+  std::string bytes;  // the text in the card's code page, one byte a
+                      // character: empty until toCodePage fills it
   Box box;            // given, or enclosing the character boxes
-  std::vector<CardChar> chars;  // one per byte of `bytes`
+  std::vector<CardChar> chars;  // one per character (code point) of `text`
   std::optional<uint16_t> field;  // the card's field code, if any
   int16_t active = 1;
   uint8_t direction = 1;
+  bool continued = false;  // the right part of a line the repairs split:
+                           // messages name the line it came from
 };
 
 struct CardBlock {
@@ -76,7 +81,8 @@ struct Card {
   LanguageCodes codes;
   int codePage = 1252;
   std::vector<CardBlock> blocks;
-  std::vector<std::string> warnings;  // characters the code page lacks
+  std::vector<std::string> warnings;  // what the reading and the
+                                      // conversion noticed, in order
 
   int lineCount() const;
   int nodeCount() const;  // blocks + lines + characters

@@ -43,8 +43,7 @@ std::vector<CardChar> readChars(const json& j, const std::string& path,
   return chars;
 }
 
-CardLine readLine(const json& j, const std::string& path, CodePage& page,
-                  std::vector<std::string>& warnings) {
+CardLine readLine(const json& j, const std::string& path) {
   checkMembers(j, path, CardObject::kLine);
   if (!j.contains("text")) failAt(memberPath(path, "text"), "missing");
   CardLine line;
@@ -53,20 +52,16 @@ CardLine readLine(const json& j, const std::string& path, CodePage& page,
     failAt(memberPath(path, "text"), "holds a NUL character (U+0000), which would end "
                                "the line's text for the library");
   }
-  std::vector<std::string> unmappable;
-  line.bytes = page.fromUtf8(line.text, &unmappable);
-  for (const std::string& c : unmappable) {
-    warnings.push_back(unmappableWarning(memberPath(path, "text"), c, page.number()));
-  }
+  const size_t length = utf8Length(line.text);
   std::optional<Box> box;
   if (j.contains("box")) box = readBox(j["box"], memberPath(path, "box"));
   if (j.contains("chars")) {
-    line.chars = readChars(j["chars"], memberPath(path, "chars"), line.bytes.size());
+    line.chars = readChars(j["chars"], memberPath(path, "chars"), length);
     if (!box) box = enclosingBox(line.chars);
   }
   if (!box) failAt(path, "needs a box or character boxes");
   line.box = *box;
-  if (!j.contains("chars")) line.chars = evenChars(line.box, line.bytes.size());
+  if (!j.contains("chars")) line.chars = evenChars(line.box, length);
   if (j.contains("field")) line.field = readField(j["field"], memberPath(path, "field"));
   if (j.contains("active")) {
     line.active = readCoordinate(j["active"], memberPath(path, "active"));
@@ -79,7 +74,7 @@ CardLine readLine(const json& j, const std::string& path, CodePage& page,
   return line;
 }
 
-Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides);
+Card readChecked(const json& j, const CardOverrides& overrides);
 
 }  // namespace
 
@@ -88,21 +83,21 @@ std::string tooLargeMessage(const std::string& what, uint64_t bytes, uint64_t li
          std::to_string(limit) + " bytes";
 }
 
-Card readCard(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+Card readCard(std::string_view text, const CardOverrides& overrides,
               const CardLimits& limits) {
   if (text.size() > limits.maxBytes) {
     throw CardError(tooLargeMessage("the card", text.size(), limits.maxBytes));
   }
   Card card;
-  if (readWellFormedCard(text, pages, overrides, card, limits)) return card;
-  return readCardInFull(text, pages, overrides, limits);
+  if (readWellFormedCard(text, overrides, card, limits)) return card;
+  return readCardInFull(text, overrides, limits);
 }
 
-Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+Card readCardInFull(std::string_view text, const CardOverrides& overrides,
                     const CardLimits& limits) {
   json j = parseCardJson(text, limits.maxDepth, limits.maxValues);
   try {
-    return readChecked(j, pages, overrides);
+    return readChecked(j, overrides);
   } catch (const CardError& e) {
     if (j.is_object() && j.contains("id") && j["id"].is_string()) {
       throw CardError(e.what(), j["id"].get<std::string>());
@@ -113,14 +108,13 @@ Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides
 
 namespace {
 
-Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides) {
+Card readChecked(const json& j, const CardOverrides& overrides) {
   checkMembers(j, "", CardObject::kCard);
   Card card;
   readCardHeader(j, overrides, card);
   if (!j.contains("blocks")) failAt("blocks", "missing");
   const json& blocks = j["blocks"];
   if (!blocks.is_array()) failAt("blocks", "expected an array, got " + jsonTypeName(blocks));
-  CodePage& page = pages.get(card.codePage);
   int nodes = 0;
   for (size_t b = 0; b < blocks.size(); ++b) {
     const std::string at = elementPath("blocks", b);
@@ -139,7 +133,7 @@ Card readChecked(const json& j, CodePages& pages, const CardOverrides& overrides
     if (++nodes > kArenaNodes) failAt(at, arenaMessage());
     for (size_t l = 0; l < lines.size(); ++l) {
       const std::string lineAt = elementPath(memberPath(at, "lines"), l);
-      block.lines.push_back(readLine(lines[l], lineAt, page, card.warnings));
+      block.lines.push_back(readLine(lines[l], lineAt));
       nodes += 1 + static_cast<int>(block.lines.back().chars.size());
       if (nodes > kArenaNodes) {
         failAt(lineAt, arenaMessage());

@@ -1,6 +1,7 @@
 // Reads a card from its JSON text (docs/card-format.md) into a Card:
-// checks every member's type and range, converts texts to the card's code
-// page and gives characters without boxes even boxes inside their line.
+// checks every member's type and range, keeps the texts in UTF-8 with one
+// character record per character and gives characters without boxes even
+// boxes inside their line.
 // Bad input throws CardError with a message that names the member
 // ("blocks[0].lines[2].box") and, for malformed JSON, the line and column.
 #ifndef CARDFIELDS_READER_CARD_CARD_READER_H_
@@ -59,8 +60,8 @@ struct CardLimits {
 
 // Parses and checks one card. Throws CardError on bad input, and on a card
 // beyond the limits.
-Card readCard(std::string_view json, CodePages& pages,
-              const CardOverrides& overrides = {}, const CardLimits& limits = {});
+Card readCard(std::string_view json, const CardOverrides& overrides = {},
+              const CardLimits& limits = {});
 
 // The message for `what` ("the card") of `bytes` bytes over a limit of
 // `limit`.

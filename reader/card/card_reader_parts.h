@@ -53,13 +53,12 @@ std::optional<Box> enclosingBox(const std::vector<CardChar>& chars);
 // forms it leaves to the full reading: a byte-order mark, numbers with a
 // fraction or exponent or of more than 18 digits, escaped surrogates), which
 // the full reading then reads or explains.
-bool readWellFormedCard(std::string_view text, CodePages& pages,
-                        const CardOverrides& overrides, Card& card,
+bool readWellFormedCard(std::string_view text, const CardOverrides& overrides, Card& card,
                         const CardLimits& limits = {});
 
 // The full reading alone (readCard tries the quick one first, and checks
 // the size).
-Card readCardInFull(std::string_view text, CodePages& pages, const CardOverrides& overrides,
+Card readCardInFull(std::string_view text, const CardOverrides& overrides,
                     const CardLimits& limits = {});
 
 }  // namespace cfhost

@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cfhost {
@@ -63,6 +64,28 @@ std::string CodePage::fromUtf8(std::string_view text,
 
 std::string CodePage::convertFromUtf8(std::string_view text,
                                       std::vector<std::string>* unmappable) {
+  const size_t lost = unmappable != nullptr ? unmappable->size() : 0;
+  std::string result = iconvFromUtf8(text, unmappable);
+  if (result.size() == utf8Length(text)) return result;
+  // iconv drops some characters without a word (the tag characters U+E0000
+  // to U+E007F): one by one, a character that gives no byte reads as "?"
+  // like any other the code page lacks, so that each gives one byte.
+  if (unmappable != nullptr) unmappable->resize(lost);
+  result.clear();
+  for (size_t at = 0; at < text.size();) {
+    const size_t n = std::min(sequenceLength(static_cast<unsigned char>(text[at])),
+                              text.size() - at);
+    const std::string_view character = text.substr(at, n);
+    const std::string byte = iconvFromUtf8(character, unmappable);
+    if (byte.empty() && unmappable != nullptr) unmappable->emplace_back(character);
+    result += byte.empty() ? "?" : byte;
+    at += n;
+  }
+  return result;
+}
+
+std::string CodePage::iconvFromUtf8(std::string_view text,
+                                    std::vector<std::string>* unmappable) {
   std::string result;
   result.reserve(text.size());
   iconv(in_, nullptr, nullptr, nullptr, nullptr);
@@ -144,10 +167,33 @@ CodePage& CodePages::get(int codePage) {
   return *page;
 }
 
+namespace {
+
 std::string unmappableWarning(const std::string& textPath, const std::string& character,
                               int codePage) {
   return textPath + ": \"" + character + "\" (" + codePointName(character) +
          ") is not in code page " + std::to_string(codePage) + "; read as \"?\"";
+}
+
+}  // namespace
+
+void toCodePage(Card& card, CodePage& page) {
+  std::vector<std::string> lost;
+  for (size_t b = 0; b < card.blocks.size(); ++b) {
+    std::vector<CardLine>& lines = card.blocks[b].lines;
+    size_t given = 0;  // the line's index in the card as given
+    for (size_t i = 0; i < lines.size(); ++i) {
+      CardLine& l = lines[i];
+      if (i > 0 && !l.continued) ++given;
+      lost.clear();
+      l.bytes = page.fromUtf8(l.text, &lost);
+      for (const std::string& c : lost) {
+        card.warnings.push_back(unmappableWarning(
+            "blocks[" + std::to_string(b) + "].lines[" + std::to_string(given) + "].text", c,
+            page.number()));
+      }
+    }
+  }
 }
 
 }  // namespace cfhost

@@ -1,7 +1,8 @@
 // Conversion between UTF-8 and the card's 8-bit Windows code page (1250,
 // 1252 or 1254) through iconv. A character the code page cannot hold
 // becomes "?" and is reported; the library only ever sees one byte per
-// character.
+// character. A card is converted once, by toCodePage, when its language is
+// settled and its text repaired, right before its host document is built.
 #ifndef CARDFIELDS_READER_CARD_CODE_PAGE_H_
 #define CARDFIELDS_READER_CARD_CODE_PAGE_H_
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "reader/card/card_model.h"
 
 namespace cfhost {
 
@@ -26,9 +29,9 @@ class CodePage {
 
   int number() const { return number_; }
 
-  // Converts valid UTF-8 `text` to one byte per character. Every character
-  // the code page lacks becomes '?' and its UTF-8 form is appended to
-  // `unmappable`.
+  // Converts valid UTF-8 `text` to one byte per character (code point).
+  // Every character the code page lacks becomes '?' and its UTF-8 form is
+  // appended to `unmappable`.
   std::string fromUtf8(std::string_view text,
                        std::vector<std::string>* unmappable);
 
@@ -45,6 +48,8 @@ class CodePage {
  private:
   // fromUtf8 and toUtf8 through iconv itself.
   std::string convertFromUtf8(std::string_view text, std::vector<std::string>* unmappable);
+  // iconv's conversion as it is, which may drop a character.
+  std::string iconvFromUtf8(std::string_view text, std::vector<std::string>* unmappable);
   std::string convertToUtf8(std::string_view bytes);
 
   int number_;
@@ -68,12 +73,13 @@ size_t utf8Length(std::string_view text);
 // U+XXXX notation of the first code point of valid UTF-8 `text`.
 std::string codePointName(std::string_view text);
 
-// The warning for a character of the text at `textPath` that code page
-// `codePage` lacks: `blocks[0].lines[3].text: "陳" (U+9673) is not in code
-// page 1252; read as "?"`. Every reader of texts and the language choice
-// give this one.
-std::string unmappableWarning(const std::string& textPath, const std::string& character,
-                              int codePage);
+// Converts every line's text to `page`, the card's code page, into the
+// line's bytes (one per character, as many as its character records), and
+// appends to the card's warnings one for each character the code page
+// lacks: `blocks[0].lines[3].text: "陳" (U+9673) is not in code page 1252;
+// read as "?"`, naming the line as the card gave it (a line the repairs
+// split off is named as the line it came from).
+void toCodePage(Card& card, CodePage& page);
 
 }  // namespace cfhost
 

@@ -46,12 +46,12 @@ constexpr LanguageProfile kLanguages[] = {
     {"de-AT", "German, Austria", 1252, {253, 253, 253, 2, 2}},
     {"nl-BE", "Dutch, Belgium", 1252, {253, 253, 253, 2, 2}},
     {"fr-BE", "French, Belgium", 1252, {45, 45, 45, 2, 2}},
-    {"sv-SE", "Swedish", 1252, {253, 253, 253, 2, 2}},
-    {"da-DK", "Danish", 1252, {253, 253, 253, 2, 2}},
-    {"nb-NO", "Norwegian", 1252, {253, 253, 253, 2, 2}},
-    {"fi-FI", "Finnish", 1252, {253, 253, 253, 2, 2}},
-    {"is-IS", "Icelandic", 1252, {253, 253, 253, 2, 2}},
-    {"ja-JP", "Japanese, Japan (Latin text)", 1252, {1, 1, 1, 1, 1}},
+    {"sv", "Swedish", 1252, {253, 253, 253, 2, 2}},
+    {"da", "Danish", 1252, {253, 253, 253, 2, 2}},
+    {"nb", "Norwegian", 1252, {253, 253, 253, 2, 2}},
+    {"fi", "Finnish", 1252, {253, 253, 253, 2, 2}},
+    {"is", "Icelandic", 1252, {253, 253, 253, 2, 2}},
+    {"ja-Latn", "Japanese, Japan (Latin text)", 1252, {1, 1, 1, 1, 1}},
     // Open choices, settled by the host from the card's numbers and domains
     // (language_choice.h); the codes are those of en-US until then.
     {"eng", "English text, country from numbers and domains", 1252, {252, 252, 252, 1, 252}},

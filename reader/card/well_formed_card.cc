@@ -256,7 +256,7 @@ bool readBox(Scanner& in, Box& box) {
   return box.right >= box.left && box.bottom >= box.top;
 }
 
-// A line as read, before its text is in the card's code page.
+// A line as read, before its character records are checked or made.
 struct ReadLine {
   CardLine line;
   bool hasBox = false;
@@ -361,18 +361,12 @@ bool readBlocks(Scanner& in, std::vector<int32_t>& types,
   });
 }
 
-// The line in the card's code page, with its character boxes, as the full
-// reading makes it.
-bool finishLine(ReadLine& r, CodePage& page, const std::string& path,
-                std::vector<std::string>& warnings) {
+// The line with its character boxes, as the full reading makes it.
+bool finishLine(ReadLine& r) {
   CardLine& l = r.line;
-  std::vector<std::string> unmappable;
-  l.bytes = page.fromUtf8(l.text, &unmappable);
-  for (const std::string& c : unmappable) {
-    warnings.push_back(unmappableWarning(path + ".text", c, page.number()));
-  }
+  const size_t length = utf8Length(l.text);
   if (r.hasChars) {
-    if (l.chars.size() != l.bytes.size()) return false;
+    if (l.chars.size() != length) return false;
     if (!r.hasBox) {
       const std::optional<Box> box = enclosingBox(l.chars);
       if (!box) return false;
@@ -380,15 +374,14 @@ bool finishLine(ReadLine& r, CodePage& page, const std::string& path,
     }
   } else {
     if (!r.hasBox) return false;
-    l.chars = evenChars(l.box, l.bytes.size());
+    l.chars = evenChars(l.box, length);
   }
   return true;
 }
 
 }  // namespace
 
-bool readWellFormedCard(std::string_view text, CodePages& pages,
-                        const CardOverrides& overrides, Card& card,
+bool readWellFormedCard(std::string_view text, const CardOverrides& overrides, Card& card,
                         const CardLimits& limits) {
   // The card's own members nest at most 8 deep (down to a character's
   // box); a tighter limit is the full reading's to apply.
@@ -415,17 +408,14 @@ bool readWellFormedCard(std::string_view text, CodePages& pages,
   } catch (const CardError&) {
     return false;
   }
-  CodePage& page = pages.get(card.codePage);
   size_t nodes = 0;
   card.blocks.resize(blocks.size());
   for (size_t b = 0; b < blocks.size(); ++b) {
     CardBlock& block = card.blocks[b];
     block.type = types[b];
     nodes += 1;
-    const std::string at = "blocks[" + std::to_string(b) + "].lines[";
-    for (size_t i = 0; i < blocks[b].size(); ++i) {
-      ReadLine& r = blocks[b][i];
-      if (!finishLine(r, page, at + std::to_string(i) + "]", card.warnings)) return false;
+    for (ReadLine& r : blocks[b]) {
+      if (!finishLine(r)) return false;
       nodes += 1 + r.line.chars.size();
       block.lines.push_back(std::move(r.line));
     }

@@ -14,6 +14,7 @@
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
+#include "reader/rules/title_parts.h"
 #include "reader/rules/web_parts.h"
 
 namespace cfhost {
@@ -47,9 +48,32 @@ bool isLabelLine(const ContactLine& line) {
   return known || (text.back() == ':' && text.find(' ') == std::string::npos);
 }
 
+// A line of at most two words whose values the web rule takes, a bare
+// domain in lower case among them.
+bool isInternetLine(const std::string& text) {
+  size_t words = 0;
+  for (size_t i = 0; i < text.size();) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size()) ++words;
+    while (i < text.size() && text[i] != ' ') ++i;
+  }
+  return words <= 2 && !splitWeb(text, WebContext{}).empty();
+}
+
 // A line that is a web scheme alone: "https://", "http://".
+// An icon the recognizer read before it ("© https://") is no part of it.
 bool isSchemeLine(const ContactLine& line) {
-  const std::string text = trim(line.text);
+  std::string text = trim(line.text);
+  const size_t blank = text.rfind(' ');
+  if (blank != std::string::npos) {
+    for (size_t i = 0; i < blank; ++i) {
+      const char c = text[i];
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        return false;
+      }
+    }
+    text = text.substr(blank + 1);
+  }
   return text == "https://" || text == "http://" || text == "https:" || text == "http:";
 }
 
@@ -119,9 +143,13 @@ class Builder {
   Contact build() {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
     closeAddress();
+    splitTitles();
     const Country* country = countryOf(context_.language);
     repairHosts(contact_, country != nullptr ? country->domain : "",
                 evidence(Source::kRepair, 1.0));
+    repairLocalParts(contact_, evidence(Source::kRepair, 1.0));
+    settleUrls();
+    mendBrokenEmails();
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
   }
@@ -137,21 +165,38 @@ class Builder {
     // A scheme the finders split off into the line before its address
     // ("https://" above "www.alpen.de").
     if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
-      scheme_ = text;
+      scheme_ = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
       return;
     }
     const WebValues values =
         splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
     scheme_.clear();
+    // Broken e-mail addresses wait for the values that may confirm them; a
+    // line that is one alone ("k.dabrowskaQodra.pl") is no other value, and
+    // an address around it goes on.
+    const std::vector<BrokenEmail> broken = brokenEmails(text);
+    for (const BrokenEmail& b : broken) broken_.push_back({b, l.source, std::string(), {}});
+    if (broken.size() == 1 && text.find(' ') == std::string::npos && values.emails.empty()) {
+      broken_.back().line = text;
+      broken_.back().values = values;  // what the line is if no value confirms it
+      return;
+    }
+    // A name, title, company or address line that is only a web address or
+    // a profile ("github.com/georghuber", "Twitter: @jorg_kruger") is that
+    // address: no person, title, company or place is written so.
+    if (!web && !isPhoneField(code) && code != FIELD_UNASSIGNED && isInternetLine(text)) {
+      closeAddress();
+      add(splitWeb(text, WebContext{}), l.source, 0.8);
+      return;
+    }
     const bool continues = !address_.empty() && continuesAddress(l, lines_[i - 1], values);
     if (code != FIELD_ADDRESS && !continues) closeAddress();
     if (code == FIELD_NAME && contact_.name.empty()) {
       contact_.name = splitName(text, NameContext{context_.language, context_.region});
       contact_.name.evidence = evidence(l.source, nameWeight(contact_.name));
     } else if (code == FIELD_TITLE || code == FIELD_TITLE2) {
-      TextValue& title = contact_.title;
-      title.value += (title.value.empty() ? "" : ", ") + text;
-      title.evidence = evidence(l.source, 1.0);
+      if (titles_.empty()) titleSource_ = l.source;
+      titles_.push_back(text);
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
       contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
@@ -189,33 +234,90 @@ class Builder {
     if (at != std::string::npos) text.replace(at, part.size(), " ");
   }
 
+  // Appends `value` with its evidence unless `list` holds it already.
+  template <class T, class Same>
+  static void addNew(std::vector<T>& list, T value, const Evidence& e, Same same) {
+    if (std::any_of(list.begin(), list.end(), [&](const T& x) { return same(x, value); })) {
+      return;
+    }
+    value.evidence = e;
+    list.push_back(std::move(value));
+  }
+
   void add(const WebValues& values, Source source, double weight) {
-    for (EmailAddress e : values.emails) {
-      if (std::any_of(contact_.emails.begin(), contact_.emails.end(),
-                      [&](const EmailAddress& x) { return x.address == e.address; })) {
-        continue;
-      }
-      e.evidence = evidence(source, weight);
-      contact_.emails.push_back(std::move(e));
+    const Evidence e = evidence(source, weight);
+    for (const EmailAddress& m : values.emails) {
+      addNew(contact_.emails, m, e, [](auto& a, auto& b) { return a.address == b.address; });
     }
-    for (WebAddress w : values.urls) {
-      if (std::any_of(contact_.urls.begin(), contact_.urls.end(),
-                      [&](const WebAddress& x) { return x.url == w.url; })) {
-        continue;
-      }
-      w.evidence = evidence(source, weight);
-      contact_.urls.push_back(std::move(w));
+    for (const WebAddress& w : values.urls) {
+      addNew(contact_.urls, w, e, [](auto& a, auto& b) { return a.url == b.url; });
     }
-    for (SocialProfile p : values.profiles) {
-      if (std::any_of(contact_.profiles.begin(), contact_.profiles.end(),
-                      [&](const SocialProfile& x) {
-                        return x.service == p.service && x.user == p.user && x.url == p.url;
-                      })) {
-        continue;
-      }
-      p.evidence = evidence(source, weight * (p.url.empty() ? 0.9 : 1.0));
-      contact_.profiles.push_back(std::move(p));
+    for (const SocialProfile& p : values.profiles) {
+      // An ID without its profile's address is a little less sure.
+      addNew(contact_.profiles, p, p.url.empty() ? evidence(source, weight * 0.9) : e,
+             [](auto& a, auto& b) {
+               return a.service == b.service && a.user == b.user && a.url == b.url;
+             });
     }
+  }
+
+  // Web addresses after the repairs: one whose host has no public suffix
+  // goes (a recognizer's cut, "www.kookaburralogisti"), and of two with one
+  // host and path the one printed more fully stays
+  // ("https://pampaengenharia.net.br" over "pampaengenharia.net.br").
+  void settleUrls() {
+    std::vector<WebAddress>& urls = contact_.urls;
+    // The host and path, without scheme, "www." or a final slash.
+    auto rest = [](const std::string& url) {
+      const std::string host = hostOfAddress(url);
+      std::string path;
+      const size_t scheme = url.find("://");
+      const size_t slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+      if (slash != std::string::npos) path = url.substr(slash);
+      while (!path.empty() && path.back() == '/') path.pop_back();
+      return host + path;
+    };
+    std::vector<WebAddress> kept;
+    for (const WebAddress& w : urls) {
+      if (!hasPublicSuffix(hostOfAddress(w.url))) continue;
+      auto same = std::find_if(kept.begin(), kept.end(),
+                               [&](const WebAddress& k) { return rest(k.url) == rest(w.url); });
+      if (same == kept.end()) {
+        kept.push_back(w);
+      } else if (w.url.size() > same->url.size()) {
+        *same = w;
+      }
+    }
+    urls = std::move(kept);
+  }
+
+  // The broken e-mail addresses that other values confirm, as addresses;
+  // the lines that were one alone and are not, as notes.
+  void mendBrokenEmails() {
+    for (const Broken& b : broken_) {
+      const std::string address = mendEmail(b.email, contact_);
+      if (!address.empty()) {
+        addNew(contact_.emails, EmailAddress{address, {}}, evidence(Source::kRepair, 1.0),
+               [](auto& x, auto& y) { return x.address == y.address; });
+      } else if (!b.values.empty()) {
+        add(b.values, b.source, 0.85);
+      } else if (!b.line.empty()) {
+        contact_.notes.push_back(b.line);
+      }
+    }
+  }
+
+  // The title lines and the company line in their parts: title, role,
+  // department, and the organisation without a department it carried.
+  void splitTitles() {
+    if (titles_.empty() && contact_.organisation.empty()) return;
+    const TitleParts parts = splitTitle(titles_, contact_.organisation.value,
+                                        TitleContext{context_.language, context_.region});
+    const Evidence fromTitle = evidence(titleSource_, 1.0);
+    if (!parts.title.empty()) contact_.title = TextValue{parts.title, fromTitle};
+    if (!parts.role.empty()) contact_.role = TextValue{parts.role, fromTitle};
+    if (!parts.department.empty()) contact_.department = TextValue{parts.department, fromTitle};
+    if (!parts.organisation.empty()) contact_.organisation.value = parts.organisation;
   }
 
   void closeAddress() {
@@ -230,6 +332,15 @@ class Builder {
   const std::vector<ContactLine>& lines_;
   const ContactContext& context_;
   std::string scheme_;  // of the next line
+  struct Broken {
+    BrokenEmail email;
+    Source source;
+    std::string line;  // the line, where the address stood alone on it
+    WebValues values;  // the web values of that line
+  };
+  std::vector<Broken> broken_;
+  std::vector<std::string> titles_;
+  Source titleSource_ = Source::kHostRule;
   std::vector<std::string> address_;
   Source addressSource_ = Source::kHostRule;
   Contact contact_;

@@ -4,10 +4,13 @@
 // on a line of its own before a number carries to it), consecutive address
 // lines as one address in its components, the e-mail and web addresses and
 // social profiles of every line that holds them, and the lines no value
-// took as notes. Each value carries the evidence of its line (who labelled
-// it) and a confidence derived from that and from how well the value's
-// rule could read it; docs/contact.md gives the table. The UID is a
-// name-based UUID of the lines' text, so one card always gives one UID.
+// took as notes. Then the values that other values confirm are repaired
+// (e-mail domains and web hosts, e-mail local parts by the name, broken
+// e-mail addresses), never made up. Each value carries the evidence of its
+// line (who labelled it) and a confidence derived from that and from how
+// well the value's rule could read it; docs/contact.md gives the table.
+// The UID is a name-based UUID of the lines' text, so one card always
+// gives one UID.
 #ifndef CARDFIELDS_READER_HOST_CONTACT_BUILDER_H_
 #define CARDFIELDS_READER_HOST_CONTACT_BUILDER_H_
 

@@ -24,8 +24,9 @@ class HostDocument {
   HostDocument(const HostDocument&) = delete;
   HostDocument& operator=(const HostDocument&) = delete;
 
-  // Replaces the document with the card's blocks and lines; a line the card
-  // gives no field gets FIELD_UNASSIGNED. Throws CardError, leaving the
+  // Replaces the document with the card's blocks and lines, one character
+  // a byte of each line's `bytes` (the card converted by toCodePage); a
+  // line the card gives no field gets FIELD_UNASSIGNED. Throws CardError, leaving the
   // document empty, for a card of more nodes than the arena holds (the
   // readers refuse such cards already; a card built in code may not).
   void load(const Card& card);

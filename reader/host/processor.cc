@@ -25,7 +25,7 @@ Prelabeler& CardProcessor::prelabeler(int codePage) {
 }
 
 CardResult CardProcessor::process(std::string_view json) {
-  return process(readCard(json, pages_, options_.overrides, options_.limits));
+  return process(readCard(json, options_.overrides, options_.limits));
 }
 
 namespace {
@@ -38,14 +38,17 @@ std::vector<uint16_t> codesOf(HostDocument& doc) {
 
 }  // namespace
 
+// The card arrives in UTF-8: its language is settled and its text repaired
+// on UTF-8, then it is converted to its code page once, before its host
+// document is built.
 CardResult CardProcessor::process(Card card) {
-  const LanguageChoice choice = settleLanguage(card, pages_);
+  const LanguageChoice choice = settleLanguage(card);
   // A line whose text the repair changed or made is a repaired line.
   std::set<std::string> printed;
   for (const CardBlock& b : card.blocks) {
     for (const CardLine& l : b.lines) printed.insert(l.text);
   }
-  if (options_.prelabel) repairRecognizerText(card, pages_.get(card.codePage));
+  if (options_.prelabel) repairRecognizerText(card);
   LabelHistory history;
   for (const CardBlock& b : card.blocks) {
     for (const CardLine& l : b.lines) history.repaired.push_back(printed.count(l.text) == 0);
@@ -53,6 +56,8 @@ CardResult CardProcessor::process(Card card) {
   const Country* country = countryOf(card.language);
   const std::string region = country != nullptr ? std::string(country->region) : "";
   CodePage& page = pages_.get(card.codePage);
+  toCodePage(card, page);
+  if (choice.weak) card.warnings.push_back(weakChoiceWarning(choice));
   doc_.load(card);
   std::vector<bool> given;
   for (const CardBlock& b : card.blocks) {
@@ -84,6 +89,8 @@ CardResult CardProcessor::process(Card card) {
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
     settleCompany(doc_, page, run, given);
+    labelDepartmentLines(doc_, page, given);
+    continueAddressLines(doc_, page, region, given);
   }
   CardResult result = collectResult(card, doc_, run, page, &history);
   result.region = region;

@@ -1,4 +1,5 @@
-// One card from JSON text to result: read, build the host's records, first
+// One card from JSON text to result: read, settle the language, repair the
+// text, convert it to the code page once, build the host's records, first
 // labelling, pipeline, read back. A processor keeps its converters, word
 // tables and node arena from card to card; use one per thread.
 #ifndef CARDFIELDS_READER_HOST_PROCESSOR_H_
@@ -40,9 +41,6 @@ class CardProcessor {
   // A card that a recognizer adapter built (the overrides are its own to
   // apply).
   CardResult process(Card card);
-
-  // The processor's converters, for adapters that build cards.
-  CodePages& codePages() { return pages_; }
 
   // How long the library's calls of the last card took (the pipeline, with
   // the host's reading of lines between them; a trace adds its own time).

@@ -22,8 +22,7 @@ std::string linePath(size_t block, size_t line) {
 
 class LineBuilder {
  public:
-  LineBuilder(CodePage& page, std::vector<std::string>& warnings, std::string path)
-      : page_(page), warnings_(warnings), path_(std::move(path)) {}
+  explicit LineBuilder(std::string path) : path_(std::move(path)) {}
 
   // White space inside a word (some recognizers report a space as a
   // symbol) breaks it like the gap between two words.
@@ -37,7 +36,7 @@ class LineBuilder {
       }
       const size_t last = symbol.text.find_last_not_of(kSpace);
       if (first > 0) breakPending_ = true;
-      if (breakPending_ && !line_.bytes.empty()) addBlank();
+      if (breakPending_ && !line_.text.empty()) addBlank();
       breakPending_ = false;
       addSymbol(RecognizedSymbol{symbol.text.substr(first, last + 1 - first), symbol.box});
       if (last + 1 < symbol.text.size()) breakPending_ = true;
@@ -46,7 +45,7 @@ class LineBuilder {
 
   // The line, or nothing when no word gave a character.
   std::optional<CardLine> finish(const std::optional<Box>& recognizerBox) {
-    if (line_.bytes.empty()) return std::nullopt;
+    if (line_.text.empty()) return std::nullopt;
     if (!box_) box_ = recognizerBox;
     if (!box_) throw CardError(path_ + ": neither the line nor its characters have a box");
     line_.box = *box_;
@@ -56,30 +55,22 @@ class LineBuilder {
  private:
   void addBlank() {
     line_.text += ' ';
-    line_.bytes += ' ';
     line_.chars.push_back(CardChar{std::nullopt, true});
   }
 
   void addSymbol(const RecognizedSymbol& symbol) {
-    std::vector<std::string> lost;
-    const std::string bytes = page_.fromUtf8(symbol.text, &lost);
-    for (const std::string& c : lost) {
-      warnings_.push_back(unmappableWarning(path_ + ".text", c, page_.number()));
-    }
+    const size_t n = utf8Length(symbol.text);
     line_.text += symbol.text;
-    line_.bytes += bytes;
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
       CardChar c;
       if (symbol.box) {
-        c.box = bytes.size() == 1 ? *symbol.box : evenColumn(*symbol.box, i, bytes.size());
+        c.box = n == 1 ? *symbol.box : evenColumn(*symbol.box, i, n);
         enclose(box_, *c.box);
       }
       line_.chars.push_back(c);
     }
   }
 
-  CodePage& page_;
-  std::vector<std::string>& warnings_;
   std::string path_;
   CardLine line_;
   std::optional<Box> box_;
@@ -115,8 +106,7 @@ std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
   return s;
 }
 
-Card cardFromPage(const RecognizedPage& input, const CardSettings& settings,
-                  CodePage& page) {
+Card cardFromPage(const RecognizedPage& input, const CardSettings& settings) {
   const RecognizedPage recognized = splitColumns(input);
   if (recognized.width < 1 || recognized.height < 1 ||
       recognized.width > kMaxCoordinate + 1 || recognized.height > kMaxCoordinate + 1) {
@@ -137,7 +127,7 @@ Card cardFromPage(const RecognizedPage& input, const CardSettings& settings,
   for (const RecognizedBlock& b : recognized.blocks) {
     CardBlock block;
     for (const RecognizedLine& l : b.lines) {
-      LineBuilder builder(page, card.warnings, linePath(card.blocks.size(), block.lines.size()));
+      LineBuilder builder(linePath(card.blocks.size(), block.lines.size()));
       for (const RecognizedWord& w : l.words) builder.addWord(w);
       std::optional<CardLine> line = builder.finish(l.box);
       if (!line) continue;

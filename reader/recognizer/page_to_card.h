@@ -2,9 +2,8 @@
 // recognizer's blocks, lines from its text lines, one character per symbol
 // with the symbol's box, and one blank without a box (left -1) between two
 // words (white space a recognizer reports as a symbol breaks a word the
-// same way, never giving two blanks in a row). Texts are converted to the
-// card's code page; a symbol of several characters gives each of them an
-// even share of its box. Low-confidence symbols keep their characters: the
+// same way, never giving two blanks in a row). Texts stay in UTF-8; a
+// symbol of several characters gives each of them an even share of its box. Low-confidence symbols keep their characters: the
 // finders are built for noise.
 #ifndef CARDFIELDS_READER_RECOGNIZER_PAGE_TO_CARD_H_
 #define CARDFIELDS_READER_RECOGNIZER_PAGE_TO_CARD_H_
@@ -48,9 +47,8 @@ const LanguageProfile* recognizerProfile(const std::string& recognizerLanguage);
 // Lines that run across two columns are split first (column_split.h).
 // Throws CardError when the page holds no text, when its size does not fit
 // the card's 16-bit boxes, or when it needs more nodes than the arena has.
-// `page` must be the converter of settings.codePage.
-Card cardFromPage(const RecognizedPage& recognized, const CardSettings& settings,
-                  CodePage& page);
+// The page's warnings are the card's first.
+Card cardFromPage(const RecognizedPage& recognized, const CardSettings& settings);
 
 }  // namespace cfhost
 

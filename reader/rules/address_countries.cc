@@ -36,7 +36,7 @@ constexpr PostalFormat kFormats[] = {
     {"CH", "Switzerland", R"(\d{4})", false, false, false},
     {"AT", "Austria", R"(\d{4})", false, false, true},
     {"BE", "Belgium", R"(\d{4})", false, false, false},
-    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Z\d]{4})", false, false, false},
+    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Za-z\d]{4})", false, false, false},
     {"PT", "Portugal", R"(\d{4}-\d{3})", false, false, false},
     {"SE", "Sweden", R"(\d{3} ?\d{2})", false, false, false},
     {"NO", "Norway", R"(\d{4})", false, false, false},

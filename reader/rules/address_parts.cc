@@ -1,5 +1,8 @@
 // The parts of a printed address, in this order:
-//  1. a label before a colon at the start of a line ("Head Office:") is cut;
+//  1. icons the recognizer read before a line ("©", "@") and a label before
+//     a colon at its start ("Head Office:") are cut; a line of another
+//     field (an e-mail or web address, a telephone number, a founding
+//     year) gives no component;
 //  2. every line is cut into segments at commas, " - ", " / ", a slash
 //     between letters ("Belo Horizonte/MG") and around parentheses;
 //  3. the country: a segment that names one, else the context's region,
@@ -7,8 +10,9 @@
 //  4. post-office boxes and extended parts (suite, floor, flat, unit, a
 //     building named beside a numbered street) by their first words and
 //     floor marks ("12/F", "5F.", "#05-01", "3º");
-//  5. the postcode by the country's pattern, the last one of the lines; the
-//     words beside it in its segment are the locality, or the region when
+//  5. the postcode by the country's pattern, the last one of the lines
+//     (without a country, or when its pattern finds none, the longest that
+//     any country's pattern finds beside a place name); the words beside it in its segment are the locality, or the region when
 //     they are one of the country's regions ("NY", "NSW") or the country
 //     prints the region there (Japan); a ward ("Kita-ku") is a Japanese
 //     locality;
@@ -23,6 +27,7 @@
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,64 @@ std::string withoutLabel(const std::string& line) {
   }
   return trim(line.substr(colon + 1));
 }
+
+// Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|",
+// and a round one read as "O" before a number.
+std::string withoutIcons(const std::string& line) {
+  size_t b = 0;
+  while (b < line.size()) {
+    const char c = line[b];
+    if (c == ' ' || c == '@' || c == '*' || c == '|' || c == '>' || c == '~') {
+      ++b;
+    } else if (line.compare(b, 2, "\xC2\xA9") == 0 || line.compare(b, 2, "\xC2\xAE") == 0 ||
+               line.compare(b, 2, "\xC2\xBB") == 0 || line.compare(b, 2, "\xC2\xB7") == 0) {
+      b += 2;
+    } else if (line.compare(b, 3, "\xE2\x80\xA2") == 0) {
+      b += 3;
+    } else if ((c == 'O' || c == 'o' || c == '0') && b + 2 < line.size() && line[b + 1] == ' ' &&
+               isDigit(line[b + 2])) {
+      b += 2;  // a round icon read as a letter before a number: "O 4610-276 Porto"
+    } else {
+      break;
+    }
+  }
+  return line.substr(b);
+}
+
+// An e-mail address, a web address or a profile ("x.com/jane").
+bool isInternetWord(std::string w) {
+  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+  const size_t at = w.find('@');
+  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
+      w.starts_with("http")) {
+    return true;
+  }
+  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
+  return std::regex_match(w, kDomain);
+}
+
+}  // namespace
+
+bool isOtherFieldLine(std::string_view line) {
+  const std::string f = foldLatin(line);
+  const std::vector<std::string> w = wordsOf(f);
+  if (std::any_of(w.begin(), w.end(), isInternetWord)) return true;
+  if (!w.empty() && words::holds(words::kSinceWords, w.front())) return true;
+  // The digits of the longest number, its groups apart by blanks, hyphens,
+  // full stops, slashes and brackets.
+  int digits = 0, run = 0;
+  for (char c : f) {
+    if (isDigit(c)) {
+      digits = std::max(digits, ++run);
+    } else if (!(c == ' ' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')' ||
+                 c == '+')) {
+      run = 0;
+    }
+  }
+  return digits >= 10 || (digits >= 8 && f.find(':') != std::string::npos);
+}
+
+namespace {
 
 void addSegment(std::vector<Segment>& out, std::string_view text, size_t line, bool paren) {
   std::string t = trim(text);
@@ -200,6 +263,18 @@ bool isBuilding(const Segment& s) {
              std::end(kBuildingWords);
 }
 
+// A street word of the lists in the segment ("Straße", "Road", "gade").
+bool hasStreetWord(const Segment& s) {
+  for (std::string bare : wordsOf(s.folded)) {
+    while (!bare.empty() && (bare.back() == '.' || bare.back() == ',')) bare.pop_back();
+    if (bare.size() >= 2 && words::holds(words::kStreetWords, bare)) return true;
+    for (std::string_view e : words::kStreetEndings) {
+      if (bare.size() >= e.size() + 3 && bare.ends_with(e)) return true;
+    }
+  }
+  return false;  // one letter ("C" of "Aarhus C") is no street word
+}
+
 // A segment that starts or ends with a house number, or holds a street
 // word of the lists: a street, not a place.
 bool isStreetLike(const Segment& s) {
@@ -210,22 +285,12 @@ bool isStreetLike(const Segment& s) {
   const bool district =
       w.size() >= 2 && w.back().size() <= 2 && houseNumber(w.back()) && !houseNumber(w.front());
   if (houseNumber(w.front()) || (houseNumber(w.back()) && !district)) return true;
-  for (const std::string& x : w) {
-    std::string bare = x;
-    while (!bare.empty() && (bare.back() == '.' || bare.back() == ',')) bare.pop_back();
-    if (words::holds(words::kStreetWords, bare)) return true;
-    for (std::string_view e : words::kStreetEndings) {
-      if (bare.size() >= e.size() + 3 && bare.compare(bare.size() - e.size(), e.size(), e) == 0) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return hasStreetWord(s);
 }
 
 // A Japanese ward, city or district name ("Kita-ku", "Chiyoda-ku").
 bool isJapaneseWard(const Segment& s) {
-  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun", " ku", " shi"}) {
+  for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun"}) {
     if (s.folded.size() > end.size() &&
         s.folded.compare(s.folded.size() - end.size(), end.size(), end) == 0) {
       return !hasDigit(s.text);
@@ -309,31 +374,48 @@ void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   p.address.locality = all;
 }
 
-// The last postcode of the lines by the country's pattern; without a
-// country, by the first pattern of the table that finds one (the country
-// stays unknown).
+// The postcode of segment `s` by `format`, or none; with `placeOnly`, only
+// beside a place name in a segment without a street word.
+PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool placeOnly) {
+  PostcodeMatch m = findPostcode(format, s.text);
+  if (m.start == std::string::npos) return m;
+  const std::string before = foldLatin(s.text.substr(0, m.start));
+  // Not a house number ("No. 12", "#05"), nor the end of a Japanese block
+  // number ("1-20-123").
+  const bool houseNumber = before.ends_with("no. ") || before.ends_with("no.") ||
+                           before.ends_with("#") || before.ends_with("-") ||
+                           before.ends_with("/") ||
+                           (before.find("no.") != std::string::npos && isStreetLike(s));
+  const std::string rest = before + s.text.substr(m.start + m.length);
+  const bool place = std::any_of(rest.begin(), rest.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0xC0;
+  });
+  if (houseNumber || (placeOnly && (!place || hasStreetWord(s)))) return PostcodeMatch{};
+  return m;
+}
+
+// The last postcode of the lines by the country's pattern. Without a
+// country, or when its pattern finds none (a country chosen on weak
+// evidence, or one without postcodes), by the first pattern of the table
+// that finds one beside a place name; the country stays as it was.
 void findPostcodeSegment(Parse& p) {
-  std::vector<const PostalFormat*> formats;
-  if (p.format != nullptr) {
-    formats.push_back(p.format);
-  } else {
-    for (const PostalFormat* f = postalFormatsBegin(); f != postalFormatsEnd(); ++f) {
-      formats.push_back(f);
-    }
-  }
-  for (size_t i = p.segments.size(); i-- > 0;) {
-    Segment& s = p.segments[i];
-    if (!isOpen(s)) continue;
-    for (const PostalFormat* f : formats) {
-      const PostcodeMatch m = findPostcode(*f, s.text);
-      if (m.start == std::string::npos) continue;
-      // A house number after "No." or "#" is none.
-      const std::string before = foldLatin(s.text.substr(0, m.start));
-      if (before.ends_with("no. ") || before.ends_with("no.") || before.ends_with("#")) continue;
-      if (before.find("no.") != std::string::npos && isStreetLike(s)) continue;
-      takePostcode(p, i, m);
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool any = pass == 1 || p.format == nullptr;
+    if (pass == 1 && p.format == nullptr) return;
+    for (size_t i = p.segments.size(); i-- > 0;) {
+      if (!isOpen(p.segments[i])) continue;
+      // The longest postcode any pattern finds ("179 75", not "179").
+      PostcodeMatch best;
+      for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
+           f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
+        const PostcodeMatch m = postcodeIn(p.segments[i], *f, any);
+        if (m.start != std::string::npos && m.length > best.length) best = m;
+      }
+      if (best.start == std::string::npos) continue;
+      takePostcode(p, i, best);
       return;
     }
+    if (p.format == nullptr) return;
   }
 }
 
@@ -350,8 +432,10 @@ bool placeCandidate(const Segment& s) { return isOpen(s) && !isStreetLike(s) && 
 void findRegionAndLocality(Parse& p) {
   auto& seg = p.segments;
   const int n = static_cast<int>(seg.size());
-  // Japanese wards are localities.
-  if (p.code == "JP" && p.address.locality.empty()) {
+  // Japanese wards are localities, whatever country the context gives: a
+  // romanised ward name is Japanese.
+  const bool ward = std::any_of(seg.begin(), seg.end(), isJapaneseWard);
+  if ((p.code == "JP" || ward) && p.address.locality.empty()) {
     for (int i = 0; i < n; ++i) {
       if (isOpen(seg[i]) && isJapaneseWard(seg[i])) {
         setRole(p, i, Role::kLocality, p.address.locality);
@@ -463,7 +547,10 @@ void cutDoor(const std::string& text, bool doorAfterSlash, std::string& street,
 PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressContext& context) {
   Parse p;
   p.address.lines = lines;
-  for (size_t i = 0; i < lines.size(); ++i) cutLine(p.segments, withoutLabel(lines[i]), i);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = withoutIcons(lines[i]);
+    if (!isOtherFieldLine(line)) cutLine(p.segments, withoutLabel(line), i);
+  }
   findCountry(p, context);
   const bool floorInStreet = p.format != nullptr && p.format->floorInStreet;
   for (Segment& s : p.segments) {

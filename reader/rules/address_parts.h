@@ -26,6 +26,13 @@ struct AddressContext {
 PostalAddress splitAddress(const std::vector<std::string>& lines,
                            const AddressContext& context);
 
+// Whether a line printed among address lines belongs to another field: an
+// e-mail or web address or a profile on it, a telephone number (a number of
+// ten digits, or of eight after a label's colon), a founding year ("Since
+// 1955"). Such a
+// line stays in `lines` but gives no component.
+bool isOtherFieldLine(std::string_view line);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_RULES_ADDRESS_PARTS_H_

@@ -36,6 +36,24 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
+// After the finders: a line that names a department by a unit word
+// ("Abteilung Einkauf"), labelled as a name or unassigned, becomes a title
+// line; so does an unassigned line beside a name or title line that names a
+// function ("Human Resources"). The title parts make them the department.
+void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
+// After the finders: a run of address lines of its own without a digit, in
+// which the address parts find no box, region or country, goes back to
+// unassigned ("R&D Center"). Then an unassigned line that the address parts read as a
+// place (a postcode for `region` with a region or the country's name)
+// becomes an address line; so does one beside an address line that they
+// read as a post-office box, an extended part alone, a postcode, a region
+// or a numbered street with its place (repeated, so that a chain of such
+// lines joins the address whole); lines shaped like e-mail or web
+// addresses, numbers and founding years never do.
+void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view region,
+                          const std::vector<bool>& given);
+
 // After the finders: an unassigned line with a word shaped like an e-mail
 // address (local part, at sign, domain with a dot) gets FIELD_EMAIL, one
 // with a word that starts with "www." or a web scheme, or (without an at

@@ -20,7 +20,6 @@ extern const WordList kStreetWords;           // street-words.txt
 extern const WordList kStreetEndings;         // street-endings.txt
 extern const WordList kNameParticles;         // name-particles.txt
 extern const WordList kNamePrefixWords;       // name-prefix-words.txt
-extern const WordList kCountryNames;          // country-names.txt
 extern const WordList kWebEndings;            // web-endings.txt
 extern const WordList kNamePrefixTails;       // name-prefix-tails.txt
 extern const WordList kNameSuffixes;          // name-suffixes.txt
@@ -35,7 +34,9 @@ extern const WordList kDepartmentLeadWords;   // department-lead-words.txt
 extern const WordList kDepartmentNames;       // department-names.txt
 extern const WordList kDepartmentRegions;     // department-regions.txt
 extern const WordList kTitleFunctionWords;    // title-function-words.txt
+extern const WordList kSinceWords;           // since-words.txt
 extern const WordList kAddressLabels;         // address-labels.txt
+extern const WordList kPhoneLabels;           // phone-labels.txt ("fax telefax")
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {

@@ -26,10 +26,10 @@ constexpr Country kCountries[] = {
     {"en-IN", "IN", "91", "in", true},   {"en-SG", "SG", "65", "sg", true},
     {"de-CH", "CH", "41", "ch", false},  {"de-AT", "AT", "43", "at", false},
     {"nl-BE", "BE", "32", "be", false},  {"en-IE", "IE", "353", "ie", true},
-    {"pt-PT", "PT", "351", "pt", false}, {"sv-SE", "SE", "46", "se", false},
-    {"da-DK", "DK", "45", "dk", false},  {"nb-NO", "NO", "47", "no", false},
-    {"fi-FI", "FI", "358", "fi", false}, {"is-IS", "IS", "354", "is", false},
-    {"ja-JP", "JP", "81", "jp", true},
+    {"pt-PT", "PT", "351", "pt", false}, {"sv", "SE", "46", "se", false},
+    {"da", "DK", "45", "dk", false},  {"nb", "NO", "47", "no", false},
+    {"fi", "FI", "358", "fi", false}, {"is", "IS", "354", "is", false},
+    {"ja-Latn", "JP", "81", "jp", true},
     // Second languages of a country: chosen by name only, never from the
     // numbers (the first entry of a region is its country's).
     {"fr-CA", "CA", "1", "ca", false},   {"fr-CH", "CH", "41", "ch", false},
@@ -174,15 +174,20 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     if (n > 0 && n > mostDigits) most.clear(), mostDigits = n;
     if (n > 0 && n == mostDigits) most.push_back(&c);
   }
-  std::string ending;
+  // The domain endings of the card, in card order.
+  std::vector<std::string> endings;
   for (const std::string& line : lines) {
-    ending = domainEnding(line);
-    if (!ending.empty()) break;
+    const std::string ending = domainEnding(line);
+    if (!ending.empty()) endings.push_back(ending);
   }
   const std::string digits = std::to_string(mostDigits) + " digits";
   if (most.size() == 1) return chosen(most[0]->language, "numbering-plan", digits);
-  for (const Country* c : most) {
-    if (c->domain == ending) return chosen(c->language, "numbering-plan", digits + ", ." + ending);
+  for (const std::string& ending : endings) {
+    for (const Country* c : most) {
+      if (c->domain == ending) {
+        return chosen(c->language, "numbering-plan", digits + ", ." + ending);
+      }
+    }
   }
   const Country* own = nullptr;
   size_t owns = 0;
@@ -190,16 +195,18 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     if (c < kCountries + kLibraryCountries) own = c, ++owns;
   }
   if (owns == 1) return chosen(own->language, "numbering-plan", digits);
-  for (const Country& c : kCountries) {
-    if (!ending.empty() && (!englishOnly || c.englishText) && ending == c.domain &&
-        countryOfRegion(c.region) == &c) {
-      return chosen(c.language, "domain", "." + ending);
+  for (const std::string& ending : endings) {
+    for (const Country& c : kCountries) {
+      if ((!englishOnly || c.englishText) && ending == c.domain &&
+          countryOfRegion(c.region) == &c) {
+        return chosen(c.language, "domain", "." + ending);
+      }
     }
   }
   return chosen("en-US", "none", "");
 }
 
-LanguageChoice settleLanguage(Card& card, CodePages& pages) {
+LanguageChoice settleLanguage(Card& card) {
   std::vector<std::string> lines;
   if (isOpenLanguage(card.language)) {
     for (const CardBlock& b : card.blocks) {
@@ -212,33 +219,17 @@ LanguageChoice settleLanguage(Card& card, CodePages& pages) {
   if (profile == nullptr) return choice;
   card.language = std::string(profile->name);
   card.codes = profile->codes;
-  if (profile->codePage != card.codePage) {
-    card.codePage = profile->codePage;
-    CodePage& page = pages.get(card.codePage);
-    // The warnings of the first reading no longer hold; the reader's form.
-    card.warnings.clear();
-    for (size_t b = 0; b < card.blocks.size(); ++b) {
-      for (size_t i = 0; i < card.blocks[b].lines.size(); ++i) {
-        CardLine& l = card.blocks[b].lines[i];
-        std::vector<std::string> lost;
-        l.bytes = page.fromUtf8(l.text, &lost);
-        for (const std::string& ch : lost) {
-          card.warnings.push_back(unmappableWarning(
-              "blocks[" + std::to_string(b) + "].lines[" + std::to_string(i) + "].text", ch,
-              card.codePage));
-        }
-      }
-    }
-  }
-  if (choice.weak) {
-    card.warnings.push_back(
-        "language \"" + choice.given + "\" chosen as " + choice.language +
-        (choice.evidence == "domain" ? " from the domain ending " + choice.detail + " alone"
-                                     : " for want of evidence (no number of a known country, "
-                                       "no country domain)") +
-        "; give the card's language to be sure");
-  }
+  card.codePage = profile->codePage;
   return choice;
+}
+
+std::string weakChoiceWarning(const LanguageChoice& choice) {
+  return "language \"" + choice.given + "\" chosen as " + choice.language +
+         (choice.evidence == "domain" ? " from the domain ending " + choice.detail + " alone"
+                                      : " for want of evidence (no number in international "
+                                        "form, none that one country's plan alone holds, no "
+                                        "country domain)") +
+         "; give the card's language to be sure";
 }
 
 }  // namespace cfhost

@@ -6,7 +6,8 @@
 // international form ("+49 ...", "0049 ...", the number library telling
 // countries that share a calling code apart), then the one country whose
 // numbering plan holds the most of the card's numbers as written, then the
-// country ending of the first e-mail or web domain ("...com.tw", "....de").
+// country ending of the first e-mail or web domain that names one the
+// choice may take ("...com.tw", "....de").
 // "eng" picks among the English-text countries only, "auto" among all;
 // without evidence both stay with en-US, and that choice, or one made on a
 // domain alone, is weak: the card gets a warning. Any other language the
@@ -20,8 +21,6 @@
 #include <vector>
 
 #include "reader/card/card_model.h"
-#include "reader/card/card_reader.h"
-#include "reader/card/code_page.h"
 
 namespace cfhost {
 
@@ -55,10 +54,15 @@ std::string chooseLanguage(std::string_view given, const std::vector<std::string
 const Country* countryOf(std::string_view language);
 
 // Settles an open language on a read card: the chosen language, its codes
-// and its code page (the lines' bytes converted again when the page
-// changes), and a warning when the choice is weak. Cards with a language of
-// their own are left as they are. Returns the choice.
-LanguageChoice settleLanguage(Card& card, CodePages& pages);
+// and its code page. The lines stay in UTF-8 and the card's warnings as
+// they are: the card is converted once its language is settled
+// (toCodePage). Cards with a language of their own are left as they are.
+// Returns the choice.
+LanguageChoice settleLanguage(Card& card);
+
+// The warning of a weak choice (choice.weak): which language was taken on
+// what, and that the card's language should be given.
+std::string weakChoiceWarning(const LanguageChoice& choice);
 
 }  // namespace cfhost
 

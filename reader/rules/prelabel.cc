@@ -2,8 +2,9 @@
 // from the line, so a rule here sees what the finders see.
 #include "reader/rules/prelabel.h"
 
+#include <re2/re2.h>
+
 #include <algorithm>
-#include <regex>
 
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
@@ -168,9 +169,10 @@ bool Prelabeler::isAddress(const std::string& raw,
   // and three digits joined by a hyphen, three and two digits, and the
   // British outward and inward codes. A line with more digits than a
   // postcode and a house number holds a telephone number instead.
-  static const std::regex kPostcode(
-      R"((^|[^0-9A-Za-z])([0-9]{5}(-[0-9]{4})?|[0-9]{4} ?[A-Z]{2}|[0-9]{2}-[0-9]{3}|[0-9]{3} [0-9]{2}|[A-Z]{1,2}[0-9][A-Z0-9]? ?[0-9][A-Z]{2})($|[^0-9A-Za-z]))");
-  const bool postcode = digits <= 9 && std::regex_search(raw, kPostcode);
+  static const RE2 kPostcode(
+      R"((^|[^0-9A-Za-z])([0-9]{5}(-[0-9]{4})?|[0-9]{4} ?[A-Z]{2}|[0-9]{2}-[0-9]{3}|[0-9]{3} [0-9]{2}|[A-Z]{1,2}[0-9][A-Z0-9]? ?[0-9][A-Z]{2})($|[^0-9A-Za-z]))",
+      RE2::Latin1);
+  const bool postcode = digits <= 9 && RE2::PartialMatch(raw, kPostcode);
   if (postcode && letterWord) return true;
   if (place && (number || postcode)) return true;
   return allPlaces && words.size() <= 3;

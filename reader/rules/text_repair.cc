@@ -9,69 +9,89 @@ namespace cfhost {
 
 namespace {
 
+// The repairs read and change ASCII only: a byte of a longer UTF-8
+// sequence is never a letter, digit, blank or mark of theirs, so they look
+// at the text byte by byte, and every change keeps the character records in
+// step (index of a character = number of characters before its first byte).
+
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
 bool isAlnum(char c) {
   return isLower(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-void eraseChar(CardLine& line, size_t i) {
-  line.bytes.erase(i, 1);
-  line.chars.erase(line.chars.begin() + static_cast<long>(i));
+// The index of the character that starts at byte `at` of the line's text.
+size_t charAt(const CardLine& line, size_t at) {
+  return utf8Length(std::string_view(line.text).substr(0, at));
+}
+
+// Replaces the `length` bytes at `at` by ASCII `by`, one character record
+// per byte of `by`: the removed ones' records, the first one standing for
+// an inserted character.
+void replaceText(CardLine& line, size_t at, size_t length, std::string_view by) {
+  const size_t first = charAt(line, at);
+  const size_t count = utf8Length(std::string_view(line.text).substr(at, length));
+  const auto from = line.chars.begin() + static_cast<long>(first);
+  std::vector<CardChar> chars(from, from + static_cast<long>(count));
+  while (chars.size() < by.size()) chars.insert(chars.begin() + 1, CardChar{std::nullopt, true});
+  chars.resize(by.size());
+  line.chars.erase(from, from + static_cast<long>(count));
+  line.chars.insert(line.chars.begin() + static_cast<long>(first), chars.begin(), chars.end());
+  line.text.replace(at, length, by);
 }
 
 // Drops the blanks after full stops inside the address starting at `from`.
 void joinAddress(CardLine& line, size_t from) {
+  const std::string& t = line.text;
   size_t i = from;
-  while (i < line.bytes.size()) {
-    if (line.bytes[i] != ' ') {
+  while (i < t.size()) {
+    if (t[i] != ' ') {
       ++i;
       continue;
     }
-    const bool afterDot = i >= 2 && line.bytes[i - 1] == '.' && isAlnum(line.bytes[i - 2]);
-    if (!afterDot || i + 1 >= line.bytes.size() || !isLower(line.bytes[i + 1])) return;
-    eraseChar(line, i);
+    const bool afterDot = i >= 2 && t[i - 1] == '.' && isAlnum(t[i - 2]);
+    if (!afterDot || i + 1 >= t.size() || !isLower(t[i + 1])) return;
+    replaceText(line, i, 1, "");
   }
 }
 
 // The Polish company form "Sp. z o.o." read with zeros ("Sp. z0.0.",
 // "Sp. z 0.0.", "Sp. zo.o."): the letters again.
 void repairPolishForm(CardLine& line) {
-  std::string& b = line.bytes;
-  for (const char* read : {"z0.0.", "z 0.0.", "zo.o.", "z o.0.", "z 0.o."}) {
-    const size_t at = b.find(read);
-    if (at == std::string::npos || at < 4) continue;
-    const std::string before = b.substr(at >= 5 ? at - 5 : 0, at - (at >= 5 ? at - 5 : 0));
+  const std::string& t = line.text;
+  for (const std::string_view read : {"z0.0.", "z 0.0.", "zo.o.", "z o.0.", "z 0.o."}) {
+    const size_t at = t.find(read);
+    if (at == std::string::npos) continue;
+    // The five characters before the form name the company form.
+    const size_t index = charAt(line, at);
+    if (index < 4) continue;
+    size_t start = at;
+    for (size_t n = 0; n < 5 && start > 0; ++n) {
+      do --start;
+      while (start > 0 && (static_cast<unsigned char>(t[start]) & 0xC0) == 0x80);
+    }
+    const std::string before = t.substr(start, at - start);
     if (before.find("Sp.") == std::string::npos && before.find("sp.") == std::string::npos) {
       continue;
     }
-    const size_t length = std::string(read).size();
-    const std::string right = "z o.o.";
-    // Keep one character record per byte: the record of the first character
-    // read stands for an inserted blank.
-    std::vector<CardChar> chars(line.chars.begin() + static_cast<long>(at),
-                                line.chars.begin() + static_cast<long>(at + length));
-    while (chars.size() < right.size()) chars.insert(chars.begin() + 1, CardChar{std::nullopt, true});
-    line.chars.erase(line.chars.begin() + static_cast<long>(at),
-                     line.chars.begin() + static_cast<long>(at + length));
-    line.chars.insert(line.chars.begin() + static_cast<long>(at), chars.begin(), chars.end());
-    b.replace(at, length, right);
+    replaceText(line, at, read.size(), "z o.o.");
     return;
   }
 }
 
 void repairAddresses(CardLine& line) {
-  std::string& b = line.bytes;
-  // The copyright sign (0xA9 in all three code pages) between a local part
-  // and a domain.
-  if (b.find('@') == std::string::npos) {
-    const size_t c = b.find('\xA9');
-    if (c != std::string::npos && c > 0 && isAlnum(b[c - 1]) && c + 1 < b.size() &&
-        isAlnum(b[c + 1]) && b.find('.', c) != std::string::npos) {
-      b[c] = '@';
+  const std::string& t = line.text;
+  // The copyright sign (U+00A9) between a local part and a domain.
+  constexpr std::string_view kCopyright = "\xC2\xA9";
+  if (t.find('@') == std::string::npos) {
+    const size_t c = t.find(kCopyright);
+    const size_t after = c + kCopyright.size();
+    if (c != std::string::npos && c > 0 && isAlnum(t[c - 1]) && after < t.size() &&
+        isAlnum(t[after]) && t.find('.', c) != std::string::npos) {
+      replaceText(line, c, kCopyright.size(), "@");
     }
   }
   for (const char* marker : {"@", "www.", "WWW.", "http"}) {
-    size_t at = b.find(marker);
+    size_t at = t.find(marker);
     if (at != std::string::npos) joinAddress(line, at);
   }
 }
@@ -88,39 +108,44 @@ Box enclosing(const std::vector<CardChar>& chars, size_t from, size_t to) {
   return box;
 }
 
-// Where a line crosses a column gap: the index of the first character after
-// the gap, or 0.
+// Where a line crosses a column gap: the byte of the line's text where the
+// first character after the gap starts, or 0.
 size_t columnGap(const CardLine& line) {
   const int height = line.box.bottom - line.box.top + 1;
   int lastRight = -1;
-  for (size_t i = 0; i < line.chars.size(); ++i) {
+  size_t at = 0;
+  for (size_t i = 0; i < line.chars.size() && at < line.text.size(); ++i) {
+    const size_t start = at;
+    do ++at;
+    while (at < line.text.size() && (static_cast<unsigned char>(line.text[at]) & 0xC0) == 0x80);
     const std::optional<Box>& box = line.chars[i].box;
-    if (!box || line.bytes[i] == ' ') continue;
-    if (lastRight >= 0 && box->left - lastRight > 3 * height) return i;
+    if (!box || line.text[start] == ' ') continue;
+    if (lastRight >= 0 && box->left - lastRight > 3 * height) return start;
     lastRight = box->right;
   }
   return 0;
 }
 
-// Splits `line` at `cut` into two lines; blanks around the cut go.
-std::pair<CardLine, CardLine> splitAt(const CardLine& line, size_t cut, CodePage& page) {
+// Splits `line` at byte `cut` of its text into two lines; blanks around the
+// cut go.
+std::pair<CardLine, CardLine> splitAt(const CardLine& line, size_t cut) {
   CardLine left = line, right = line;
   size_t end = cut;
-  while (end > 0 && line.bytes[end - 1] == ' ') --end;
-  left.bytes = line.bytes.substr(0, end);
-  left.chars.assign(line.chars.begin(), line.chars.begin() + static_cast<long>(end));
-  right.bytes = line.bytes.substr(cut);
-  right.chars.assign(line.chars.begin() + static_cast<long>(cut), line.chars.end());
+  while (end > 0 && line.text[end - 1] == ' ') --end;
+  const auto chars = line.chars.begin();
+  left.text = line.text.substr(0, end);
+  left.chars.assign(chars, chars + static_cast<long>(charAt(line, end)));
+  right.text = line.text.substr(cut);
+  right.chars.assign(chars + static_cast<long>(charAt(line, cut)), line.chars.end());
+  right.continued = true;
   left.box = enclosing(left.chars, 0, left.chars.size());
   right.box = enclosing(right.chars, 0, right.chars.size());
-  left.text = page.toUtf8(left.bytes);
-  right.text = page.toUtf8(right.bytes);
   return {left, right};
 }
 
 }  // namespace
 
-void repairRecognizerText(Card& card, CodePage& page) {
+void repairRecognizerText(Card& card) {
   int nodes = card.nodeCount();
   for (CardBlock& block : card.blocks) {
     std::vector<CardLine> lines;
@@ -129,20 +154,19 @@ void repairRecognizerText(Card& card, CodePage& page) {
         lines.push_back(line);
         continue;
       }
-      const std::string before = line.bytes;
+      const size_t before = line.chars.size();
       repairAddresses(line);  // takes characters away, never adds one
-      nodes += static_cast<int>(line.bytes.size()) - static_cast<int>(before.size());
+      nodes += static_cast<int>(line.chars.size()) - static_cast<int>(before);
       if (nodes < kArenaNodes) {  // may add one character
-        const size_t length = line.bytes.size();
+        const size_t length = line.chars.size();
         repairPolishForm(line);
-        nodes += static_cast<int>(line.bytes.size() - length);
+        nodes += static_cast<int>(line.chars.size() - length);
       }
-      if (line.bytes != before) line.text = page.toUtf8(line.bytes);
       std::vector<CardLine> parts{line};
       // Each split takes one more line node; the arena has the last word.
       while (size_t cut = nodes < kArenaNodes ? columnGap(parts.back()) : 0) {
         ++nodes;
-        auto [left, right] = splitAt(parts.back(), cut, page);
+        auto [left, right] = splitAt(parts.back(), cut);
         parts.back() = std::move(left);
         parts.push_back(std::move(right));
       }

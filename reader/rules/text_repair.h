@@ -9,16 +9,17 @@
 //    becomes the at sign;
 //  - the Polish company form read with zeros ("Sp. z0.0.") is "Sp. z o.o."
 //    again, the form the company keyword finder knows.
-// Lines without character boxes are only repaired, never split.
+// Lines without character boxes are only repaired, never split. The
+// repairs work on the lines' UTF-8 text and keep one character record per
+// character.
 #ifndef CARDFIELDS_READER_RULES_TEXT_REPAIR_H_
 #define CARDFIELDS_READER_RULES_TEXT_REPAIR_H_
 
 #include "reader/card/card_model.h"
-#include "reader/card/code_page.h"
 
 namespace cfhost {
 
-void repairRecognizerText(Card& card, CodePage& page);
+void repairRecognizerText(Card& card);
 
 }  // namespace cfhost
 

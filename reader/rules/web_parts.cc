@@ -209,6 +209,25 @@ bool isCutLocalPart(const std::string& w) {
   return stem != "mail" && stem != "email" && stem != "e-mail";
 }
 
+// A scheme whose colon the recognizer misread or lost ("http!//",
+// "https;//", "http//") written as a scheme again.
+std::string mendScheme(std::string word) {
+  std::string l = lower(word);
+  // A scheme of misread letters before "://www." ("butp://www.lotus.in").
+  const size_t sep = l.find("://www.");
+  if (sep >= 3 && sep <= 5 && l.rfind("http", 0) != 0 &&
+      std::all_of(l.begin(), l.begin() + sep, [](char c) { return c >= 'a' && c <= 'z'; })) {
+    word = (l[sep - 1] == 's' ? "https" : "http") + word.substr(sep);
+    l = lower(word);
+  }
+  const size_t letters = l.rfind("https", 0) == 0 ? 5 : l.rfind("http", 0) == 0 ? 4 : 0;
+  if (letters == 0 || l.compare(letters, 3, "://") == 0) return word;
+  size_t end = letters;
+  if (end < l.size() && std::string_view("!;:.,|").find(l[end]) != std::string_view::npos) ++end;
+  if (l.compare(end, 2, "//") != 0) return word;
+  return word.substr(0, letters) + "://" + word.substr(end + 2);
+}
+
 // The words with the e-mail addresses the recognizer cut at a blank joined
 // again: "jane@" "acme.de", "patricia." "gomes@acme.pt".
 std::vector<std::string> joinCutAddresses(std::vector<std::string> words) {
@@ -353,7 +372,163 @@ std::string_view webHost(std::string_view url, size_t* start) {
 
 }  // namespace
 
+namespace {
+
+// The forms of the name an e-mail's local part spells: its words, initials,
+// and initial or given name before a family name, folded.
+std::vector<std::string> nameForms(const PersonName& name) {
+  std::vector<std::string> forms;
+  std::vector<std::string> given, family;
+  for (const std::string& g : name.given) given.push_back(foldLatin(g));
+  for (const std::string& f : name.family) family.push_back(foldLatin(f));
+  for (const std::string& g : given) {
+    forms.push_back(g);
+    forms.push_back(g.substr(0, 1));
+    for (const std::string& f : family) forms.push_back(g + f), forms.push_back(g.substr(0, 1) + f);
+  }
+  for (const std::string& f : family) forms.push_back(f), forms.push_back(f.substr(0, 1));
+  return forms;
+}
+
+bool isLocalPartChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '.' || c == '_' || c == '-' || c == '+';
+}
+
+}  // namespace
+
+std::vector<BrokenEmail> brokenEmails(std::string_view line) {
+  std::vector<BrokenEmail> out;
+  for (const std::string& word : wordsOf(line)) {
+    const std::string w(trimNoise(word));
+    const size_t at = w.find('@');
+    if (at != std::string::npos) {
+      const std::string domain = lower(w.substr(at + 1));
+      if (at > 0 && w.find('@', at + 1) == std::string::npos && emailOf(w).empty() &&
+          domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
+        out.push_back(BrokenEmail{w.substr(0, at), domain, true});
+      }
+      continue;
+    }
+    // The last "Q" or "q": the domain after it.
+    const size_t q = w.find_last_of("Qq");
+    if (q == std::string::npos || q == 0) continue;
+    const std::string local = w.substr(0, q), domain = lower(w.substr(q + 1));
+    if (std::all_of(local.begin(), local.end(), isLocalPartChar) &&
+        domain.find('.') != std::string::npos && wellFormedHost(domain)) {
+      out.push_back(BrokenEmail{local, domain, false});
+    }
+  }
+  return out;
+}
+
+std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
+  std::vector<std::string> hosts;
+  for (const WebAddress& w : contact.urls) hosts.push_back(hostOfAddress(w.url));
+  if (b.cut) {
+    for (const std::string& h : hosts) {
+      if (h.size() > b.domain.size() && h.compare(0, b.domain.size(), b.domain) == 0) {
+        return b.local + "@" + h;
+      }
+    }
+    return "";
+  }
+  if (!hasPublicSuffix(b.domain)) return "";
+  const std::string address = b.local + "@" + b.domain;
+  if (std::find(hosts.begin(), hosts.end(), b.domain) != hosts.end()) return address;
+  const std::string company = foldLatin(contact.organisation.value);
+  const std::string firstWord = company.substr(0, company.find(' '));
+  if (!firstWord.empty() && b.domain.substr(0, b.domain.find('.')) == firstWord) return address;
+  const std::vector<std::string> forms = nameForms(contact.name);
+  const std::string local = lower(b.local);
+  for (size_t start = 0; start < local.size();) {
+    const size_t end = std::min(local.find_first_of("._-", start), local.size());
+    const std::string part = local.substr(start, end - start);
+    if (part.size() > 1 && std::find(forms.begin(), forms.end(), part) != forms.end()) {
+      return address;
+    }
+    start = end + 1;
+  }
+  return "";
+}
+
+void repairLocalParts(Contact& contact, const Evidence& repaired) {
+  const std::vector<std::string> forms = nameForms(contact.name);
+  for (EmailAddress& e : contact.emails) {
+    const size_t at = e.address.find('@');
+    std::string local = e.address.substr(0, at);
+    bool changed = false;
+    for (size_t start = 0; start <= local.size();) {
+      const size_t end = std::min(local.find_first_of("._-", start), local.size());
+      const std::string part = local.substr(start, end - start);
+      for (const std::string& form : forms) {
+        if (!form.empty() && part != form && foldConfusions(part) == foldConfusions(form) &&
+            lower(part) != form) {
+          local.replace(start, part.size(), form);
+          changed = true;
+          break;
+        }
+      }
+      start = end + 1;
+    }
+    if (changed) {
+      e.address = local + e.address.substr(at);
+      e.evidence = repaired;
+    }
+  }
+}
+
+std::string hostOfAddress(std::string_view url) {
+  size_t start = 0;
+  std::string host(webHost(url, &start));
+  for (char& c : host) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return host;
+}
+
+namespace {
+
+// The company's words run together, one more word at a time, folded:
+// "Lombarda Costruzioni S.p.A." gives "lombarda", "lombardacostruzioni", ...
+std::vector<std::string> companyLabels(const std::string& company) {
+  std::vector<std::string> out;
+  std::string joined;
+  for (const std::string& word : wordsOf(company)) {
+    for (char c : foldLatin(word)) {
+      if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) joined += c;
+    }
+    if (!joined.empty()) out.push_back(joined);
+  }
+  return out;
+}
+
+// The first label of the host that starts at `start` of `text`, taken
+// from the company's words where it differs from them only by the
+// recognizer's confusions ("iombardacostruzioni" of Lombarda Costruzioni).
+bool repairFirstLabel(std::string& text, size_t start, const std::vector<std::string>& labels) {
+  const size_t end = text.find('.', start);
+  if (end == std::string::npos) return false;
+  const std::string label = text.substr(start, end - start);
+  for (const std::string& c : labels) {
+    if (c != lower(label) && foldConfusions(c) == foldConfusions(label)) {
+      text.replace(start, label.size(), c);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
+  const std::vector<std::string> labels = companyLabels(contact.organisation.value);
+  for (EmailAddress& e : contact.emails) {
+    if (repairFirstLabel(e.address, e.address.find('@') + 1, labels)) e.evidence = repaired;
+  }
+  for (WebAddress& w : contact.urls) {
+    size_t start = 0;
+    webHost(w.url, &start);
+    if (repairFirstLabel(w.url, start, labels)) w.evidence = repaired;
+  }
   for (WebAddress& w : contact.urls) {
     size_t start = 0;
     webHost(w.url, &start);
@@ -370,6 +545,12 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
       size_t start = 0;
       const std::string host(webHost(w.url, &start));
       const std::string domain = e.address.substr(at + 1);
+      // A domain cut after a label that the web host continues.
+      if (host.size() > domain.size() && host.compare(0, domain.size() + 1, domain + ".") == 0) {
+        e.address.replace(at + 1, std::string::npos, host);
+        e.evidence = repaired;
+        continue;
+      }
       if (host == domain || foldConfusions(host) != foldConfusions(domain)) continue;
       const int web = hostScore(host, countryDomain), mail = hostScore(domain, countryDomain);
       if (web > mail) {
@@ -390,7 +571,8 @@ std::string webUri(std::string_view printed) {
 
 WebValues splitWeb(std::string_view line, const WebContext& context) {
   WebValues out;
-  const std::vector<std::string> words = joinCutAddresses(wordsOf(line));
+  std::vector<std::string> words = joinCutAddresses(wordsOf(line));
+  for (std::string& w : words) w = mendScheme(std::move(w));
   for (size_t i = 0; i < words.size(); ++i) {
     std::string word = words[i];
     std::string_view rest;

@@ -61,9 +61,42 @@ std::string foldConfusions(std::string_view host);
 // suffix, no capital, no "rn" or "vv") is taken for both
 // ("jane@acmewidgets.corn" beside "www.acmewidgets.com",
 // "www.deltalogistiek.nI" beside "j.devries@deltalogistiek.nl"); a first
-// label that reads "www" through a confusion ("wwvv.") becomes "www". A
-// value repaired gets the evidence `repair`; no value is made up.
+// label that differs from the company's words run together only by those
+// confusions takes their form ("iombardacostruzioni.it" of Lombarda
+// Costruzioni); an e-mail domain cut after a label takes the web host that
+// continues it ("kansaisystems.co" beside "www.kansaisystems.co.jp"); a
+// first label that reads "www" through a confusion ("wwvv.") becomes
+// "www". A value repaired gets the evidence `repair`; no value is made up.
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired);
+
+// Repairs the local parts of the contact's e-mail addresses that its name
+// confirms: a part between full stops, hyphens or underscores that differs
+// from the name's words, initials or initial and family name
+// ("lsteiner") only by the recognizer's confusions becomes the name's
+// form in lower case ("I.steiner@..." on Lukas Steiner's card is
+// "l.steiner@..."). A value repaired gets the evidence `repair`.
+void repairLocalParts(Contact& contact, const Evidence& repaired);
+
+// An e-mail address the recognizer broke: its at sign read as "Q" or "q"
+// ("k.dabrowskaQodra.pl"), or its domain cut ("karen.tsang@goldenbauh").
+struct BrokenEmail {
+  std::string local, domain;
+  bool cut = false;  // the domain cut, not the at sign misread
+};
+
+// The broken e-mail addresses among the words of a line.
+std::vector<BrokenEmail> brokenEmails(std::string_view line);
+
+// The address a broken one was, where another value of the contact
+// confirms it, or "": a misread at sign where the domain (with a public
+// suffix) is a web host of the card, or its first label the company's first
+// word, or the local part the name's; a cut domain where a web host of the
+// card starts with it (four letters at least), which it then takes.
+std::string mendEmail(const BrokenEmail& broken, const Contact& contact);
+
+// The host of a web address in lower case, without scheme, "www." (or a
+// misreading of it) and path: "https://www.Acme.de/team" gives "acme.de".
+std::string hostOfAddress(std::string_view url);
 
 // The address a vCard URL or a link takes: the printed address, behind
 // "http://" when it was printed without a scheme.

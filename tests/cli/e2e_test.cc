@@ -184,9 +184,13 @@ TEST_F(Program, RejectsBadArgumentsWithStatus2) {
       {"parse --jsonl " + card + " --format vcard", "--jsonl writes JSON records"},
       {"parse", "give a card file"},
       {"lists Ω", "is not in code page 1252"},
-      {"frobnicate", "unknown subcommand \"frobnicate\" (known: parse, scan, lists)"},
+      {"frobnicate", "unknown subcommand \"frobnicate\" (known: parse, scan, serve, lists)"},
       {"parse " + card + " --frob", "--frob"},
       {"parse --text " + card + " --hocr " + card, "excludes"},
+      {"serve --listen 8080", "--listen \"8080\" is not ADDRESS:PORT"},
+      {"serve --listen 127.0.0.1:65536", "is not ADDRESS:PORT"},
+      {"serve --listen 192.0.2.1:0", "cannot listen on 192.0.2.1:0"},
+      {"serve --workers 0", "--workers"},
   };
   for (const Case& k : cases) {
     const Outcome r = run(k.args);

@@ -232,10 +232,26 @@ TEST_F(Reliability, ABatchOnAPipeAnswersEachLineAsItComes) {
   }
 }
 
+// Threads that cannot start (their stacks do not fit the address space
+// left) end the run with a message, not std::terminate.
+TEST_F(Reliability, ThreadsThatCannotStartAreAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
+#endif
+  const std::string batch = write("batch.jsonl", batchOf(10)).string();
+  const Outcome r = shell("ulimit -v 400000; " + std::string(CARDFIELDS_BIN) +
+                              " parse --jsonl " + batch + " --threads 1024",
+                          dir_);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.err.find("cardfields: cannot start a thread: Resource temporarily unavailable"),
+            std::string::npos)
+      << r.err;
+}
+
 TEST_F(Reliability, LimitsAreSettableAndNamedWhenReached) {
   const std::string card = write("card.json", kCard).string();
   const std::string hocr = write("page.hocr", kHocr).string();
-  const std::string size = std::to_string(kCard.size());
+  const std::string size = std::to_string(kCard.size());  // the card fits exactly
   const struct {
     std::string args;
     int status;
@@ -243,7 +259,7 @@ TEST_F(Reliability, LimitsAreSettableAndNamedWhenReached) {
   } cases[] = {
       {"parse " + card + " --max-input-bytes " + size, 0, ""},
       {"parse " + card + " --max-input-bytes 100", 1,
-       card + " is " + size + " bytes, more than the limit of 100 bytes"},
+       card + " is more than the limit of 100 bytes"},
       {"parse " + card + " --max-depth 5", 1,
        "blocks[0].lines[0].box: nested deeper than 5 arrays and objects"},
       {"parse --hocr " + hocr + " --max-input-bytes 50", 1, "more than the limit of 50 bytes"},

@@ -156,6 +156,8 @@ TEST_F(Recognizer, GivesAClearMessageAndStatusForBadInput) {
       {"parse --hocr x.hocr --jsonl y", 2, "excludes"},
       {"parse x.json --format card", 2, "--format card is for scan and parse --hocr"},
       {"scan", 2, "images is required"},
+      {"scan x.png --overlay out.gif", 2, "--overlay takes one image and a file ending in"},
+      {"scan x.png y.png --overlay out.svg", 2, "--overlay takes one image"},
   };
   for (const Case& k : cases) {
     const Outcome r = run(k.args);
@@ -163,6 +165,30 @@ TEST_F(Recognizer, GivesAClearMessageAndStatusForBadInput) {
     EXPECT_NE(r.err.find(k.message), std::string::npos) << k.args << "\n" << r.err;
     EXPECT_EQ(r.out, "") << k.args;
   }
+}
+
+// The overlay of a scan, in both forms, beside the fields written as asked;
+// a folder in its place is a message and status 1.
+TEST_F(Recognizer, ScanWritesTheOverlayPicture) {
+  const std::string image = (kImages / "us-northwind-analytics.png").string();
+  const fs::path svg = dir_ / "fields.svg", png = dir_ / "fields.png";
+  const Outcome r = run("scan " + image + " --format text --overlay " + svg.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Daniel Carter"), std::string::npos);
+  const std::string picture = slurp(svg);
+  EXPECT_NE(picture.find("<title>us-northwind-analytics: fields</title>"), std::string::npos);
+  EXPECT_NE(picture.find("data-field=\"email\""), std::string::npos);
+  EXPECT_NE(picture.find("class=\"split\""), std::string::npos) << "e-mail and web share a line";
+  EXPECT_NE(picture.find("href=\"data:image/png;base64,iVBORw0KGgo"), std::string::npos);
+
+  EXPECT_EQ(run("scan " + image + " --format card --overlay " + png.string()).status, 0);
+  EXPECT_EQ(slurp(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+  fs::create_directory(dir_ / "taken.svg");
+  const Outcome taken = run("scan " + image + " --overlay " + (dir_ / "taken.svg").string());
+  // An output that cannot be written: status 2, as for standard output.
+  EXPECT_EQ(taken.status, 2);
+  EXPECT_NE(taken.err.find("taken.svg cannot be written"), std::string::npos) << taken.err;
 }
 
 TEST_F(Recognizer, LanguageAndOrientationStandInForTheCardsOwn) {
@@ -179,6 +205,21 @@ TEST_F(Recognizer, LanguageAndOrientationStandInForTheCardsOwn) {
   const Outcome rotated = run("parse --hocr " + (kImages / "us-northwind-analytics.hocr").string() +
                               " --orientation 2 --format card");
   EXPECT_NE(rotated.out.find("\"orientation\": 2"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A recognised card that cannot be written is a failure naming the output.
+TEST_F(Recognizer, AFailedWriteIsAMessageAndStatus2) {
+  const std::string cmd = std::string(CARDFIELDS_BIN) + " scan " +
+                          (kImages / "us-northwind-analytics.png").string() + " >/dev/full 2>" +
+                          (dir_ / "err").string();
+  const int rc = system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << rc;
+  EXPECT_NE(slurp(dir_ / "err").find("cannot write to standard output: No space left on device"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -69,17 +69,14 @@ void Recognize(benchmark::State& state) {
 void BuildCard(benchmark::State& state) {
   Prepared& p = prepared(static_cast<int>(state.range(0)));
   state.SetLabel(kExamples[state.range(0)].file);
-  cfhost::CodePages pages;
-  cfhost::CodePage& page = pages.get(p.settings.codePage);
-  for (auto _ : state) benchmark::DoNotOptimize(cfhost::cardFromPage(p.page, p.settings, page));
+  for (auto _ : state) benchmark::DoNotOptimize(cfhost::cardFromPage(p.page, p.settings));
 }
 
 void HostAndLibrary(benchmark::State& state) {
   Prepared& p = prepared(static_cast<int>(state.range(0)));
   state.SetLabel(kExamples[state.range(0)].file);
   cfhost::CardProcessor processor{cfhost::Options{}};
-  const cfhost::Card card = cfhost::cardFromPage(
-      p.page, p.settings, processor.codePages().get(p.settings.codePage));
+  const cfhost::Card card = cfhost::cardFromPage(p.page, p.settings);
   for (auto _ : state) {
     cfhost::forgetNumbers();
     benchmark::DoNotOptimize(processor.process(card));
@@ -92,8 +89,7 @@ void Library(benchmark::State& state) {
   Prepared& p = prepared(static_cast<int>(state.range(0)));
   state.SetLabel(kExamples[state.range(0)].file);
   cfhost::CardProcessor processor{cfhost::Options{}};
-  const cfhost::Card card = cfhost::cardFromPage(
-      p.page, p.settings, processor.codePages().get(p.settings.codePage));
+  const cfhost::Card card = cfhost::cardFromPage(p.page, p.settings);
   for (auto _ : state) {
     benchmark::DoNotOptimize(processor.process(card));
     state.SetIterationTime(std::chrono::duration<double>(processor.lastLibraryTime()).count());

@@ -16,9 +16,15 @@ using cfhost::Box;
 using cfhost::Card;
 using cfhost::CardError;
 
-Card read(const std::string& json) {
+Card read(const std::string& json) { return cfhost::readCard(json); }
+
+// The card read and converted to its code page, as before its host
+// document is built.
+Card converted(const std::string& json) {
+  Card card = read(json);
   cfhost::CodePages pages;
-  return cfhost::readCard(json, pages);
+  cfhost::toCodePage(card, pages.get(card.codePage));
+  return card;
 }
 
 std::string errorOf(const std::string& json) {
@@ -101,7 +107,9 @@ TEST(CardReader, ReadsCharacterBoxesAndRecognition) {
   EXPECT_EQ(l.box, (Box{10, 2, 49, 30}));
 }
 
-TEST(CardReader, ConvertsTextToTheCardsCodePage) {
+// The reader keeps the text in UTF-8, one character record a character;
+// the one conversion gives one byte a character in the card's code page.
+TEST(CardReader, KeepsTextInUtf8ForTheOneConversionToTheCodePage) {
   struct Case {
     const char* language;
     const char* text;
@@ -114,8 +122,13 @@ TEST(CardReader, ConvertsTextToTheCardsCodePage) {
       {"de", "Müller GmbH", "M\xFCller GmbH"},
   };
   for (const Case& k : cases) {
-    Card c = read(oneLine(std::string("\"text\": \"") + k.text + "\", \"box\": [0,0,99,9]",
-                          std::string("\"language\": \"") + k.language + "\", "));
+    const std::string card = oneLine(std::string("\"text\": \"") + k.text + "\", \"box\": [0,0,99,9]",
+                                     std::string("\"language\": \"") + k.language + "\", ");
+    const Card utf8 = read(card);
+    EXPECT_EQ(utf8.blocks[0].lines[0].text, k.text) << k.language;
+    EXPECT_EQ(utf8.blocks[0].lines[0].chars.size(), k.bytes.size()) << k.language;
+    EXPECT_TRUE(utf8.blocks[0].lines[0].bytes.empty()) << k.language;
+    Card c = converted(card);
     EXPECT_EQ(c.blocks[0].lines[0].bytes, k.bytes) << k.language;
     EXPECT_EQ(c.blocks[0].lines[0].chars.size(), k.bytes.size()) << k.language;
     EXPECT_TRUE(c.warnings.empty()) << k.language;
@@ -123,18 +136,28 @@ TEST(CardReader, ConvertsTextToTheCardsCodePage) {
 }
 
 TEST(CardReader, ReadsUnmappableCharactersAsQuestionMarksWithAWarning) {
-  Card c = read(oneLine(R"("text": "陳 Chen Ω", "box": [0, 0, 99, 9])"));
+  EXPECT_TRUE(read(oneLine(R"("text": "陳 Chen Ω", "box": [0, 0, 99, 9])")).warnings.empty());
+  Card c = converted(oneLine(R"("text": "陳 Chen Ω", "box": [0, 0, 99, 9])"));
   EXPECT_EQ(c.blocks[0].lines[0].bytes, "? Chen ?");
+  EXPECT_EQ(c.warnings[0],
+            "blocks[0].lines[0].text: \"陳\" (U+9673) is not in code page 1252; read as \"?\"");
   ASSERT_EQ(c.warnings.size(), 2u);
   EXPECT_NE(c.warnings[0].find("blocks[0].lines[0].text"), std::string::npos);
   EXPECT_NE(c.warnings[0].find("U+9673"), std::string::npos);
   EXPECT_NE(c.warnings[1].find("U+03A9"), std::string::npos);
   EXPECT_NE(c.warnings[1].find("code page 1252"), std::string::npos);
   // The same letter exists in 1250 but not in 1252.
-  Card latin = read(oneLine(R"("text": "ł", "box": [0, 0, 9, 9])"));
+  Card latin = converted(oneLine(R"("text": "ł", "box": [0, 0, 9, 9])"));
   EXPECT_EQ(latin.blocks[0].lines[0].bytes, "?");
-  Card central = read(oneLine(R"("text": "ł", "box": [0, 0, 9, 9])", R"("codePage": 1250, )"));
+  Card central = converted(oneLine(R"("text": "ł", "box": [0, 0, 9, 9])", R"("codePage": 1250, )"));
   EXPECT_EQ(central.blocks[0].lines[0].bytes, "\xB3");
+  // A tag character, which iconv would drop without a word, is one of the
+  // characters and one "?" too.
+  Card tagged = converted(oneLine("\"text\": \"a\xF3\xA0\x80\x81\" , \"box\": [0, 0, 9, 9]"));
+  EXPECT_EQ(tagged.blocks[0].lines[0].bytes, "a?");
+  EXPECT_EQ(tagged.blocks[0].lines[0].chars.size(), 2u);
+  ASSERT_EQ(tagged.warnings.size(), 1u);
+  EXPECT_NE(tagged.warnings[0].find("U+E0001"), std::string::npos);
 }
 
 TEST(CardReader, ChoosesLanguageCodesAndCodePage) {
@@ -153,7 +176,7 @@ TEST(CardReader, ChoosesLanguageCodesAndCodePage) {
 TEST(CardReader, AcceptsTextLongerThan255Characters) {
   const std::string text(300, 'x');
   Card c = read(oneLine("\"text\": \"" + text + "\", \"box\": [0, 0, 2999, 9]"));
-  EXPECT_EQ(c.blocks[0].lines[0].bytes.size(), 300u);
+  EXPECT_EQ(c.blocks[0].lines[0].text.size(), 300u);
   EXPECT_EQ(c.blocks[0].lines[0].chars.size(), 300u);
 }
 
@@ -280,11 +303,10 @@ TEST(CardReader, KeepsMessagesPrintableWhateverTheInputHolds) {
 
 // The limits refuse a card before it is read, at the size and depth asked.
 TEST(CardReader, RefusesCardsBeyondTheLimitsItIsGiven) {
-  cfhost::CodePages pages;
   const std::string card = oneLine("\"text\": \"a\", \"box\": [0,0,1,1]");
   const auto errorWith = [&](size_t bytes, int depth) -> std::string {
     try {
-      cfhost::readCard(card, pages, {}, cfhost::CardLimits{bytes, depth, 11});
+      cfhost::readCard(card, {}, cfhost::CardLimits{bytes, depth, 11});
     } catch (const CardError& e) {
       return e.what();
     }
@@ -303,7 +325,7 @@ TEST(CardReader, RefusesCardsBeyondTheLimitsItIsGiven) {
   // four numbers; one more is one too many.
   const std::string more = oneLine("\"text\": \"a\", \"box\": [0,0,1,1], \"active\": 1");
   try {
-    cfhost::readCard(more, pages, {}, cfhost::CardLimits{more.size(), 6, 11});
+    cfhost::readCard(more, {}, cfhost::CardLimits{more.size(), 6, 11});
     FAIL() << "no error";
   } catch (const CardError& e) {
     EXPECT_STREQ(e.what(), "the card holds more than 11 JSON values, far more than a card of "

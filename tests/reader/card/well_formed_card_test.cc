@@ -37,7 +37,6 @@ void expectSameCard(const Card& a, const Card& b, const std::string& label) {
       const cfhost::CardLine& x = a.blocks[i].lines[k];
       const cfhost::CardLine& y = b.blocks[i].lines[k];
       EXPECT_EQ(x.text, y.text) << label;
-      EXPECT_EQ(x.bytes, y.bytes) << label;
       EXPECT_EQ(x.box, y.box) << label;
       EXPECT_EQ(x.field, y.field) << label;
       EXPECT_EQ(x.active, y.active) << label;
@@ -54,12 +53,11 @@ void expectSameCard(const Card& a, const Card& b, const std::string& label) {
 // Compares the two readings of `text`; true when the quick one took it.
 bool compareReadings(const std::string& text, const cfhost::CardOverrides& overrides,
                      const std::string& label) {
-  cfhost::CodePages pages;
   Card quick;
-  const bool taken = cfhost::readWellFormedCard(text, pages, overrides, quick);
+  const bool taken = cfhost::readWellFormedCard(text, overrides, quick);
   if (!taken) return false;
   try {
-    const Card full = cfhost::readCardInFull(text, pages, overrides);
+    const Card full = cfhost::readCardInFull(text, overrides);
     expectSameCard(quick, full, label + "\n" + text);
   } catch (const cfhost::CardError& e) {
     ADD_FAILURE() << label << ": the quick reading took a card the full one refuses: "
@@ -176,14 +174,12 @@ class RandomCard {
     const bool withChars = chance(3);
     if (!withChars || chance(2)) members.push_back(key("box") + box());
     if (withChars) {
-      // One entry a character of the text as the code page sees it: the
-      // texts here hold one character a piece, so count the pieces.
-      cfhost::CodePages pages;
+      // One entry a character of the text, as the full reading counts them.
       Card probe;
       const std::string card = "{\"blocks\":[{\"lines\":[{\"text\":" + t +
                                ",\"box\":[0,0,9,9]}]}]}";
-      probe = cfhost::readCardInFull(card, pages, {});
-      const size_t n = probe.blocks[0].lines[0].bytes.size() + (chance(6) ? 1 : 0);
+      probe = cfhost::readCardInFull(card, {});
+      const size_t n = probe.blocks[0].lines[0].chars.size() + (chance(6) ? 1 : 0);
       std::string chars = "[";
       for (size_t i = 0; i < n; ++i) {
         std::string c = "{";
@@ -246,10 +242,9 @@ TEST(WellFormedCard, RandomCardsReadQuicklyAsInFull) {
     if (round % 7 == 0) overrides.language = round % 2 ? "de" : "1";
     if (round % 5 == 0) overrides.orientation = 2;
     const std::string label = "round " + std::to_string(round);
-    cfhost::CodePages pages;
     bool fullOk = true;
     try {
-      cfhost::readCardInFull(text, pages, overrides);
+      cfhost::readCardInFull(text, overrides);
     } catch (const cfhost::CardError&) {
       fullOk = false;
     }
@@ -290,9 +285,8 @@ TEST(WellFormedCard, LeavesFaultsAndUnusualFormsToTheFullReading) {
       "[]",
   };
   for (const char* text : kTexts) {
-    cfhost::CodePages pages;
     Card card;
-    EXPECT_FALSE(cfhost::readWellFormedCard(text, pages, {}, card)) << text;
+    EXPECT_FALSE(cfhost::readWellFormedCard(text, {}, card)) << text;
   }
   // More nodes than the arena holds.
   std::string big = "{\"blocks\": [{\"lines\": [";
@@ -301,9 +295,8 @@ TEST(WellFormedCard, LeavesFaultsAndUnusualFormsToTheFullReading) {
            "\", \"box\": [0, 0, 999, 9]}";
   }
   big += "]}]}";
-  cfhost::CodePages pages;
   Card card;
-  EXPECT_FALSE(cfhost::readWellFormedCard(big, pages, {}, card));
+  EXPECT_FALSE(cfhost::readWellFormedCard(big, {}, card));
 }
 
 }  // namespace

@@ -70,11 +70,70 @@ TEST(ContactBuilder, EachLineGivesTheValueOfItsKind) {
 TEST(ContactBuilder, ASchemeTheFindersSplitOffJoinsItsAddress) {
   const cfhost::Contact c = build({line("https://", FIELD_UNASSIGNED),
                                    line("www.alpen.de", FIELD_URL),
+                                   line("© https://", FIELD_UNASSIGNED),
+                                   line("www.bergmann.de/en", FIELD_URL),
                                    line("http://", FIELD_UNASSIGNED)});
-  ASSERT_EQ(c.urls.size(), 1u);
+  ASSERT_EQ(c.urls.size(), 2u);
   EXPECT_EQ(c.urls[0].url, "https://www.alpen.de");
+  EXPECT_EQ(c.urls[1].url, "https://www.bergmann.de/en");
   // A scheme before no address is a note.
   EXPECT_EQ(c.notes, std::vector<std::string>{"http://"});
+}
+
+TEST(ContactBuilder, ALineThatIsOnlyAWebValueIsThatValue) {
+  const cfhost::Contact c = build({line("github.com/georghuber", FIELD_COMPANY),
+                                   line("Twitter: @jorg_kruger", FIELD_NAME),
+                                   line("coralcoast.net.au", FIELD_ADDRESS),
+                                   line("Georg Huber", FIELD_NAME),
+                                   line("Acme.com Inc.", FIELD_COMPANY)});
+  EXPECT_EQ(c.name.formatted, "Georg Huber");
+  EXPECT_EQ(c.organisation.value, "Acme.com Inc.");
+  EXPECT_TRUE(c.addresses.empty());
+  ASSERT_EQ(c.urls.size(), 1u);
+  EXPECT_EQ(c.urls[0].url, "coralcoast.net.au");
+  ASSERT_EQ(c.profiles.size(), 2u);
+  EXPECT_EQ(c.profiles[0].service, "github");
+  EXPECT_EQ(c.profiles[1].service, "x");
+}
+
+TEST(ContactBuilder, WebAddressesSettledAfterTheRepairs) {
+  const cfhost::Contact c = build({
+      line("Lukas Steiner", FIELD_NAME),
+      line("I.steiner@wienerwald.corn", FIELD_EMAIL),
+      line("pampa.net.br", FIELD_UNASSIGNED),
+      line("https://pampa.net.br/", FIELD_URL),
+      line("www.kookaburralogisti", FIELD_URL),
+      line("wienerwald.com", FIELD_UNASSIGNED),
+  });
+  // The e-mail address repaired by the name and the web host.
+  ASSERT_EQ(c.emails.size(), 1u);
+  EXPECT_EQ(c.emails[0].address, "l.steiner@wienerwald.com");
+  EXPECT_EQ(c.emails[0].evidence.source, Source::kRepair);
+  // One address for one host and path, the fuller; none without a suffix.
+  std::vector<std::string> urls;
+  for (const cfhost::WebAddress& w : c.urls) urls.push_back(w.url);
+  EXPECT_EQ(urls, (std::vector<std::string>{"https://pampa.net.br/", "wienerwald.com"}));
+}
+
+TEST(ContactBuilder, ABrokenEmailAddressIsNoAddressLine) {
+  const cfhost::Contact c = build({line("Katarzyna Dąbrowska", FIELD_NAME),
+                                   line("pl. Grunwaldzki 186", FIELD_ADDRESS),
+                                   line("k.dabrowskaQodra.pl", FIELD_ADDRESS),
+                                   line("19-573 Gdańsk", FIELD_ADDRESS),
+                                   line("xyzQunknown.pl", FIELD_UNASSIGNED),
+                                   line("aquarium-berlin.de", FIELD_UNASSIGNED),
+                                   line("www.odra.pl", FIELD_URL)});
+  // A word that only looks broken and is a web address stays one.
+  ASSERT_EQ(c.urls.size(), 2u);
+  EXPECT_EQ(c.urls[1].url, "aquarium-berlin.de");
+  ASSERT_EQ(c.emails.size(), 1u);
+  EXPECT_EQ(c.emails[0].address, "k.dabrowska@odra.pl");
+  EXPECT_EQ(c.emails[0].evidence.source, Source::kRepair);
+  // The address around it is one.
+  ASSERT_EQ(c.addresses.size(), 1u);
+  EXPECT_EQ(c.addresses[0].lines,
+            (std::vector<std::string>{"pl. Grunwaldzki 186", "19-573 Gdańsk"}));
+  EXPECT_EQ(c.notes, std::vector<std::string>{"xyzQunknown.pl"});
 }
 
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {

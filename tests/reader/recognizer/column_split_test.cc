@@ -38,12 +38,10 @@ std::string cardLines(const std::string& body) {
   const std::string hocr =
       "<!DOCTYPE html>\n<html><head><title></title></head><body>\n"
       "<div class='ocr_page' title='bbox 0 0 1050 600'>\n" + body + "</div></body></html>\n";
-  cfhost::CodePages pages;
-  const cfhost::Card card =
-      cfhost::cardFromPage(cfhost::readHocr(hocr), cfhost::CardSettings{}, pages.get(1252));
+  const cfhost::Card card = cfhost::cardFromPage(cfhost::readHocr(hocr), cfhost::CardSettings{});
   std::string out;
   for (const auto& b : card.blocks) {
-    for (const auto& l : b.lines) out += (out.empty() ? "" : " | ") + l.bytes;
+    for (const auto& l : b.lines) out += (out.empty() ? "" : " | ") + l.text;
   }
   return out;
 }

@@ -180,11 +180,10 @@ TEST(ImageCleanup, ASmallUnevenlyLitCardReadsThroughTheScanner) {
   ASSERT_TRUE(scanner) << error;
   const cfhost::RecognizedPage page = scanner->scan(bytes);
   EXPECT_EQ(page.width, cfhost::kTargetSide);
-  cfhost::CodePages pages;
-  const cfhost::Card card = cfhost::cardFromPage(page, cfhost::CardSettings{}, pages.get(1252));
+  const cfhost::Card card = cfhost::cardFromPage(page, cfhost::CardSettings{});
   std::string text;
   for (const auto& b : card.blocks) {
-    for (const auto& l : b.lines) text += l.bytes + "\n";
+    for (const auto& l : b.lines) text += l.text + "\n";
   }
   EXPECT_NE(text.find("Northwind Analytics"), std::string::npos) << text;
   EXPECT_NE(text.find("northwind"), std::string::npos) << text;

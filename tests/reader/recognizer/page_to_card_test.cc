@@ -53,11 +53,15 @@ RecognizedPage page(std::initializer_list<std::vector<std::vector<RecognizedWord
   return p;
 }
 
+// The card of the page in UTF-8, then converted to its code page as before
+// its host document is built.
 Card convert(const RecognizedPage& p, int codePage = 1252) {
-  cfhost::CodePages pages;
   CardSettings s;
   s.codePage = codePage;
-  return cfhost::cardFromPage(p, s, pages.get(codePage));
+  Card card = cfhost::cardFromPage(p, s);
+  cfhost::CodePages pages;
+  cfhost::toCodePage(card, pages.get(codePage));
+  return card;
 }
 
 std::string errorOf(const RecognizedPage& p) {
@@ -264,16 +268,15 @@ TEST(TesseractLayout, ABreakAtAnEmptySymbolStartsAtTheNextOne) {
 
 TEST(CardWriter, WritesACardThatTheReaderTakesBack) {
   RecognizedPage p = page({{{word({"J", "ü"}, 60), word({"ł"}, 90)}, {word({"x"}, 60, 200)}}});
-  cfhost::CodePages pages;
   CardSettings s;
   s.id = "card \"one\"";
   s.language = "253";
   s.codes = {253, 253, 253, 253, 253};
   s.codePage = 1250;
   s.orientation = 3;
-  const Card c = cfhost::cardFromPage(p, s, pages.get(1250));
+  const Card c = cfhost::cardFromPage(p, s);
   for (const std::string& json : {cfhost::cardJson(c), cfhost::cardJsonLine(c)}) {
-    const Card back = cfhost::readCard(json, pages);
+    const Card back = cfhost::readCard(json);
     EXPECT_EQ(back.id, c.id);
     EXPECT_EQ(back.language, "253");
     EXPECT_EQ(back.codes, c.codes);
@@ -285,7 +288,7 @@ TEST(CardWriter, WritesACardThatTheReaderTakesBack) {
     for (size_t i = 0; i < 2; ++i) {
       const cfhost::CardLine& a = c.blocks[0].lines[i];
       const cfhost::CardLine& b = back.blocks[0].lines[i];
-      EXPECT_EQ(b.bytes, a.bytes);
+      EXPECT_EQ(b.text, a.text);
       EXPECT_EQ(b.box, a.box);
       ASSERT_EQ(b.chars.size(), a.chars.size());
       for (size_t k = 0; k < a.chars.size(); ++k) EXPECT_EQ(b.chars[k].box, a.chars[k].box);

@@ -32,9 +32,12 @@ std::string slurp(const std::string& path) {
 
 std::string image(const char* name) { return slurp(std::string(CARDFIELDS_IMAGES) + "/" + name); }
 
+// The card of the page, converted to its code page.
 Card toCard(const cfhost::RecognizedPage& page) {
+  Card card = cfhost::cardFromPage(page, cfhost::CardSettings{});
   cfhost::CodePages pages;
-  return cfhost::cardFromPage(page, cfhost::CardSettings{}, pages.get(1252));
+  cfhost::toCodePage(card, pages.get(card.codePage));
+  return card;
 }
 
 std::string lines(const Card& c) {

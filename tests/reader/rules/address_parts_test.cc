@@ -117,11 +117,29 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; ; Laan van Meerdervoort 141; Eindhoven; ; 3948 TR; NL"},
       {{"Rua de Santa Catarina, 132, 3000-471 Coimbra"}, "pt", "PT",
        "; ; Rua de Santa Catarina, 132; Coimbra; ; 3000-471; PT"},
+      // Icons before a line, lines of other fields among the address lines,
+      // a postcode of another country than a weak language choice's.
+      {{"© Kerkstraat 87", "@ 9765 WG Utrecht", "® Nederland"}, "nl", "NL",
+       "; ; Kerkstraat 87; Utrecht; ; 9765 WG; NL"},
+      {{"Av. da Liberdade, 160", "O 4610-276 Porto"}, "pt-PT", "PT",
+       "; ; Av. da Liberdade, 160; Porto; ; 4610-276; PT"},
+      {{"in linkedin.com/in/chloe-obrien", "140 Collins Street", "Tfn: 08-630 739 33",
+        "Brisbane QLD 4000", "Since 1955"},
+       "en-AU", "AU", "; ; 140 Collins Street; Brisbane; QLD; 4000; AU"},
+      {{"Vesterbrogade 181", "8000 Aarhus C"}, "en-US", "US",
+       "; ; Vesterbrogade 181; Aarhus C; ; 8000; US"},
+      {{"Drottninggatan 244, 179 75 Stockholm"}, "zh-HK", "HK",
+       "; ; Drottninggatan 244; Stockholm; ; 179 75; HK"},
+      {{"1-20-123 Umeda, Kita-ku", "4F"}, "en-US", "US", "; 4F; 1-20-123 Umeda; Kita-ku; ; ; US"},
+      {{"209 Merrion Square", "Cork, T12 M2s2"}, "en-IE", "IE",
+       "; ; 209 Merrion Square; Cork; ; T12 M2s2; IE"},
       // One line, a label on a line of its own, the country from the lines.
       {{"Friedrichstraße 123, 10117 Berlin"}, "de", "DE",
        "; ; Friedrichstraße 123; Berlin; ; 10117; DE"},
       {{"Head Office:", "350 Main Street", "Boston, MA 02108"}, "en-US", "US",
        "; ; 350 Main Street; Boston; MA; 02108; US"},
+      {{"lioncityengineering.sg", "90 Anson Road", "Singapore 008700"}, "en-SG", "SG",
+       "; ; 90 Anson Road; Singapore; ; 008700; SG"},
       {{"Kärntner Straße 5", "1010 Wien", "Austria"}, "de", "DE",
        "; ; Kärntner Straße 5; Wien; ; 1010; AT"},
   };
@@ -129,6 +147,23 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
     const cfhost::PostalAddress a = cfhost::splitAddress(c.lines, {c.language, c.region});
     EXPECT_EQ(parts(a), c.parts) << c.lines.front() << " (" << c.language << ")";
     EXPECT_EQ(a.lines, c.lines);
+  }
+}
+
+TEST(AddressParts, PostOfficeBoxesOfEveryLanguage) {
+  const std::pair<const char*, const char*> boxes[] = {
+      {"P.O. Box 1234", "en-US"},     {"PO Box 92", "en-AU"},        {"GPO Box 12", "en-AU"},
+      {"G.P.O. Box 250", "zh-HK"},    {"Postfach 10 20 30", "de"},  {"Postfach", "de-CH"},
+      {"BP 45", "fr"},                {"CS 41", "fr"},              {"Casella postale 123", "it"},
+      {"Apartado de Correos 12", "es"}, {"Apartado Postal 598", "es-MX"}, {"Postbus 456", "nl"},
+      {"P.K. 469", "tr"},             {"PK 12", "tr"},              {"skr. poczt. 7", "pl"},
+      {"Skrytka pocztowa 325", "pl"}, {"Caixa Postal 385", "pt-BR"}, {"Apartado 45", "pt-PT"},
+      {"Box 405", "sv"},              {"Postboks 40", "da"},        {"PL 517", "fi"},
+  };
+  for (const auto& [box, language] : boxes) {
+    const cfhost::PostalAddress a = cfhost::splitAddress({"Hauptstraße 1", box}, {language, ""});
+    EXPECT_EQ(a.poBox, box) << language;
+    EXPECT_EQ(a.street, "Hauptstraße 1") << box;
   }
 }
 

@@ -95,25 +95,53 @@ TEST(LanguageChoice, OpenLanguagesTakeTheCountryFromNumbersThenDomains) {
   }
 }
 
-TEST(LanguageChoice, SettlingConvertsTheTextToTheChosenCodePage) {
+TEST(LanguageChoice, SettlingChoosesTheCodePageOfTheOneConversion) {
   cfhost::CodePages pages;
-  // Read as 1252, the Polish letters are lost; settled as Polish, they come
-  // back from the UTF-8 text.
-  cfhost::Card card = cfhost::readCard(
-      cardJson("auto", {{"Paweł Wiśniewski"}, {"tel. +48 22 123 45 67"}}), pages);
-  EXPECT_FALSE(card.warnings.empty());
-  cfhost::settleLanguage(card, pages);
+  // Settled as Polish, the card keeps its UTF-8 text and the warnings it
+  // came with (a recognizer's among them); converted to 1250 once, the
+  // Polish letters are there and nothing is lost.
+  cfhost::Card card =
+      cfhost::readCard(cardJson("auto", {{"Paweł Wiśniewski"}, {"tel. +48 22 123 45 67"}}));
+  const std::vector<std::string> pageWarnings = {"the file holds 2 pages; only the first is read"};
+  card.warnings = pageWarnings;
+  cfhost::settleLanguage(card);
   EXPECT_EQ(card.language, "pl");
   EXPECT_EQ(card.codePage, 1250);
   EXPECT_EQ(card.codes, cfhost::findLanguage("pl")->codes);
-  EXPECT_TRUE(card.warnings.empty());
+  EXPECT_EQ(card.blocks[0].lines[0].text, "Paweł Wiśniewski");
+  EXPECT_EQ(card.warnings, pageWarnings);
+  cfhost::toCodePage(card, pages.get(card.codePage));
+  EXPECT_EQ(card.warnings, pageWarnings);
   EXPECT_EQ(pages.get(1250).toUtf8(card.blocks[0].lines[0].bytes), "Paweł Wiśniewski");
-  // What the chosen page still lacks is reported as the reader reports it.
+  // What the chosen page still lacks is reported as for a card given in
+  // the language.
   const std::vector<Line> lines = {{"Paweł Wiśniewski"}, {"tel. +48 22 123 45 67"}, {"東京"}};
-  cfhost::Card mixed = cfhost::readCard(cardJson("auto", lines), pages);
-  cfhost::settleLanguage(mixed, pages);
-  EXPECT_EQ(mixed.warnings.size(), 2u);
-  EXPECT_EQ(mixed.warnings, cfhost::readCard(cardJson("pl", lines), pages).warnings);
+  const auto converted = [&](const std::string& language, bool settle) {
+    cfhost::Card c = cfhost::readCard(cardJson(language, lines));
+    if (settle) cfhost::settleLanguage(c);
+    cfhost::toCodePage(c, pages.get(c.codePage));
+    return c.warnings;
+  };
+  EXPECT_EQ(converted("auto", true).size(), 2u);
+  EXPECT_EQ(converted("auto", true), converted("pl", false));
+}
+
+// The warnings of a card in the order they arose: the recognizer's, the
+// characters the settled code page lacks, then a weak choice.
+TEST(LanguageChoice, TheResultKeepsEveryWarningInOrder) {
+  cfhost::Card card = cfhost::readCard(cardJson("eng", {{"Anna 陳"}, {"Nothing to go by"}}));
+  card.warnings = {"the file holds 2 pages; only the first is read"};
+  card.codePage = 1250;  // a recognizer's page that the choice replaces
+  cfhost::CardProcessor processor(cfhost::Options{});
+  const cfhost::CardResult r = processor.process(card);
+  EXPECT_EQ(r.codePage, 1252);
+  EXPECT_EQ(r.warnings,
+            (std::vector<std::string>{
+                "the file holds 2 pages; only the first is read",
+                "blocks[0].lines[0].text: \"陳\" (U+9673) is not in code page 1252; read as \"?\"",
+                "language \"eng\" chosen as en-US for want of evidence (no number in "
+                "international form, none that one country's plan alone holds, no country "
+                "domain); give the card's language to be sure"}));
 }
 
 TEST(PhoneLines, NumbersValidForTheCountryMakePhoneLines) {
@@ -200,6 +228,41 @@ TEST(AddressLines, LinesThatContinueAnAddress) {
             FIELD_UNASSIGNED);
 }
 
+TEST(AddressLines, LinesTheAddressPartsReadJoinTheAddressAfterTheFinders) {
+  // A place with its region, a box, a floor and a postcode line beside an
+  // address join it, one after the other; a founding year does not.
+  const auto br = labelled("pt-BR", {{"Rua Augusta, 123"}, {"Itaim Bibi - São Paulo - SP"},
+                                     {"CEP 01310-100"}, {"Desde 1978"}});
+  EXPECT_EQ(codeOf(br, "Itaim Bibi - São Paulo - SP"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(br, "CEP 01310-100"), FIELD_ADDRESS);
+  EXPECT_NE(codeOf(br, "Desde 1978"), FIELD_ADDRESS);
+  const auto jp = labelled("ja-Latn", {{"1-20-12 Umeda, Kita-ku"}, {"4F"}, {"Osaka 530-0001, Japan"}});
+  EXPECT_EQ(codeOf(jp, "1-20-12 Umeda, Kita-ku"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(jp, "4F"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(jp, "Osaka 530-0001, Japan"), FIELD_ADDRESS);
+  const auto fr = labelled("fr", {{"181, allée des Tilleuls"}, {"Boîte postale 45"}, {"57641 Bordeaux"}});
+  EXPECT_EQ(codeOf(fr, "Boîte postale 45"), FIELD_ADDRESS);
+  // An address line of its own without a digit, box, region or country is
+  // none ("Center" is a street word).
+  const auto us = labelled("en-US", {{"R&D Center"}, {"Xaver Quolm"}, {"Sales Manager"},
+                                     {"100 Main Street"}, {"Springfield, IL 62704"}});
+  EXPECT_EQ(codeOf(us, "R&D Center"), FIELD_UNASSIGNED);
+  EXPECT_EQ(codeOf(us, "100 Main Street"), FIELD_ADDRESS);
+}
+
+TEST(DepartmentLines, UnitsAndFunctionsBesideTheNameBecomeTitleLines) {
+  const auto de = labelled("de", {{"Maximilian Hofer", 32}, {"Prokurist"}, {"Abteilung Einkauf"},
+                                  {"Getreidegasse 21"}, {"5020 Salzburg"}});
+  EXPECT_EQ(codeOf(de, "Abteilung Einkauf"), FIELD_TITLE);
+  const auto es = labelled("es", {{"Lucía Ruiz", 32}, {"Gerente"}, {"Recursos Humanos"},
+                                  {"Calle Mayor 12"}, {"28013 Madrid"}});
+  EXPECT_EQ(codeOf(es, "Recursos Humanos"), FIELD_TITLE);
+  // A function's name away from the name and title is left alone.
+  const auto far = labelled("en-US", {{"Jane Doe", 32}, {"Sales Manager"}, {"100 Main Street"},
+                                      {"Springfield, IL 62704"}, {"Human Resources"}});
+  EXPECT_NE(codeOf(far, "Human Resources"), FIELD_TITLE);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},
@@ -249,9 +312,8 @@ TEST(CompanyLine, WithoutFormOrFinderTheLineThatSpellsTheDomain) {
 }
 
 cfhost::Card readOne(const json& line, const char* language = "de") {
-  cfhost::CodePages pages;
   json card = {{"language", language}, {"blocks", {{{"lines", {line}}}}}};
-  return cfhost::readCard(card.dump(), pages);
+  return cfhost::readCard(card.dump());
 }
 
 TEST(TextRepair, AddressesAreOneWordAgain) {
@@ -271,14 +333,19 @@ TEST(TextRepair, AddressesAreOneWordAgain) {
       {"Odra Usługi Sp. z 0.0.", "Odra Usługi Sp. z o.o."},
       {"Odra Usługi sp. zo.o.", "Odra Usługi sp. z o.o."},
       {"Raum z0.0.", "Raum z0.0."},  // no "Sp." before it
+      // Letters of more than one UTF-8 byte count as one character.
+      {"Firma Sp. łz0.0.", "Firma Sp. łz o.o."},
+      {"Sp.ł z0.0.", "Sp.ł z o.o."},
+      {"ęa©odra.pl", "ęa@odra.pl"},
+      {"ę©odra.pl", "ę©odra.pl"},  // no letter of an address before the sign
+      {"żółw@odrą. pl", "żółw@odrą. pl"},  // not a letter of an address before the stop
   };
   for (const Case& c : cases) {
-    cfhost::CodePages pages;
     cfhost::Card card = readOne({{"text", c.read}, {"box", {0, 0, 500, 20}}}, "pl");
-    cfhost::repairRecognizerText(card, pages.get(card.codePage));
+    cfhost::repairRecognizerText(card);
     const cfhost::CardLine& l = card.blocks[0].lines[0];
     EXPECT_EQ(l.text, c.repaired);
-    EXPECT_EQ(l.chars.size(), l.bytes.size()) << c.read;
+    EXPECT_EQ(l.chars.size(), cfhost::utf8Length(l.text)) << c.read;
   }
 }
 
@@ -286,46 +353,68 @@ TEST(TextRepair, AFullArenaTakesNoMoreNodes) {
   // One block, one line and 8190 characters fill the 8192 nodes: the
   // repair that would add a blank is not made.
   const std::string text = "Sp. z0.0." + std::string(8190 - 9, 'x');
-  cfhost::CodePages pages;
   cfhost::Card card = readOne({{"text", text}, {"box", {0, 0, 500, 20}}}, "pl");
   ASSERT_EQ(card.nodeCount(), cfhost::kArenaNodes);
-  cfhost::repairRecognizerText(card, pages.get(card.codePage));
+  cfhost::repairRecognizerText(card);
   EXPECT_EQ(card.nodeCount(), cfhost::kArenaNodes);
-  EXPECT_TRUE(card.blocks[0].lines[0].bytes == text);
+  EXPECT_TRUE(card.blocks[0].lines[0].text == text);
 }
 
 TEST(TextRepair, ALineAcrossTwoColumnsIsSplitAtTheGap) {
-  // "Anna Xyz" at x 60..140 and "Tel 1" at x 560..610, 20 pixels high.
+  // "Anna Łyż" at x 60..140 and "Tel 1" at x 560..610, 20 pixels high.
   json chars = json::array();
-  const std::string left = "Anna Xyz", right = "Tel 1";
+  const std::string left = "Anna Łyż", right = "Tel 1";
   std::string text = left + " " + right;
-  for (size_t i = 0; i < left.size(); ++i) {
+  for (size_t i = 0; i < cfhost::utf8Length(left); ++i) {
     chars.push_back({{"box", {60 + 10 * static_cast<int>(i), 100, 69 + 10 * static_cast<int>(i), 119}}});
   }
   chars.push_back({{"box", nullptr}});
   for (size_t i = 0; i < right.size(); ++i) {
     chars.push_back({{"box", {560 + 10 * static_cast<int>(i), 101, 569 + 10 * static_cast<int>(i), 120}}});
   }
-  cfhost::CodePages pages;
   cfhost::Card card = readOne({{"text", text}, {"chars", chars}});
-  cfhost::repairRecognizerText(card, pages.get(card.codePage));
+  cfhost::repairRecognizerText(card);
   const std::vector<cfhost::CardLine>& lines = card.blocks[0].lines;
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].text, "Anna Xyz");
+  EXPECT_EQ(lines[0].text, "Anna Łyż");
   EXPECT_EQ(lines[1].text, "Tel 1");
   EXPECT_EQ(lines[0].box, (cfhost::Box{60, 100, 139, 119}));
   EXPECT_EQ(lines[1].box, (cfhost::Box{560, 101, 609, 120}));
-  EXPECT_EQ(lines[1].chars.size(), lines[1].bytes.size());
-  EXPECT_EQ(card.nodeCount(), 1 + 2 + static_cast<int>(text.size()) - 1);
+  EXPECT_EQ(lines[0].chars.size(), cfhost::utf8Length(lines[0].text));
+  EXPECT_EQ(lines[1].chars.size(), cfhost::utf8Length(lines[1].text));
+  EXPECT_EQ(card.nodeCount(), 1 + 2 + static_cast<int>(cfhost::utf8Length(text)) - 1);
 
   // Even boxes (no character boxes given) leave no gaps to split at, and a
   // line the card labelled is left as it is.
   cfhost::Card even = readOne({{"text", text}, {"box", {60, 100, 610, 119}}});
-  cfhost::repairRecognizerText(even, pages.get(even.codePage));
+  cfhost::repairRecognizerText(even);
   EXPECT_EQ(even.blocks[0].lines.size(), 1u);
   cfhost::Card given = readOne({{"text", text}, {"chars", chars}, {"field", "name"}});
-  cfhost::repairRecognizerText(given, pages.get(given.codePage));
+  cfhost::repairRecognizerText(given);
   EXPECT_EQ(given.blocks[0].lines.size(), 1u);
+}
+
+// The one conversion after the repairs names a character the code page
+// lacks by the line the card gave, also in the part of a line split off.
+TEST(TextRepair, WarningsNameTheLinesAsTheCardGaveThem) {
+  json chars = json::array();
+  const std::string text = "Ann 陳";
+  for (int i : {0, 1, 2}) chars.push_back({{"box", {60 + 10 * i, 100, 69 + 10 * i, 119}}});
+  chars.push_back({{"box", nullptr}});
+  chars.push_back({{"box", {560, 100, 569, 119}}});
+  json card = {{"language", "de"},
+               {"blocks", {{{"lines", {{{"text", text}, {"chars", chars}},
+                                       {{"text", "Ω"}, {"box", {60, 130, 70, 150}}}}}}}}};
+  cfhost::Card c = cfhost::readCard(card.dump());
+  cfhost::repairRecognizerText(c);
+  ASSERT_EQ(c.blocks[0].lines.size(), 3u);
+  cfhost::CodePages pages;
+  cfhost::toCodePage(c, pages.get(c.codePage));
+  EXPECT_EQ(c.blocks[0].lines[1].bytes, "?");
+  EXPECT_EQ(c.warnings,
+            (std::vector<std::string>{
+                "blocks[0].lines[0].text: \"陳\" (U+9673) is not in code page 1252; read as \"?\"",
+                "blocks[0].lines[1].text: \"Ω\" (U+03A9) is not in code page 1252; read as \"?\""}));
 }
 
 TEST(FieldValues, EachValueOfATwoFieldLine) {

@@ -111,8 +111,8 @@ TEST(Prelabel, KeepsFieldsTheCardGives) {
   cfhost::Card card = cfhost::readCard(R"({"blocks": [{"lines": [
       {"text": "Sales Manager", "box": [0, 0, 99, 9]},
       {"text": "Sales Manager", "box": [0, 20, 99, 29], "field": "unassigned"},
-      {"text": "Main Street 5", "box": [0, 40, 99, 49], "field": "company"}]}]})",
-                                       pages);
+      {"text": "Main Street 5", "box": [0, 40, 99, 49], "field": "company"}]}]})");
+  cfhost::toCodePage(card, pages.get(card.codePage));
   cfhost::HostDocument doc;
   doc.load(card);
   cfhost::Prelabeler labeler(pages.get(1252));

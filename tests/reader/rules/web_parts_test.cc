@@ -43,6 +43,12 @@ TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
       // A scheme the recognizer cut off the address by a blank.
       {"https: //www.acme.de/kontakt", {"https://www.acme.de/kontakt"}},
       {"http:// www.acme.de", {"http://www.acme.de"}},
+      // A scheme's colon misread or lost.
+      {"http!//www.wienerwald.at", {"http://www.wienerwald.at"}},
+      {"https;//acme.de/team", {"https://acme.de/team"}},
+      {"http//acme.de", {"http://acme.de"}},
+      {"butp://www.lotus.in", {"http://www.lotus.in"}},
+      {"hftps://www.lotus.in", {"https://www.lotus.in"}},
       // A scheme or "www" alone is noise.
       {"URL:https:", {}},
       {"http://www", {}},
@@ -166,9 +172,17 @@ TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
       // Hosts that differ otherwise are two hosts; an even case stays.
       {"anna@acme.de", "www.acme-shop.de", "de", "anna@acme.de", "www.acme-shop.de"},
       {"anna@acme1.de", "www.acmel.de", "de", "anna@acme1.de", "www.acmel.de"},
+      // A domain cut after a label, continued by the web host.
+      {"kenji@kansai.co", "www.kansai.co.jp", "jp", "kenji@kansai.co.jp", "www.kansai.co.jp"},
+      // The company's words confirm the first label.
+      {"d.colombo@iombardacostruzioni.it", "www.lombardacostruzioni.it", "it",
+       "d.colombo@lombardacostruzioni.it", "www.lombardacostruzioni.it"},
+      {"d.colombo@lombarda.it", "http://www.iombarda.it/", "it", "d.colombo@lombarda.it",
+       "http://www.lombarda.it/"},
   };
   for (const auto& k : cases) {
     cfhost::Contact c;
+    c.organisation.value = "Lombarda Costruzioni S.p.A.";
     c.emails = {{k.email, {cfhost::Source::kLibrary, 0.85}}};
     c.urls = {{k.url, {cfhost::Source::kLibrary, 0.85}}};
     cfhost::repairHosts(c, k.country, repaired);
@@ -179,6 +193,64 @@ TEST(WebParts, HostsRepairedWhereAnotherValueConfirmsThem) {
               emailChanged ? cfhost::Source::kRepair : cfhost::Source::kLibrary);
   }
   EXPECT_EQ(cfhost::foldConfusions("WwVv.Corn-1O"), "www.com-lo");
+}
+
+TEST(WebParts, BrokenEmailAddressesMendedWhereAnotherValueConfirmsThem) {
+  cfhost::Contact c;
+  c.name.given = {"Manuel"};
+  c.name.family = {"Sánchez", "Pérez"};
+  c.organisation.value = "Ibérica Soluciones S.A.";
+  c.urls = {{"www.odra.pl", {}}, {"https://www.goldenbauhinia.com.hk/", {}}};
+  struct Case {
+    const char* line;
+    const char* mended;
+  } cases[] = {
+      // The at sign read as "Q": the web host, the company or the name
+      // confirms the domain.
+      {"k.dabrowskaQodra.pl", "k.dabrowska@odra.pl"},
+      {"infoQiberica.com", "info@iberica.com"},
+      {"antonio.gonzalezqiberica.es", "antonio.gonzalez@iberica.es"},
+      {"m.sanchezQmadrid-ventas.es", "m.sanchez@madrid-ventas.es"},
+      {"infoQmadrid-ventas.es", ""},
+      {"infoQodra.notasuffix", ""},
+      // A cut domain that a web host continues.
+      {"Tel: +852 2856 0464 karen.tsang@goldenbauh", "karen.tsang@goldenbauhinia.com.hk"},
+      {"karen.tsang@gold", "karen.tsang@goldenbauhinia.com.hk"},
+      {"karen.tsang@acme", ""},
+  };
+  for (const auto& k : cases) {
+    const std::vector<cfhost::BrokenEmail> broken = cfhost::brokenEmails(k.line);
+    ASSERT_EQ(broken.size(), 1u) << k.line;
+    EXPECT_EQ(cfhost::mendEmail(broken[0], c), k.mended) << k.line;
+  }
+  // Whole addresses, and words that are none, are not broken ones.
+  for (const char* line : {"anna@acme.de", "QUALITY", "Qatar Airways", "AQ.", "@"}) {
+    EXPECT_TRUE(cfhost::brokenEmails(line).empty()) << line;
+  }
+}
+
+TEST(WebParts, LocalPartsRepairedWhereTheNameConfirmsThem) {
+  struct Case {
+    const char* email;
+    const char* after;
+  } cases[] = {
+      {"I.steiner@wienerwald.at", "l.steiner@wienerwald.at"},
+      {"Isteiner@wienerwald.at", "lsteiner@wienerwald.at"},
+      {"lukas.stelner@wienerwald.at", "lukas.steiner@wienerwald.at"},
+      {"1ukas_steiner@wienerwald.at", "lukas_steiner@wienerwald.at"},
+      // What the name does not confirm stays, and so does a right address.
+      {"info@wienerwald.at", "info@wienerwald.at"},
+      {"l.steiner@wienerwald.at", "l.steiner@wienerwald.at"},
+      {"Lukas.Steiner@wienerwald.at", "Lukas.Steiner@wienerwald.at"},
+  };
+  for (const auto& k : cases) {
+    cfhost::Contact c;
+    c.name.given = {"Lukas"};
+    c.name.family = {"Steiner"};
+    c.emails = {{k.email, {cfhost::Source::kLibrary, 0.85}}};
+    cfhost::repairLocalParts(c, {cfhost::Source::kRepair, 0.6});
+    EXPECT_EQ(c.emails[0].address, k.after) << k.email;
+  }
 }
 
 }  // namespace
