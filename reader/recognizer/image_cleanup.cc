@@ -21,6 +21,12 @@ PixPtr checked(Pix* pix) {
   return PixPtr(pix);
 }
 
+// A step's result, or the image it started from when the step could not
+// be taken (Leptonica refuses images too small for its tiles).
+PixPtr orKept(Pix* result, PixPtr before) {
+  return result != nullptr ? PixPtr(result) : std::move(before);
+}
+
 PixPtr toGray(Pix* decoded) {
   if (pixGetDepth(decoded) == 32) return checked(pixConvertRGBToLuminance(decoded));
   return checked(pixConvertTo8(decoded, 0));
@@ -30,7 +36,8 @@ PixPtr scaleUp(PixPtr gray) {
   const int side = std::max(pixGetWidth(gray.get()), pixGetHeight(gray.get()));
   if (side >= kSmallSide) return gray;
   const float factor = static_cast<float>(kTargetSide) / static_cast<float>(side);
-  return checked(pixScaleGrayLI(gray.get(), factor, factor));
+  Pix* scaled = pixScaleGrayLI(gray.get(), factor, factor);
+  return orKept(scaled, std::move(gray));
 }
 
 struct PixaFree {
@@ -140,7 +147,8 @@ std::optional<std::array<std::array<int, 2>, 4>> cardCorners(const CardRegion& r
 // the size.
 PixPtr straightenCard(PixPtr gray) {
   constexpr int kStep = 4;
-  PixPtr small = checked(pixScaleBySampling(gray.get(), 1.0f / kStep, 1.0f / kStep));
+  PixPtr small(pixScaleBySampling(gray.get(), 1.0f / kStep, 1.0f / kStep));
+  if (!small) return gray;
   const int w = pixGetWidth(small.get()), h = pixGetHeight(small.get());
   if (w < 40 || h < 40) return gray;
   const std::optional<CardRegion> region = cardRegion(small.get());
@@ -171,10 +179,13 @@ PixPtr straightenCard(PixPtr gray) {
 }
 
 PixPtr normalize(PixPtr gray) {
-  PixPtr even = checked(pixBackgroundNormSimple(gray.get(), nullptr, nullptr));
+  Pix* even = pixBackgroundNormSimple(gray.get(), nullptr, nullptr);
+  if (even == nullptr) return gray;
+  gray.reset(even);
   // Tiles of 100 pixels, stretched only where they hold a difference of
   // at least 55 levels (text), smoothed over one tile each way.
-  return checked(pixContrastNorm(nullptr, even.get(), 100, 100, 55, 1, 1));
+  Pix* stretched = pixContrastNorm(nullptr, gray.get(), 100, 100, 55, 1, 1);
+  return orKept(stretched, std::move(gray));
 }
 
 // Leptonica measures the skew on a binarised copy and rotates the gray

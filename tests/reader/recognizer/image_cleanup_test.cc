@@ -76,6 +76,20 @@ TEST(ImageCleanup, ScalesUpOnlyImagesBelowTheReadingResolution) {
   }
 }
 
+TEST(ImageCleanup, PreparesImagesOfAnyShape) {
+  // Thin, tiny and single-colour images are prepared as far as each step
+  // can go, never refused.
+  struct Case {
+    int width, height, depth;
+  } cases[] = {{1, 1, 8}, {3000, 4, 8}, {4, 3000, 8}, {1200, 30, 32}, {999, 1, 1}, {50, 50, 32}};
+  for (const Case& c : cases) {
+    PixPtr pix(pixCreate(c.width, c.height, c.depth));
+    PixPtr out = cfhost::cleanImage(pix.get());
+    ASSERT_TRUE(out) << c.width << " x " << c.height;
+    EXPECT_EQ(pixGetDepth(out.get()), 8);
+  }
+}
+
 TEST(ImageCleanup, EvensOutUnevenLightAndKeepsTheTextDark) {
   PixPtr pix = gray(1200, 500, 235);
   PixPtr bars(pixCreate(1200, 500, 1));
