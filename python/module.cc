@@ -31,7 +31,7 @@ constexpr InputName kInputs[] = {
     {"image", cardfields::Input::kImage},
 };
 
-constexpr std::string_view kFormats[] = {"json", "vcard", "text"};
+constexpr std::string_view kFormats[] = {"json", "vcard", "text", "csv"};
 
 cardfields::Input inputOf(const std::string& name) {
   for (const InputName& i : kInputs) {
@@ -45,8 +45,8 @@ void checkFormat(const std::string& format) {
   for (std::string_view f : kFormats) {
     if (f == format) return;
   }
-  throw py::value_error("format must be \"json\", \"vcard\" or \"text\", not \"" + format +
-                        "\"");
+  throw py::value_error("format must be \"json\", \"vcard\", \"text\" or \"csv\", not \"" +
+                        format + "\"");
 }
 
 // One Reader per language asked for, made on first use and kept for the
@@ -108,6 +108,8 @@ py::object readCard(const py::object& data, const std::string& input,
       out = result.toJson();
     } else if (format == "vcard") {
       out = result.toVCard();
+    } else if (format == "csv") {
+      out = cardfields::csvHeader() + result.toCsvRow();
     } else {
       out = result.toText();
     }
@@ -129,8 +131,9 @@ PYBIND11_MODULE(cardfields, m) {
         "Reads one card. `data` is str or bytes (an image must be bytes);\n"
         "`input` is \"card\", \"hocr\", \"text\" or \"image\"; `language` a name\n"
         "(\"de\", \"en-US\"), a decimal code, or None for the card's own;\n"
-        "`format` \"json\" (returns a dict, the program's JSON), \"vcard\" or\n"
-        "\"text\" (return a str). Raises ValueError with the reader's message\n"
-        "for input that cannot be read. Releases the GIL while reading.");
+        "`format` \"json\" (returns a dict, the program's JSON), \"vcard\",\n"
+        "\"text\" or \"csv\" (its header and the card's row) (return a str).\n"
+        "Raises ValueError with the reader's message for input that cannot be\n"
+        "read. Releases the GIL while reading.");
   m.attr("__version__") = cardfields::Reader::version();
 }

@@ -22,9 +22,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const cardfields::Contact& c = card.contact();
-  std::cout << "name: " << c.name << "\ncompany: " << c.company << "\n";
-  for (const std::string& tel : c.telephones) std::cout << "tel: " << tel << "\n";
-  for (const std::string& email : c.emails) std::cout << "email: " << email << "\n";
+  std::cout << "name: " << c.name.formatted << "\ncompany: " << c.organisation.value << "\n";
+  for (const cardfields::Phone& tel : c.phones) {
+    std::cout << "tel: " << tel.type << " " << (tel.e164.empty() ? tel.printed : tel.e164)
+              << "\n";
+  }
+  for (const cardfields::EmailAddress& email : c.emails) {
+    std::cout << "email: " << email.address << "\n";
+  }
   std::cout << "language: " << card.language() << " (" << card.languageReason() << ")\n";
   return 0;
 }

@@ -5,7 +5,7 @@
 //
 //   cardfields::Reader reader(cardfields::ReaderOptions{});
 //   cardfields::Result r = reader.read(hocrText, cardfields::Input::kHocr);
-//   if (r.ok()) std::cout << r.contact().name << "\n" << r.toVCard();
+//   if (r.ok()) std::cout << r.contact().name.formatted << "\n" << r.toVCard();
 //   else std::cerr << r.error() << "\n";
 //
 // A Reader is made once and is safe for concurrent use: any number of
@@ -86,11 +86,84 @@ struct Line {
   std::vector<std::string> keywords;  // company keywords the library marked
 };
 
-// The contact a card gives: each value as the card spells it.
-struct Contact {
+// The card's values as the card spells them, one list a kind: the program's
+// JSON "summary".
+struct Summary {
   std::string name, title, company;
   std::vector<std::string> telephones;  // each with the label words before it
   std::vector<std::string> emails, urls, address, other;
+};
+
+// Where a value came from and how sure the reader is of it.
+struct Evidence {
+  std::string source;      // "card" (the card gave the field), "library" (a
+                           // finder of the library), "host" (a rule of the
+                           // reader), "both", "repair" (recognizer confusions
+                           // mended from another value of the card)
+  double confidence = 0;   // 0 to 1 (docs/contact.md)
+};
+
+struct TextValue {
+  std::string value;
+  Evidence evidence;
+};
+
+// The person's name in the components of the vCard N property.
+struct PersonName {
+  std::string formatted;  // as printed (FN)
+  std::vector<std::string> family, given, additional, prefixes, suffixes;
+  bool familyFirst = false;  // printed family name first ("TANAKA Hiroshi")
+  Evidence evidence;
+};
+
+struct Phone {
+  std::string printed;    // the number as printed, without its label
+  std::string label;      // the printed label ("Fax", "M."), or ""
+  std::string type;       // "voice", "fax", "cell" or "pager"
+  std::string e164;       // "+33612345678"; "" when it could not be parsed
+  std::string extension;  // "123", or ""
+  std::string region;     // the region it was parsed for ("FR"), or ""
+  Evidence evidence;
+};
+
+struct EmailAddress {
+  std::string address;
+  Evidence evidence;
+};
+
+struct WebAddress {
+  std::string url;  // as printed (scheme, host, path, query), noise removed
+  Evidence evidence;
+};
+
+struct SocialProfile {
+  std::string service;  // "linkedin", "x", "instagram", "facebook", "github",
+                        // "xing", "youtube", "wechat", "line", "whatsapp"
+  std::string user;     // the handle or ID as printed
+  std::string url;      // the profile's address, where it has one
+  Evidence evidence;
+};
+
+struct PostalAddress {
+  std::string poBox, extended, street, locality, region, postcode;
+  std::string country;      // in English ("Germany")
+  std::string countryCode;  // ISO 3166-1 alpha-2 ("DE")
+  std::vector<std::string> lines;  // as printed
+  Evidence evidence;
+};
+
+// The contact a card gives, in the parts an address book reads: what the
+// program's JSON "contact" holds and its vCard and CSV write.
+struct Contact {
+  std::string uid;  // "urn:uuid:...", the same for the same card
+  PersonName name;
+  TextValue organisation, department, title, role;
+  std::vector<EmailAddress> emails;
+  std::vector<Phone> phones;
+  std::vector<WebAddress> urls;
+  std::vector<SocialProfile> profiles;
+  std::vector<PostalAddress> addresses;
+  std::vector<std::string> notes;  // lines no other value took
 };
 
 class CARDFIELDS_READER_API Result {
@@ -105,6 +178,7 @@ class CARDFIELDS_READER_API Result {
   const std::string& id() const;
 
   const Contact& contact() const;
+  const Summary& summary() const;
   const std::vector<Line>& lines() const;
   // The language the card was read in ("de", "en-US", or a code) and why:
   // "options" (ReaderOptions::language), "card" (the card's language

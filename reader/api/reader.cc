@@ -33,6 +33,7 @@ struct Result::State {
   std::string error = "nothing read";
   std::string id;
   Contact contact;
+  Summary summary;
   std::vector<Line> lines;
   std::string language, languageReason;
   std::vector<std::string> warnings;
@@ -130,6 +131,46 @@ std::shared_ptr<Result::State> failure(std::string message, std::string id = {})
   return state;
 }
 
+Evidence publicEvidence(const cfhost::Evidence& e) {
+  return Evidence{std::string(cfhost::sourceName(e.source)), e.confidence};
+}
+
+TextValue publicText(const cfhost::TextValue& t) {
+  return TextValue{t.value, publicEvidence(t.evidence)};
+}
+
+// The contact in the public records, value by value.
+Contact publicContact(const cfhost::Contact& c) {
+  Contact out;
+  out.uid = c.uid;
+  out.name = PersonName{c.name.formatted, c.name.family,   c.name.given,
+                        c.name.additional, c.name.prefixes, c.name.suffixes,
+                        c.name.familyFirst, publicEvidence(c.name.evidence)};
+  out.organisation = publicText(c.organisation);
+  out.department = publicText(c.department);
+  out.title = publicText(c.title);
+  out.role = publicText(c.role);
+  for (const cfhost::EmailAddress& e : c.emails) {
+    out.emails.push_back({e.address, publicEvidence(e.evidence)});
+  }
+  for (const cfhost::Phone& p : c.phones) {
+    out.phones.push_back({p.printed, p.label, std::string(cfhost::phoneTypeName(p.type)),
+                          p.e164, p.extension, p.region, publicEvidence(p.evidence)});
+  }
+  for (const cfhost::WebAddress& w : c.urls) {
+    out.urls.push_back({w.url, publicEvidence(w.evidence)});
+  }
+  for (const cfhost::SocialProfile& p : c.profiles) {
+    out.profiles.push_back({p.service, p.user, p.url, publicEvidence(p.evidence)});
+  }
+  for (const cfhost::PostalAddress& a : c.addresses) {
+    out.addresses.push_back({a.poBox, a.extended, a.street, a.locality, a.region, a.postcode,
+                             a.country, a.countryCode, a.lines, publicEvidence(a.evidence)});
+  }
+  out.notes = c.notes;
+  return out;
+}
+
 // The public view of a processed card.
 void fillView(Result::State& s) {
   const cfhost::CardResult& r = s.result;
@@ -137,8 +178,9 @@ void fillView(Result::State& s) {
   s.language = r.language;
   s.warnings = r.warnings;
   const cfhost::Summary summary = r.summary();
-  s.contact = Contact{summary.name,  summary.title, summary.company, summary.telephones,
+  s.summary = Summary{summary.name,  summary.title, summary.company, summary.telephones,
                       summary.emails, summary.urls, summary.address, summary.other};
+  s.contact = publicContact(r.contact);
   s.lines.reserve(r.lines.size());
   for (const cfhost::OutLine& l : r.lines) {
     Line line;
@@ -344,6 +386,7 @@ bool Result::ok() const { return stateOf(state_).ok; }
 const std::string& Result::error() const { return stateOf(state_).error; }
 const std::string& Result::id() const { return stateOf(state_).id; }
 const Contact& Result::contact() const { return stateOf(state_).contact; }
+const Summary& Result::summary() const { return stateOf(state_).summary; }
 const std::vector<Line>& Result::lines() const { return stateOf(state_).lines; }
 const std::string& Result::language() const { return stateOf(state_).language; }
 const std::string& Result::languageReason() const { return stateOf(state_).languageReason; }

@@ -89,6 +89,7 @@ CardResult CardProcessor::process(Card card) {
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
     settleCompany(doc_, page, run, given);
+    labelDepartmentLines(doc_, page, given);
     continueAddressLines(doc_, page, region, given);
   }
   CardResult result = collectResult(card, doc_, run, page, &history);

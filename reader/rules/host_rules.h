@@ -36,6 +36,12 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
+// After the finders: a line that names a department by a unit word
+// ("Abteilung Einkauf"), labelled as a name or unassigned, becomes a title
+// line; so does an unassigned line beside a name or title line that names a
+// function ("Human Resources"). The title parts make them the department.
+void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
 // After the finders: a run of address lines of its own without a digit, in
 // which the address parts find no box, region or country, goes back to
 // unassigned ("R&D Center"). Then an unassigned line that the address parts read as a

@@ -20,7 +20,6 @@ extern const WordList kStreetWords;           // street-words.txt
 extern const WordList kStreetEndings;         // street-endings.txt
 extern const WordList kNameParticles;         // name-particles.txt
 extern const WordList kNamePrefixWords;       // name-prefix-words.txt
-extern const WordList kCountryNames;          // country-names.txt
 extern const WordList kWebEndings;            // web-endings.txt
 extern const WordList kNamePrefixTails;       // name-prefix-tails.txt
 extern const WordList kNameSuffixes;          // name-suffixes.txt

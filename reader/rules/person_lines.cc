@@ -4,6 +4,7 @@
 
 #include "cardfields/lexorin.h"
 #include "cardfields/lexorin_lists.h"
+#include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
 
@@ -238,8 +239,7 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
     const std::string last = foldLatin(l.words.back());
     // A country name below an address; a line between two address lines;
     // a street and house number above the postcode line.
-    if ((after && (holds(words::kCountryNames, f) ||
-                   holds(words::kCountryNames, last))) ||
+    if ((after && (!countryNamed(f).empty() || !countryNamed(last).empty())) ||
         (after && before) ||
         (before && !after && hasDigit(l.utf8) && !hasDigit(lines[i].words[0]) &&
          i + 1 < lines.size() && hasDigit(lines[i + 1].utf8))) {

@@ -71,23 +71,21 @@ std::vector<std::string> foldedWords(std::string_view text) {
   return out;
 }
 
-bool inFolded(words::WordList list, const std::string& w) {
-  static const auto folded = [](words::WordList l) {
+// A word of the title list, folded as the list's entries are not
+// ("geschaftsfuhrer" for "geschäftsführer").
+bool isTitleWord(const std::string& folded) {
+  static const std::vector<std::string> titles = [] {
     std::vector<std::string> out;
-    for (std::string_view e : l) out.push_back(foldLatin(e));
+    for (std::string_view e : words::kTitleWords) out.push_back(foldLatin(e));
     return out;
-  };
-  static const std::vector<std::string> titles = folded(words::kTitleWords);
-  if (list.data() == words::kTitleWords.data()) {
-    return std::find(titles.begin(), titles.end(), w) != titles.end();
-  }
-  return words::holds(list, w);
+  }();
+  return std::find(titles.begin(), titles.end(), folded) != titles.end();
 }
 
 // A title word that names a post, not a function ("Manager", not "Sales").
 bool hasPostWord(const std::vector<std::string>& w) {
   return std::any_of(w.begin(), w.end(), [](const std::string& x) {
-    return inFolded(words::kTitleWords, x) && !words::holds(words::kTitleFunctionWords, x);
+    return isTitleWord(x) && !words::holds(words::kTitleFunctionWords, x);
   });
 }
 
@@ -123,6 +121,22 @@ bool isDepartment(std::string_view text, Place place, std::string_view separator
   if (w.size() == 1) return names && (separator == " | " || separator == " \xE2\x80\x93 ");
   return names || holdsAny(w, words::kTitleFunctionWords);
 }
+
+}  // namespace
+
+DepartmentLine departmentLine(std::string_view line) {
+  const std::vector<std::string> w = foldedWords(line);
+  if (w.empty() || w.size() > 6) return DepartmentLine::kNone;
+  if (isDepartment(line, Place::kInline, "") && !isDepartment(line, Place::kFirst, "")) {
+    if (w.size() >= 2 && words::holds(words::kDepartmentLeadWords, w.front())) {
+      return DepartmentLine::kUnit;
+    }
+    return hasPostWord(w) ? DepartmentLine::kNone : DepartmentLine::kFunction;
+  }
+  return isDepartment(line, Place::kFirst, "") ? DepartmentLine::kUnit : DepartmentLine::kNone;
+}
+
+namespace {
 
 bool isAddressLabel(std::string_view text) {
   if (!text.empty() && text.back() == ':') return true;

@@ -35,6 +35,13 @@ struct TitleParts {
 TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_view companyLine,
                       const TitleContext& context);
 
+// How a line of its own names a department: by a unit word ("Abteilung
+// Einkauf", "Indkøbsafdelingen") or a unit word first ("Service Achats"):
+// kUnit; by a function's name or a region served, without a post word
+// ("Human Resources", "Økonomi & HR"): kFunction; else kNone.
+enum class DepartmentLine { kNone, kFunction, kUnit };
+DepartmentLine departmentLine(std::string_view line);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_RULES_TITLE_PARTS_H_

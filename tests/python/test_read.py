@@ -1,6 +1,8 @@
 """The Python module: the program's outputs for the example cards and pages,
 plain text laid out, bad input of every kind raising ValueError, and reads
 from several threads at once with the GIL released."""
+import csv
+import io
 import json
 import os
 import pathlib
@@ -46,6 +48,8 @@ def test_vcard_and_text_are_strings():
     assert vcard.endswith("END:VCARD\r\n")
     table = cardfields.read(text, format="text")
     assert isinstance(table, str) and table.startswith("Name")
+    header, row = list(csv.reader(io.StringIO(cardfields.read(text, format="csv"))))
+    assert len(header) == len(row) and "Given Name" in header
 
 
 def test_plain_text_lines_are_laid_out():

@@ -54,7 +54,11 @@ UID = "^UID:urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12
 def khard_reads(vcard):
     """What the address book khard takes from a vCard: its (email, name) and
     (number, name) pairs, the card put alone in a fresh address book."""
-    home = tempfile.mkdtemp(prefix="cf-khard-")
+    with tempfile.TemporaryDirectory(prefix="cf-khard-") as home:
+        return khard_pairs(home, vcard)
+
+
+def khard_pairs(home, vcard):
     book = os.path.join(home, "contacts")
     os.mkdir(book)
     with open(os.path.join(book, "card.vcf"), "w", encoding="utf-8", newline="") as f:
@@ -72,12 +76,12 @@ def khard_reads(vcard):
     return pairs("email"), pairs("phone")
 
 
-def browser(downloads):
+def browser(downloads, profile):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--user-data-dir=" + tempfile.mkdtemp(prefix="cf-chromium-"),
+                 "--disable-sync", "--user-data-dir=" + profile,
                  "--window-size=1200,900"]:
         options.add_argument(flag)
     if os.geteuid() == 0:
@@ -94,13 +98,17 @@ class Page(unittest.TestCase):
     def setUpClass(cls):
         cls.served = Served(PROGRAM, ["--workers", "2"])
         cls.url = cls.served.__enter__()
-        cls.downloads = tempfile.mkdtemp(prefix="cf-downloads-")
-        cls.driver = browser(cls.downloads)
+        # A new empty profile and download folder, gone after the run.
+        cls.scratch = tempfile.TemporaryDirectory(prefix="cf-page-")
+        cls.downloads = os.path.join(cls.scratch.name, "downloads")
+        os.mkdir(cls.downloads)
+        cls.driver = browser(cls.downloads, os.path.join(cls.scratch.name, "profile"))
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
         cls.served.__exit__(None, None, None)
+        cls.scratch.cleanup()
 
     def open(self):
         self.driver.get(self.url + "/")

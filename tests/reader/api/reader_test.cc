@@ -127,9 +127,24 @@ TEST(Reader, ReadsHocrAsTheProgramDoes) {
   }
   const Result r = reader.read(
       slurp(fs::path(CARDFIELDS_IMAGES) / "us-northwind-analytics.hocr"), Input::kHocr);
-  EXPECT_EQ(r.contact().name, "Daniel Carter");
-  EXPECT_EQ(r.contact().company, "Northwind Analytics Inc.");
-  EXPECT_EQ(r.contact().telephones.size(), 2u);
+  EXPECT_EQ(r.summary().name, "Daniel Carter");
+  EXPECT_EQ(r.summary().company, "Northwind Analytics Inc.");
+  EXPECT_EQ(r.summary().telephones.size(), 2u);
+  // The structured contact: the name in its parts, the numbers typed and in
+  // international form, each value with its evidence.
+  const cardfields::Contact& c = r.contact();
+  EXPECT_EQ(c.name.given, std::vector<std::string>{"Daniel"});
+  EXPECT_EQ(c.name.family, std::vector<std::string>{"Carter"});
+  EXPECT_EQ(c.organisation.value, "Northwind Analytics Inc.");
+  ASSERT_EQ(c.phones.size(), 2u);
+  EXPECT_EQ(c.phones[0].e164, "+14155550142");
+  EXPECT_EQ(c.phones[1].type, "fax");
+  EXPECT_EQ(c.uid.rfind("urn:uuid:", 0), 0u);
+  for (const cardfields::Phone& p : c.phones) {
+    EXPECT_FALSE(p.evidence.source.empty());
+    EXPECT_GT(p.evidence.confidence, 0.0);
+    EXPECT_LE(p.evidence.confidence, 1.0);
+  }
   EXPECT_EQ(r.language(), "en-US");
   EXPECT_EQ(r.languageReason(), "chosen");
   EXPECT_EQ(r.toText(), slurp(fs::path(CARDFIELDS_IMAGES) / "us-northwind-analytics.expected.txt"));
@@ -153,7 +168,8 @@ TEST(Reader, GivesEveryLineWithItsBoxFieldAndKeywords) {
     keywords = keywords || !l.keywords.empty();
   }
   EXPECT_TRUE(keywords);
-  EXPECT_EQ(r.contact().name, "Jane Doe");
+  EXPECT_EQ(r.summary().name, "Jane Doe");
+  EXPECT_EQ(r.contact().name.formatted, "Jane Doe");
   EXPECT_EQ(r.languageReason(), "card");
   // The JSON line holds the same members as the indented JSON.
   EXPECT_EQ(r.toJsonLine().find('\n'), std::string::npos);
@@ -174,8 +190,10 @@ TEST(Reader, LaysPlainTextOutLineBelowLine) {
     EXPECT_GT(r.lines()[i].box.top, r.lines()[i - 1].box.bottom) << i;
   }
   EXPECT_EQ(r.id(), "pasted");
-  EXPECT_EQ(r.contact().emails, std::vector<std::string>{"jane.doe@acmewidgets.com"});
-  EXPECT_EQ(r.contact().urls, std::vector<std::string>{"www.acmewidgets.com"});
+  EXPECT_EQ(r.summary().emails, std::vector<std::string>{"jane.doe@acmewidgets.com"});
+  EXPECT_EQ(r.summary().urls, std::vector<std::string>{"www.acmewidgets.com"});
+  ASSERT_EQ(r.contact().emails.size(), 1u);
+  EXPECT_EQ(r.contact().emails[0].address, "jane.doe@acmewidgets.com");
   EXPECT_EQ(readC(text, "{\"input\": \"text\", \"format\": \"text\"}"),
             Reader().read(text, Input::kText).toText());
 }

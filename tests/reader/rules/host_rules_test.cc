@@ -250,6 +250,19 @@ TEST(AddressLines, LinesTheAddressPartsReadJoinTheAddressAfterTheFinders) {
   EXPECT_EQ(codeOf(us, "100 Main Street"), FIELD_ADDRESS);
 }
 
+TEST(DepartmentLines, UnitsAndFunctionsBesideTheNameBecomeTitleLines) {
+  const auto de = labelled("de", {{"Maximilian Hofer", 32}, {"Prokurist"}, {"Abteilung Einkauf"},
+                                  {"Getreidegasse 21"}, {"5020 Salzburg"}});
+  EXPECT_EQ(codeOf(de, "Abteilung Einkauf"), FIELD_TITLE);
+  const auto es = labelled("es", {{"Lucía Ruiz", 32}, {"Gerente"}, {"Recursos Humanos"},
+                                  {"Calle Mayor 12"}, {"28013 Madrid"}});
+  EXPECT_EQ(codeOf(es, "Recursos Humanos"), FIELD_TITLE);
+  // A function's name away from the name and title is left alone.
+  const auto far = labelled("en-US", {{"Jane Doe", 32}, {"Sales Manager"}, {"100 Main Street"},
+                                      {"Springfield, IL 62704"}, {"Human Resources"}});
+  EXPECT_NE(codeOf(far, "Human Resources"), FIELD_TITLE);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},

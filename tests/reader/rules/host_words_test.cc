@@ -13,7 +13,7 @@ TEST(HostWords, TablesHoldTheFilesEntriesWithoutCommentsOrBlanks) {
   const std::pair<const char*, WordList> tables[] = {
       {"title", cfhost::words::kTitleWords},       {"street", cfhost::words::kStreetWords},
       {"endings", cfhost::words::kStreetEndings},  {"particles", cfhost::words::kNameParticles},
-      {"prefixes", cfhost::words::kNamePrefixWords}, {"countries", cfhost::words::kCountryNames},
+      {"prefixes", cfhost::words::kNamePrefixWords}, {"countries", cfhost::words::kCountryNamesCoded},
       {"web", cfhost::words::kWebEndings},
   };
   for (const auto& [name, table] : tables) {
@@ -27,7 +27,7 @@ TEST(HostWords, TablesHoldTheFilesEntriesWithoutCommentsOrBlanks) {
   }
   EXPECT_EQ(cfhost::words::kTitleWords.front(), "manager");  // file order
   EXPECT_TRUE(cfhost::words::holds(cfhost::words::kTitleWords, "geschäftsführer"));
-  EXPECT_TRUE(cfhost::words::holds(cfhost::words::kCountryNames, "the netherlands"));
+  EXPECT_TRUE(cfhost::words::holds(cfhost::words::kCountryNamesCoded, "NL the netherlands"));
   EXPECT_FALSE(cfhost::words::holds(cfhost::words::kTitleWords, "Manager"));
 }
 

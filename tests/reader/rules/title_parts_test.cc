@@ -73,4 +73,23 @@ TEST(TitleParts, TitlesDepartmentsAndLabelsOfEverySupportedLanguage) {
   }
 }
 
+TEST(TitleParts, DepartmentLinesByUnitWordOrFunction) {
+  using cfhost::DepartmentLine;
+  const std::pair<const char*, DepartmentLine> cases[] = {
+      {"Abteilung Einkauf", DepartmentLine::kUnit},
+      {"Indkøbsafdelingen", DepartmentLine::kUnit},
+      {"Service Achats", DepartmentLine::kUnit},
+      {"Sales Department", DepartmentLine::kUnit},
+      {"Human Resources", DepartmentLine::kFunction},
+      {"Økonomi & HR", DepartmentLine::kFunction},
+      {"EMEA", DepartmentLine::kFunction},
+      {"Sales Manager", DepartmentLine::kNone},
+      {"Office Manager", DepartmentLine::kNone},
+      {"Quality you can trust", DepartmentLine::kNone},
+  };
+  for (const auto& [line, kind] : cases) {
+    EXPECT_EQ(cfhost::departmentLine(line), kind) << line;
+  }
+}
+
 }  // namespace
