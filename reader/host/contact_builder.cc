@@ -77,13 +77,23 @@ bool isSchemeLine(const ContactLine& line) {
   return text == "https://" || text == "http://" || text == "https:" || text == "http:";
 }
 
+// An address line that belongs to another field and holds no telephone
+// number: an e-mail or web address whose "@" the recognizer misread
+// ("j.sanchezOcantabrico.es"), a founding year, a certificate. It is no
+// part of the address, and is read as an unlabelled line.
+bool otherFieldAddress(const ContactLine& line) {
+  const auto digits = std::count_if(line.text.begin(), line.text.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  return line.code == FIELD_ADDRESS && digits < 8 && isOtherFieldLine(line.text);
+}
+
 // A line printed after an address line that continues the address: an
 // unlabelled line of the same block with a number or a comma in it, no
 // internet value and nothing of another field ("89 Queensway, Admiralty,
 // Hong Kong", not "Sinds 1921").
 bool continuesAddress(const ContactLine& line, const ContactLine& previous,
                       const WebValues& values) {
-  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS &&
+  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS && !otherFieldAddress(previous) &&
          line.block == previous.block && values.empty() &&
          (hasDigit(line.text) || line.text.find(',') != std::string::npos) &&
          !isOtherFieldLine(line.text);
@@ -161,7 +171,7 @@ class Builder {
     const ContactLine& l = lines_[i];
     const std::string text = trim(l.text);
     if (text.empty()) return;
-    const uint16_t code = l.code;
+    const uint16_t code = otherFieldAddress(l) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
     const WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
     // A scheme the finders split off into the line before its address
@@ -356,14 +366,6 @@ class Builder {
   void closeAddress() {
     interrupted_ = false;
     if (address_.empty()) return;
-    // Lines of other fields alone ("Since 1965" taken for a place) are
-    // notes, not an address.
-    if (std::all_of(address_.begin(), address_.end(),
-                    [](const std::string& l) { return isOtherFieldLine(l); })) {
-      for (std::string& l : address_) contact_.notes.push_back(std::move(l));
-      address_.clear();
-      return;
-    }
     PostalAddress a =
         splitAddress(address_, AddressContext{context_.language, context_.region});
     a.evidence = evidence(addressSource_, addressWeight(a));
