@@ -1,6 +1,7 @@
 // The postal formats table and the look-ups of countries and regions.
 #include "reader/rules/address_countries.h"
 
+#include <algorithm>
 #include <array>
 #include <regex>
 #include <vector>
@@ -15,37 +16,37 @@ namespace {
 // prefix of capitals and a hyphen ("D-", "CH-", "SE-") may stand before a
 // postcode that starts with a digit.
 constexpr PostalFormat kFormats[] = {
-    {"US", "United States", R"(\d{5}(?:-\d{4})?)", false, false, false},
-    {"GB", "United Kingdom", R"([A-Z]{1,2}\d[A-Z\d]? ?\d[A-Z]{2})", false, false, false},
-    {"TW", "Taiwan", R"(\d{3}(?:\d{2,3})?)", false, false, false},
-    {"HK", "Hong Kong", "", false, false, false},
-    {"DE", "Germany", R"(\d{5})", false, false, false},
-    {"FR", "France", R"(\d{5}|\d{2} \d{3})", false, false, false},
-    {"IT", "Italy", R"(\d{5})", false, false, false},
-    {"ES", "Spain", R"(\d{5})", false, true, false},
-    {"NL", "Netherlands", R"(\d{4} ?[A-Z]{2})", false, false, false},
-    {"TR", "Turkey", R"(\d{5})", false, false, false},
-    {"PL", "Poland", R"(\d{2}-\d{3})", false, false, false},
-    {"CZ", "Czech Republic", R"(\d{3} ?\d{2})", false, false, false},
-    {"BR", "Brazil", R"(\d{5}-?\d{3})", false, false, false},
-    {"MX", "Mexico", R"(\d{5})", false, false, false},
-    {"CA", "Canada", R"([A-Z]\d[A-Z] ?\d[A-Z]\d)", false, false, false},
-    {"AU", "Australia", R"(\d{4})", false, false, false},
-    {"IN", "India", R"(\d{3} ?\d{3})", false, false, false},
-    {"SG", "Singapore", R"(\d{6})", false, false, false},
-    {"CH", "Switzerland", R"(\d{4})", false, false, false},
-    {"AT", "Austria", R"(\d{4})", false, false, true},
-    {"BE", "Belgium", R"(\d{4})", false, false, false},
-    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Za-z\d]{4})", false, false, false},
-    {"PT", "Portugal", R"(\d{4}-\d{3})", false, false, false},
-    {"SE", "Sweden", R"(\d{3} ?\d{2})", false, false, false},
-    {"NO", "Norway", R"(\d{4})", false, false, false},
-    {"DK", "Denmark", R"(\d{4})", false, false, false},
-    {"FI", "Finland", R"(\d{5})", false, false, false},
-    {"JP", "Japan", R"(\d{3}-\d{4})", true, false, false},
-    {"LU", "Luxembourg", R"(\d{4})", false, false, false},
-    {"CN", "China", R"(\d{6})", false, false, false},
-    {"KR", "South Korea", R"(\d{5})", false, false, false},
+    {"US", "United States", R"(\d{5}(?:-\d{4})?)", false, false, false, false},
+    {"GB", "United Kingdom", R"([A-Z]{1,2}\d[A-Z\d]? ?\d[A-Z]{2})", false, false, false, false},
+    {"TW", "Taiwan", R"(\d{3}(?:\d{2,3})?)", false, false, false, false},
+    {"HK", "Hong Kong", "", false, false, false, false},
+    {"DE", "Germany", R"(\d{5})", false, false, false, false},
+    {"FR", "France", R"(\d{5}|\d{2} \d{3})", false, false, false, false},
+    {"IT", "Italy", R"(\d{5})", false, false, false, false},
+    {"ES", "Spain", R"(\d{5})", false, true, false, false},
+    {"NL", "Netherlands", R"(\d{4} ?[A-Z]{2})", false, false, false, false},
+    {"TR", "Turkey", R"(\d{5})", false, false, false, false},
+    {"PL", "Poland", R"(\d{2}-\d{3})", false, false, false, false},
+    {"CZ", "Czech Republic", R"(\d{3} ?\d{2})", false, false, false, false},
+    {"BR", "Brazil", R"(\d{5}-?\d{3})", false, false, false, false},
+    {"MX", "Mexico", R"(\d{5})", false, false, false, false},
+    {"CA", "Canada", R"([A-Z]\d[A-Z] ?\d[A-Z]\d)", false, false, false, true},
+    {"AU", "Australia", R"(\d{4})", false, false, false, false},
+    {"IN", "India", R"(\d{3} ?\d{3})", false, false, false, false},
+    {"SG", "Singapore", R"(\d{6})", false, false, false, false},
+    {"CH", "Switzerland", R"(\d{4})", false, false, false, false},
+    {"AT", "Austria", R"(\d{4})", false, false, true, false},
+    {"BE", "Belgium", R"(\d{4})", false, false, false, false},
+    {"IE", "Ireland", R"([A-Z]\d[\dW] ?[A-Za-z\d]{4})", false, false, false, true},
+    {"PT", "Portugal", R"(\d{4}-\d{3})", false, false, false, false},
+    {"SE", "Sweden", R"(\d{3} ?\d{2})", false, false, false, false},
+    {"NO", "Norway", R"(\d{4})", false, false, false, false},
+    {"DK", "Denmark", R"(\d{4})", false, false, false, false},
+    {"FI", "Finland", R"(\d{5})", false, false, false, false},
+    {"JP", "Japan", R"(\d{3}-\d{4})", true, false, false, false},
+    {"LU", "Luxembourg", R"(\d{4})", false, false, false, false},
+    {"CN", "China", R"(\d{6})", false, false, false, false},
+    {"KR", "South Korea", R"(\d{5})", false, false, false, false},
 };
 
 // Languages without a region subtag and the country they point to.
@@ -118,14 +119,39 @@ bool isRegionOf(std::string_view code, std::string_view folded) {
   return false;
 }
 
-PostcodeMatch findPostcode(const PostalFormat& format, std::string_view text) {
+namespace {
+
+// `text` with the letter O read for a zero in every word that holds a
+// digit ("Z8P 6TO", "D18 COR6"), for a country whose postcodes never hold
+// that letter; of the same length, so that positions stay.
+std::string withZeros(std::string_view text) {
+  std::string out(text);
+  auto alnum = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  };
+  for (size_t b = 0; b < out.size();) {
+    size_t e = b;
+    while (e < out.size() && alnum(out[e])) ++e;
+    if (std::any_of(out.begin() + b, out.begin() + e, [](char c) { return c >= '0' && c <= '9'; })) {
+      std::replace(out.begin() + b, out.begin() + e, 'O', '0');
+    }
+    b = e == b ? b + 1 : e;
+  }
+  return out;
+}
+
+}  // namespace
+
+PostcodeMatch findPostcode(const PostalFormat& format, std::string_view printed) {
   PostcodeMatch match;
   if (format.postcode.empty()) return match;
+  const std::string text = format.noLetterO ? withZeros(printed) : std::string(printed);
   const std::regex& pattern = postcodePatterns()[&format - kFormats];
-  std::match_results<std::string_view::const_iterator> m;
-  if (std::regex_search(text.begin(), text.end(), m, pattern)) {
+  std::smatch m;
+  if (std::regex_search(text, m, pattern)) {
     match.start = static_cast<size_t>(m.position(1));
     match.length = static_cast<size_t>(m.length(1));
+    match.text = m.str(1);
   }
   return match;
 }

@@ -22,6 +22,8 @@ struct PostalFormat {
                               // street component
   bool doorAfterSlash;        // "Mariahilfer Straße 12/3": the door after
                               // the house number is the extended address
+  bool noLetterO;             // its postcodes never hold the letter O, so
+                              // an O among their digits is a misread zero
 };
 
 // The format of an ISO code ("DE"), or null.
@@ -43,11 +45,13 @@ std::string_view countryNamed(std::string_view folded);
 bool isRegionOf(std::string_view code, std::string_view folded);
 
 // Where the first postcode of `text` for `format` starts and how long it
-// is, as whole words (a postal prefix such as "D-" or "CH-" included);
-// npos when there is none.
+// is, as whole words (a postal prefix such as "D-" or "CH-" included), and
+// the postcode, an O misread for a zero mended where the format has
+// `noLetterO`; npos when there is none.
 struct PostcodeMatch {
   size_t start = std::string::npos;
   size_t length = 0;
+  std::string text;
 };
 PostcodeMatch findPostcode(const PostalFormat& format, std::string_view text);
 

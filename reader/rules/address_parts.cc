@@ -356,7 +356,7 @@ void findCountry(Parse& p, const AddressContext& context) {
 // The postcode in the segment `s` and the words beside it.
 void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   Segment& s = p.segments[index];
-  p.address.postcode = s.text.substr(m.start, m.length);
+  p.address.postcode = m.text;
   s.role = Role::kPostcode;
   p.place = static_cast<int>(index);
   std::vector<std::string> rest;

@@ -1,7 +1,8 @@
 // The contact put together from a card's labelled lines: which line gives
-// which value, labels carried to their numbers, consecutive address lines
-// as one address, FN never filled from the company, the evidence of each
-// value, and a UID that only the lines' text decides.
+// which value, labels carried to their numbers, address lines as one
+// address (across lines of other fields until it has its place), FN never
+// filled from the company, the evidence of each value, and a UID that only
+// the lines' text decides.
 #include "reader/host/contact_builder.h"
 
 #include <string>
@@ -149,6 +150,73 @@ TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
   EXPECT_EQ(c.addresses[1].lines, std::vector<std::string>{"Corso Italia 2"});
   // A line of another block does not continue an address.
   EXPECT_EQ(c.notes, std::vector<std::string>{"Quality since 1950, always"});
+}
+
+// Lines of other fields between the lines of one address: a second column
+// the recognizer read beside it, a misread e-mail address, a founding year.
+TEST(ContactBuilder, AnAddressGoesOnAcrossOtherFieldsUntilItHasItsPlace) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    std::vector<ContactLine> lines;
+    const char* region;
+    std::vector<Lines> addresses;
+    Lines notes;
+  };
+  const Case cases[] = {
+      // A second column: the street, a number, the place, a web address.
+      {{line("Gewerbering 62", FIELD_ADDRESS), line("T +49 40 6621 6237", FIELD_TEL),
+        line("57121 Hamburg", FIELD_ADDRESS), line("http://www.nordlicht.com", FIELD_URL)},
+       "DE",
+       {{"Gewerbering 62", "57121 Hamburg"}},
+       {}},
+      // The country after the place, and a founding year that is no part.
+      {{line("Friedrichstraße 159", FIELD_ADDRESS),
+        line("lars.becker@nordlicht.de", FIELD_EMAIL), line("08490 Köln", FIELD_ADDRESS),
+        line("www.nordlicht.de", FIELD_URL), line("Deutschland", FIELD_ADDRESS),
+        line("Qualität seit 1952", FIELD_UNASSIGNED)},
+       "DE",
+       {{"Friedrichstraße 159", "08490 Köln", "Deutschland"}},
+       {"Qualität seit 1952"}},
+      // A house number that another country's pattern reads as a postcode.
+      {{line("Damrak 125", FIELD_ADDRESS), line("bram@noordzee.nl", FIELD_EMAIL),
+        line("4996 AN Den Haag", FIELD_ADDRESS)},
+       "NL",
+       {{"Damrak 125", "4996 AN Den Haag"}},
+       {}},
+      // An address with its place is whole: the next street is another.
+      {{line("Hauptstraße 1", FIELD_ADDRESS), line("10115 Berlin", FIELD_ADDRESS),
+        line("jan@example.de", FIELD_EMAIL), line("Marktplatz 2", FIELD_ADDRESS),
+        line("80331 München", FIELD_ADDRESS)},
+       "DE",
+       {{"Hauptstraße 1", "10115 Berlin"}, {"Marktplatz 2", "80331 München"}},
+       {}},
+      // A name, title or company line ends an address, place or none.
+      {{line("Via Roma 1", FIELD_ADDRESS), line("Mario Rossi", FIELD_NAME),
+        line("20121 Milano", FIELD_ADDRESS)},
+       "IT",
+       {{"Via Roma 1"}, {"20121 Milano"}},
+       {}},
+      // Lines of other fields labelled as address lines are left out.
+      {{line("Calle de Alcalá, 99", FIELD_ADDRESS),
+        line("j.sanchezOcantabrico.es", FIELD_ADDRESS), line("17867 Málaga", FIELD_ADDRESS),
+        line("1975'ten beri", FIELD_ADDRESS), line("ISO 9001 Certified", FIELD_ADDRESS)},
+       "ES",
+       {{"Calle de Alcalá, 99", "17867 Málaga"}},
+       {"j.sanchezOcantabrico.es", "1975'ten beri", "ISO 9001 Certified"}},
+  };
+  for (const Case& k : cases) {
+    const cfhost::Contact c = build(k.lines, k.region);
+    std::vector<Lines> addresses;
+    for (const cfhost::PostalAddress& a : c.addresses) addresses.push_back(a.lines);
+    EXPECT_EQ(addresses, k.addresses) << k.lines.front().text;
+    EXPECT_EQ(c.notes, k.notes) << k.lines.front().text;
+  }
+  // The address that went on has its parts from all its lines.
+  const cfhost::Contact c = build(cases[0].lines, "DE");
+  ASSERT_EQ(c.addresses.size(), 1u);
+  EXPECT_EQ(c.addresses[0].street, "Gewerbering 62");
+  EXPECT_EQ(c.addresses[0].postcode, "57121");
+  EXPECT_EQ(c.addresses[0].locality, "Hamburg");
 }
 
 TEST(ContactBuilder, NoNameGivesNoFormattedName) {

@@ -150,6 +150,43 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
   }
 }
 
+// What the recognizer makes of printed addresses: an O read for a zero in
+// postcodes that never hold the letter, icons before a line, and lines of
+// other fields (a founding year, a certificate, an e-mail address whose
+// "@" it misread) among the address lines.
+TEST(AddressParts, RecognizerNoise) {
+  const AddressCase cases[] = {
+      {{"1055 West Georgia Street", "Vancouver, BC Z8P 6TO"}, "en-CA", "CA",
+       "; ; 1055 West Georgia Street; Vancouver; BC; Z8P 6T0; CA"},
+      {{"12 Harcourt Street", "Dublin 18, D18 COR6"}, "en-IE", "IE",
+       "; ; 12 Harcourt Street; Dublin 18; ; D18 C0R6; IE"},
+      // A British postcode may hold an O.
+      {{"1 Queen Street", "Portsmouth PO1 2AB"}, "en-GB", "GB",
+       "; ; 1 Queen Street; Portsmouth; ; PO1 2AB; GB"},
+      {{"Friedrichstraße 159", "08490 Köln", "Qualität seit 1952"}, "de", "DE",
+       "; ; Friedrichstraße 159; Köln; ; 08490; DE"},
+      {{"Barbaros Bulvarı No: 139/18", "63118 Çankaya / Ankara", "1975'ten beri"}, "tr", "TR",
+       "; ; Barbaros Bulvarı No: 139/18; Çankaya; Ankara; 63118; TR"},
+      {{"24F., No. 128, Sec. 4, Nanjing E. Rd.", "Taipei 172, Taiwan (R.O.C.)",
+        "ISO 9001 Certified"},
+       "eng", "TW", "; 24F.; No. 128, Sec. 4, Nanjing E. Rd.; Taipei; ; 172; TW"},
+      {{"© Calle de Alcalá, 99", "j.sanchezOcantabricosoluciones.es",
+        "@ 17867 Málaga"},
+       "es", "ES", "; ; Calle de Alcalá, 99; Málaga; ; 17867; ES"},
+  };
+  for (const AddressCase& c : cases) {
+    const cfhost::PostalAddress a = cfhost::splitAddress(c.lines, {c.language, c.region});
+    EXPECT_EQ(parts(a), c.parts) << c.lines.back() << " (" << c.language << ")";
+  }
+  const std::pair<const char*, bool> countryLines[] = {
+      {"Deutschland", true},     {"Hong Kong.", true},      {"© España", true},
+      {"Nederland BV", false},   {"10115 Berlin", false},   {"", false},
+  };
+  for (const auto& [text, country] : countryLines) {
+    EXPECT_EQ(cfhost::isCountryLine(text), country) << text;
+  }
+}
+
 TEST(AddressParts, PostOfficeBoxesOfEveryLanguage) {
   const std::pair<const char*, const char*> boxes[] = {
       {"P.O. Box 1234", "en-US"},     {"PO Box 92", "en-AU"},        {"GPO Box 12", "en-AU"},
