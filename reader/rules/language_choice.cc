@@ -5,6 +5,7 @@
 #include <phonenumbers/phonenumberutil.h>
 
 #include "reader/card/languages.h"
+#include "reader/rules/host_rules.h"
 #include "reader/rules/phone_numbers.h"
 
 namespace cfhost {
@@ -157,8 +158,9 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     }
   }
   // The country whose numbering plan holds the most digits of the card's
-  // numbers as they are written (a national form is valid in few plans,
-  // and where another plan takes it, it takes a shorter part of it).
+  // numbers as they are written, postcodes beside their place left out (a
+  // national form is valid in few plans, and where another plan takes it,
+  // it takes a shorter part of it).
   // Where plans tie, the one the domain names, else the one country of the
   // library's own among them.
   std::vector<const Country*> most;
@@ -167,7 +169,7 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     if ((englishOnly && !c.englishText) || countryOfRegion(c.region) != &c) continue;
     size_t n = 0;
     for (const std::string& line : lines) {
-      for (const FoundNumber& f : findNumbers(line, c.region)) {
+      for (const FoundNumber& f : numbersWithoutPostcodes(line, c.region)) {
         for (char d : f.raw) n += isDigit(d);
       }
     }
