@@ -77,7 +77,8 @@ void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<boo
 // Leaves one FIELD_COMPANY line: the first with a company-form mark, else
 // the first the finders labelled, else the first unassigned, name or title
 // line that ends in a legal form of the host's list (endsInLegalForm),
-// else the line that spells the e-mail or web domain. Other company lines
+// else the line that spells the e-mail or web domain; a line that holds a
+// social profile ("IG © acme") is never the company. Other company lines
 // go back to FIELD_UNASSIGNED.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);
