@@ -38,6 +38,11 @@ TEST(LanguageChoiceEvidence, SaysWhatTheChoiceRestsOn) {
       // Plans that tie: the domain, else the library's own country.
       {"eng", {"(02) 2345-6789"}, "zh-TW", "numbering-plan", false},
       {"eng", {"(02) 2345-6789", "www.acme.com.au"}, "en-AU", "numbering-plan", false},
+      // Plans that tie and no domain: the country whose postcode the card
+      // holds, then the one whose code page holds its letters (not the
+      // Czech plan, which takes the same nine digits).
+      {"auto", {"Tel. 21 345 6789", "1100-048 Lisboa"}, "pt-PT", "numbering-plan", false},
+      {"auto", {"Tel. 21 345 6789", "Conceição Gonçalves"}, "pt-PT", "numbering-plan", false},
       {"auto", {"www.montserrat.com.br"}, "pt-BR", "domain", true},
       {"auto", {"Nothing to go by"}, "en-US", "none", true},
       {"de-AT", {"+49 30 1234567"}, "de-AT", "given", false},
