@@ -59,10 +59,14 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
   std::vector<LayoutNode*> lines = doc.lines();
   LayoutNode* marked = nullptr;
   LayoutNode* labelled = nullptr;
-  // A profile's line spells the domain and may stand in large type, but
-  // is no company ("IG © acme").
+  // A profile's line, or a web value alone ("amager.com"), spells the
+  // domain and may stand in large type or hold a company word, but is no
+  // company ("IG © acme").
   auto profileLine = [&](LayoutNode* l) {
-    return !splitWeb(page.toUtf8(HostDocument::text(l)), WebContext{}).profiles.empty();
+    const std::string text = page.toUtf8(HostDocument::text(l));
+    const WebValues values = splitWeb(text, WebContext{});
+    return !values.profiles.empty() ||
+           (!values.empty() && text.find(' ') == std::string::npos);
   };
   for (LayoutNode* l : lines) {
     if (doc.code(l) != FIELD_COMPANY || profileLine(l)) continue;

@@ -78,7 +78,8 @@ void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<boo
 // the first the finders labelled, else the first unassigned, name or title
 // line that ends in a legal form of the host's list (endsInLegalForm),
 // else the line that spells the e-mail or web domain; a line that holds a
-// social profile ("IG © acme") is never the company. Other company lines
+// social profile ("IG © acme") or is a web value alone ("acme.com") is
+// never the company. Other company lines
 // go back to FIELD_UNASSIGNED.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);

@@ -356,6 +356,18 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
   EXPECT_NE(codeOf(lines, "Abteilung Einkauf"), FIELD_COMPANY);
 }
 
+TEST(CompanyLine, AWebValueAloneOrAProfileIsNeverTheCompany) {
+  // The finders mark the bare domain and the profile that spell the
+  // company's name; the company is the line that spells the domain.
+  const auto lines = labelled("fi", {{"Pohjola"}, {"Matti Virtanen"}, {"Myyntipäällikkö"},
+                                     {"matti@pohjola.fi"}, {"pohjola.com"},
+                                     {"IG \xC2\xA9 pohjola"}},
+                              true);
+  EXPECT_EQ(codeOf(lines, "Pohjola"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "pohjola.com"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "IG \xC2\xA9 pohjola"), FIELD_COMPANY);
+}
+
 cfhost::Card readOne(const json& line, const char* language = "de") {
   json card = {{"language", language}, {"blocks", {{{"lines", {line}}}}}};
   return cfhost::readCard(card.dump());
