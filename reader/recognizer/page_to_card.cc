@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reader/card/card_reader.h"
+#include "reader/recognizer/column_split.h"
 #include "reader/recognizer/ocr_languages.h"
 
 namespace cfhost {
@@ -17,17 +18,6 @@ constexpr const char* kSpace = " \t\n\r\f\v";
 
 std::string linePath(size_t block, size_t line) {
   return "blocks[" + std::to_string(block) + "].lines[" + std::to_string(line) + "]";
-}
-
-void enclose(std::optional<Box>& outer, const Box& box) {
-  if (!outer) {
-    outer = box;
-    return;
-  }
-  outer->left = std::min(outer->left, box.left);
-  outer->top = std::min(outer->top, box.top);
-  outer->right = std::max(outer->right, box.right);
-  outer->bottom = std::max(outer->bottom, box.bottom);
 }
 
 class LineBuilder {
@@ -116,7 +106,8 @@ std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
   return s;
 }
 
-Card cardFromPage(const RecognizedPage& recognized, const CardSettings& settings) {
+Card cardFromPage(const RecognizedPage& input, const CardSettings& settings) {
+  const RecognizedPage recognized = splitColumns(input);
   if (recognized.width < 1 || recognized.height < 1 ||
       recognized.width > kMaxCoordinate + 1 || recognized.height > kMaxCoordinate + 1) {
     throw CardError("the page is " + std::to_string(recognized.width) + " x " +

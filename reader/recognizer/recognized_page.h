@@ -10,6 +10,7 @@
 #ifndef CARDFIELDS_READER_RECOGNIZER_RECOGNIZED_PAGE_H_
 #define CARDFIELDS_READER_RECOGNIZER_RECOGNIZED_PAGE_H_
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,18 @@ inline Box boxFromCracks(int x0, int y0, int x1, int y1) {
   return Box{static_cast<int16_t>(x0), static_cast<int16_t>(y0),
              static_cast<int16_t>(x1 > x0 ? x1 - 1 : x0),
              static_cast<int16_t>(y1 > y0 ? y1 - 1 : y0)};
+}
+
+// Grows `outer` to enclose `box`; an empty `outer` becomes `box`.
+inline void enclose(std::optional<Box>& outer, const Box& box) {
+  if (!outer) {
+    outer = box;
+    return;
+  }
+  outer->left = std::min(outer->left, box.left);
+  outer->top = std::min(outer->top, box.top);
+  outer->right = std::max(outer->right, box.right);
+  outer->bottom = std::max(outer->bottom, box.bottom);
 }
 
 }  // namespace cfhost

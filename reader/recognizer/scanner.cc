@@ -1,4 +1,5 @@
-// The scanner. Tesseract's and Leptonica's own messages are silenced, and
+// The scanner. The decoded image is prepared (image_cleanup.h) before
+// Tesseract reads it. Tesseract's and Leptonica's own messages are silenced, and
 // the images are decoded without the codecs' messages (image_decoder.h):
 // the command reports every problem itself.
 #include "reader/recognizer/scanner.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "reader/card/card_reader.h"
+#include "reader/recognizer/image_cleanup.h"
 #include "reader/recognizer/image_decoder.h"
 #include "reader/recognizer/tesseract_layout.h"
 
@@ -56,7 +58,7 @@ RecognizedPage Scanner::scan(std::string_view bytes) {
   if (imageKind(bytes) == ImageKind::kPng && bytes.find("IEND") == std::string_view::npos) {
     throw CardError("the PNG image is truncated");
   }
-  PixPtr pix = decodeImage(bytes, engine_->limits);
+  PixPtr pix = cleanImage(decodeImage(bytes, engine_->limits).get());
   const int width = pixGetWidth(pix.get()), height = pixGetHeight(pix.get());
   tesseract::TessBaseAPI& api = engine_->api;
   api.SetImage(pix.get());

@@ -1,5 +1,7 @@
 // The recognizer front end: decodes a card image (PNG, JPEG or TIFF; the
-// first page of a TIFF) with Leptonica and recognises it with Tesseract
+// first page of a TIFF), prepares it (image_cleanup.h: a small image
+// scaled up, background and contrast evened out, skew corrected) with
+// Leptonica and recognises it with Tesseract
 // through its C++ API, in automatic page segmentation, giving the
 // recognised page with Tesseract's blocks, text lines, words and symbols.
 // One scanner per thread; a scanner recognises one image after another.
@@ -29,7 +31,8 @@ class Scanner {
   // Recognises the image in `bytes`. Throws CardError for an empty file,
   // a file that is not a PNG, JPEG or TIFF image or cannot be decoded, an
   // image beyond the limits (checked from its header, before decoding) or
-  // one of no pixels. A page without text comes back without blocks.
+  // one of no pixels. A page without text comes back without blocks. The
+  // page is the prepared image (scaled up when the image was small).
   RecognizedPage scan(std::string_view bytes);
 
   // The hOCR of the last scan, with character boxes.

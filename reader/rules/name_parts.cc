@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "cardfields/lexorin.h"
+#include "cardfields/lexorin_lists.h"
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
@@ -305,13 +307,44 @@ std::string withoutLetterSpacing(std::string_view printed) {
   return out;
 }
 
+// A company from the next column read onto the name line ("Giovanni
+// COLOMBO Adriatica Srl"): the words after a family name in capitals, when
+// the last of them is a legal form. Where they start, or `words.size()`.
+size_t companyAfterName(const std::vector<Word>& words) {
+  if (words.size() < 4) return words.size();
+  const std::string last = words.back().text;
+  std::string bare = last;
+  bare.erase(std::remove(bare.begin(), bare.end(), '.'), bare.end());
+  const bool ascii = std::all_of(last.begin(), last.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii || (WordSearchID(last.c_str(), LEXORIN_GENERAL_COMPANY_DESIGNATORS) == 0 &&
+                 WordSearchID(bare.c_str(), LEXORIN_GENERAL_COMPANY_DESIGNATORS) == 0)) {
+    return words.size();
+  }
+  for (size_t i = words.size() - 2; i >= 1; --i) {
+    if (inCapitals(words[i]) && !inCapitals(words[i + 1])) return i + 1;
+  }
+  return words.size();
+}
+
+std::string wordsText(const std::vector<Word>& words) {
+  std::string out;
+  for (const Word& w : words) out += (out.empty() ? "" : " ") + w.text;
+  return out;
+}
+
 }  // namespace
 
 PersonName splitName(std::string_view printed, const NameContext& context) {
   PersonName name;
   const std::string text = withoutLetterSpacing(printed);
   name.formatted = formattedName(text);
-  const std::vector<Word> all = readWords(text);
+  std::vector<Word> all = readWords(text);
+  const size_t company = companyAfterName(all);
+  if (company < all.size()) {
+    all.resize(company);
+    name.formatted = formattedName(wordsText(all));
+  }
   const bool asian = eastAsian(context);
   size_t begin = 0, end = all.size();
   // Prefixes, a tail word joining the prefix before it ("Dr. med.").

@@ -58,6 +58,15 @@ bool isLetterByte(unsigned char c) {
          c == 0xB9 || c == 0xBA || c == 0xBF;
 }
 
+// A capital, then letters and apostrophes.
+bool nameShaped(const std::string& w) {
+  if (w.empty() || !isUpper(static_cast<unsigned char>(w[0]))) return false;
+  return std::all_of(w.begin() + 1, w.end(), [](char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return isLetterByte(c) || c == '\'';
+  });
+}
+
 // A house number: digits, optionally with one letter ("12a").
 bool isHouseNumber(const std::string& w) {
   if (w.empty() || w.size() > 6 || !(w[0] >= '0' && w[0] <= '9')) return false;
@@ -107,7 +116,8 @@ std::string lowerBytes(const std::string& bytes) {
 }
 
 Prelabeler::Prelabeler(CodePage& page)
-    : titleWords_(convert(page, words::kTitleWords)),
+    : readings_(page),
+      titleWords_(convert(page, words::kTitleWords)),
       streetWords_(convert(page, words::kStreetWords)),
       streetSuffixes_(convert(page, words::kStreetEndings)) {}
 
@@ -119,14 +129,24 @@ bool Prelabeler::isTitle(const std::vector<std::string>& lowered) const {
     }
   }
   return std::any_of(lowered.begin(), lowered.end(),
-                     [&](const std::string& w) { return contains(titleWords_, w); });
+                     [&](const std::string& w) { return isTitleWord(w); });
+}
+
+bool Prelabeler::isTitleWord(const std::string& lowered) const {
+  return readings_.any(lowered, [&](const std::string& w) {
+    return contains(titleWords_, lowerBytes(w));
+  });
 }
 
 bool Prelabeler::isAddress(const std::string& raw,
                            const std::vector<std::string>& words,
                            const std::vector<std::string>& lowered) const {
   for (const std::string& w : lowered) {
-    if (contains(streetWords_, w)) return true;
+    if (readings_.any(w, [&](const std::string& r) {
+          return contains(streetWords_, lowerBytes(r));
+        })) {
+      return true;
+    }
     for (const std::string& suffix : streetSuffixes_) {
       if (w.size() >= suffix.size() + 3 &&
           w.compare(w.size() - suffix.size(), suffix.size(), suffix) == 0) {
@@ -138,7 +158,8 @@ bool Prelabeler::isAddress(const std::string& raw,
   for (char c : raw) digits += (c >= '0' && c <= '9');
   bool letterWord = false, place = false, allPlaces = !words.empty(), number = false;
   for (const std::string& w : words) {
-    const bool isPlace = isPlaceWord(w.c_str());
+    const bool isPlace =
+        readings_.any(w, [](const std::string& r) { return isPlaceWord(r.c_str()); });
     place = place || isPlace;
     allPlaces = allPlaces && isPlace;
     number = number || isHouseNumber(w);
@@ -163,15 +184,20 @@ bool Prelabeler::isName(const std::vector<std::string>& words,
   bool nameWord = false;
   int initials = 0;
   for (size_t i = 0; i < words.size(); ++i) {
-    const std::string& w = words[i];
-    if (!isUpper(static_cast<unsigned char>(w[0]))) return false;
-    for (size_t k = 1; k < w.size(); ++k) {
-      const unsigned char c = static_cast<unsigned char>(w[k]);
-      if (!isLetterByte(c) && c != '\'') return false;
-    }
+    // The word as read, or the first reading of it shaped like a name word
+    // ("Wi1liam" as "William").
+    const std::vector<std::string> readings = readings_.of(words[i]);
+    const auto shaped = std::find_if(readings.begin(), readings.end(), nameShaped);
+    if (shaped == readings.end()) return false;
+    const std::string& w = *shaped;
     if (w.size() == 1) ++initials;
-    if (isCompanyWord(w.c_str()) || contains(titleWords_, lowered[i])) return false;
-    nameWord = nameWord || (w.size() > 1 && isNameWord(w.c_str()));
+    if (readings_.any(words[i], [](const std::string& r) { return isCompanyWord(r.c_str()); }) ||
+        isTitleWord(lowered[i])) {
+      return false;
+    }
+    nameWord = nameWord || (w.size() > 1 && readings_.any(w, [](const std::string& r) {
+                              return isNameWord(r.c_str());
+                            }));
   }
   return nameWord && initials <= 1;
 }

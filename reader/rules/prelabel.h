@@ -4,7 +4,9 @@
 // FIELD_TITLE, a line of two or three capitalised words of which at least
 // one is a name word of the word lists FIELD_NAME; everything else stays
 // FIELD_UNASSIGNED. Lines with an at sign or a web marker are left to the
-// library's finders. docs/card-format.md describes the rules.
+// library's finders. Title, street, place, name and company-form words are
+// matched through the recognizer's confusions (word_readings.h), so that
+// "Inzynier" is a title word. docs/card-format.md describes the rules.
 #ifndef CARDFIELDS_READER_RULES_PRELABEL_H_
 #define CARDFIELDS_READER_RULES_PRELABEL_H_
 
@@ -15,6 +17,7 @@
 
 #include "reader/card/code_page.h"
 #include "reader/host/host_document.h"
+#include "reader/rules/word_readings.h"
 
 namespace cfhost {
 
@@ -32,11 +35,13 @@ class Prelabeler {
 
  private:
   bool isTitle(const std::vector<std::string>& lowered) const;
+  bool isTitleWord(const std::string& lowered) const;
   bool isAddress(const std::string& raw, const std::vector<std::string>& words,
                  const std::vector<std::string>& lowered) const;
   bool isName(const std::vector<std::string>& words,
               const std::vector<std::string>& lowered) const;
 
+  WordReadings readings_;
   std::vector<std::string> titleWords_;
   std::vector<std::string> streetWords_;
   std::vector<std::string> streetSuffixes_;

@@ -71,23 +71,21 @@ std::vector<std::string> foldedWords(std::string_view text) {
   return out;
 }
 
-bool inFolded(words::WordList list, const std::string& w) {
-  static const auto folded = [](words::WordList l) {
+// A word of the title list, folded as the list's entries are not
+// ("geschaftsfuhrer" for "geschäftsführer").
+bool isTitleWord(const std::string& folded) {
+  static const std::vector<std::string> titles = [] {
     std::vector<std::string> out;
-    for (std::string_view e : l) out.push_back(foldLatin(e));
+    for (std::string_view e : words::kTitleWords) out.push_back(foldLatin(e));
     return out;
-  };
-  static const std::vector<std::string> titles = folded(words::kTitleWords);
-  if (list.data() == words::kTitleWords.data()) {
-    return std::find(titles.begin(), titles.end(), w) != titles.end();
-  }
-  return words::holds(list, w);
+  }();
+  return std::find(titles.begin(), titles.end(), folded) != titles.end();
 }
 
 // A title word that names a post, not a function ("Manager", not "Sales").
 bool hasPostWord(const std::vector<std::string>& w) {
   return std::any_of(w.begin(), w.end(), [](const std::string& x) {
-    return inFolded(words::kTitleWords, x) && !words::holds(words::kTitleFunctionWords, x);
+    return isTitleWord(x) && !words::holds(words::kTitleFunctionWords, x);
   });
 }
 
@@ -104,9 +102,10 @@ enum class Place { kFirst, kOwnLine, kInline };
 // the first phrase of the title otherwise; without a post word, a region
 // served, a lead word first, any further line, and a phrase after a
 // separator that names a unit or a function: of two words or more, or of
-// one after a bar or a dash between blanks ("Prokurist | Rechnungswesen",
-// but "Vice President, Operations").
-bool isDepartment(std::string_view text, Place place, std::string_view separator) {
+// one that is not also a function a title names ("Prokurist |
+// Rechnungswesen", "Toimitusjohtaja, Hankinnat", but "Vice President,
+// Operations").
+bool isDepartment(std::string_view text, Place place) {
   const std::vector<std::string> w = foldedWords(text);
   if (w.empty()) return false;
   for (const std::string& x : w) {
@@ -120,7 +119,7 @@ bool isDepartment(std::string_view text, Place place, std::string_view separator
   if (place == Place::kOwnLine) return true;
   const bool names =
       holdsAny(w, words::kDepartmentNames) || holdsAny(w, words::kDepartmentUnitWords);
-  if (w.size() == 1) return names && (separator == " | " || separator == " \xE2\x80\x93 ");
+  if (w.size() == 1) return names && !words::holds(words::kTitleFunctionWords, w.front());
   return names || holdsAny(w, words::kTitleFunctionWords);
 }
 
@@ -129,13 +128,13 @@ bool isDepartment(std::string_view text, Place place, std::string_view separator
 DepartmentLine departmentLine(std::string_view line) {
   const std::vector<std::string> w = foldedWords(line);
   if (w.empty() || w.size() > 6) return DepartmentLine::kNone;
-  if (isDepartment(line, Place::kInline, "") && !isDepartment(line, Place::kFirst, "")) {
+  if (isDepartment(line, Place::kInline) && !isDepartment(line, Place::kFirst)) {
     if (w.size() >= 2 && words::holds(words::kDepartmentLeadWords, w.front())) {
       return DepartmentLine::kUnit;
     }
     return hasPostWord(w) ? DepartmentLine::kNone : DepartmentLine::kFunction;
   }
-  return isDepartment(line, Place::kFirst, "") ? DepartmentLine::kUnit : DepartmentLine::kNone;
+  return isDepartment(line, Place::kFirst) ? DepartmentLine::kUnit : DepartmentLine::kNone;
 }
 
 namespace {
@@ -162,7 +161,7 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
       const Place place =
           !first ? Place::kInline : (parts.title.empty() ? Place::kFirst : Place::kOwnLine);
       first = false;
-      if (isDepartment(p.text, place, p.separator)) {
+      if (isDepartment(p.text, place)) {
         append(parts.department, p.text);
       } else {
         title += (title.empty() ? "" : p.separator) + p.text;
@@ -178,7 +177,7 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
   // "Acme GmbH | Abteilung Vertrieb".
   std::vector<Phrase> company = phrasesOf(companyLine, false);
   if (company.size() >= 2 &&
-      isDepartment(company.back().text, Place::kInline, company.back().separator)) {
+      isDepartment(company.back().text, Place::kInline)) {
     append(parts.department, company.back().text);
     company.pop_back();
   }

@@ -14,6 +14,7 @@
 
 #include "reader/card/card_reader.h"
 #include "reader/recognizer/hocr_reader.h"
+#include "reader/recognizer/image_cleanup.h"
 #include "reader/recognizer/page_to_card.h"
 
 namespace {
@@ -136,7 +137,8 @@ TEST_F(ScannerTest, GivesAClearMessageForEachBadImage) {
   // A blank page is an image without text.
   const cfhost::RecognizedPage blank = scanner_->scan(::png(white.get()));
   EXPECT_TRUE(blank.blocks.empty());
-  EXPECT_EQ(blank.width, 300);
+  // A small image is read scaled up (image_cleanup.h).
+  EXPECT_EQ(blank.width, cfhost::kTargetSide);
   EXPECT_THROW(toCard(blank), CardError);
 }
 

@@ -150,6 +150,23 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
   }
 }
 
+TEST(AddressParts, PostOfficeBoxesOfEveryLanguage) {
+  const std::pair<const char*, const char*> boxes[] = {
+      {"P.O. Box 1234", "en-US"},     {"PO Box 92", "en-AU"},        {"GPO Box 12", "en-AU"},
+      {"G.P.O. Box 250", "zh-HK"},    {"Postfach 10 20 30", "de"},  {"Postfach", "de-CH"},
+      {"BP 45", "fr"},                {"CS 41", "fr"},              {"Casella postale 123", "it"},
+      {"Apartado de Correos 12", "es"}, {"Apartado Postal 598", "es-MX"}, {"Postbus 456", "nl"},
+      {"P.K. 469", "tr"},             {"PK 12", "tr"},              {"skr. poczt. 7", "pl"},
+      {"Skrytka pocztowa 325", "pl"}, {"Caixa Postal 385", "pt-BR"}, {"Apartado 45", "pt-PT"},
+      {"Box 405", "sv"},              {"Postboks 40", "da"},        {"PL 517", "fi"},
+  };
+  for (const auto& [box, language] : boxes) {
+    const cfhost::PostalAddress a = cfhost::splitAddress({"Hauptstraße 1", box}, {language, ""});
+    EXPECT_EQ(a.poBox, box) << language;
+    EXPECT_EQ(a.street, "Hauptstraße 1") << box;
+  }
+}
+
 TEST(AddressParts, TheCountryIsNamedInEnglishFromTheLinesTheRegionOrTheLanguage) {
   const cfhost::PostalAddress named = cfhost::splitAddress({"Meir 12", "2000 Antwerpen", "Belgique"},
                                                            {"fr", "FR"});

@@ -102,6 +102,9 @@ TEST(NameParts, ComponentsOfNamesOfEverySupportedLanguage) {
       {"J O H N   S M I T H", "en-US", "US", {"SMITH"}, {"JOHN"}, {}, {}, {}, false},
       {"S T E F A N   M Ü L L E R", "de", "DE", {"MÜLLER"}, {"STEFAN"}, {}, {}, {}, false},
       {"J. R. R. Tolkien", "en-GB", "GB", {"Tolkien"}, {"J."}, {"R.", "R."}, {}, {}, false},
+      // A company from the next column on the name line.
+      {"Giovanni COLOMBO Adriatica Srl", "it", "IT", {"COLOMBO"}, {"Giovanni"}, {}, {}, {},
+       false},
       // "Family, Given".
       {"Müller, Stefan", "de", "DE", {"Müller"}, {"Stefan"}, {}, {}, {}, true},
   };
@@ -120,6 +123,7 @@ TEST(NameParts, TheFormattedNameIsAsPrintedWithoutNoise) {
       {"  Jan   de Vries , ", "Jan de Vries"},
       {"| Anna Schmidt |", "Anna Schmidt"},
       {"Ing. Petr Novák", "Ing. Petr Novák"},
+      {"Giovanni COLOMBO Adriatica Srl", "Giovanni COLOMBO"},
       {"A N N A   S C H M I D T", "ANNA SCHMIDT"},
   };
   for (const auto& [printed, formatted] : cases) {

@@ -91,6 +91,21 @@ TEST(Prelabel, LabelsTwoOrThreeCapitalisedWordsWithANameWord) {
   });
 }
 
+TEST(Prelabel, MatchesWordsThroughTheRecognizersConfusions) {
+  // Each line reads as its field only when the misread word is taken for
+  // the word it stands for.
+  expectFields(1250, {{"Inzynier budownictwa", FIELD_TITLE},
+                      {"KIEROWNlK PROJEKTU", FIELD_TITLE}});
+  expectFields(1254, {{"Satis Muduru", FIELD_TITLE}});
+  expectFields(1252, {
+      {"Wi1liam Parker", FIELD_NAME},
+      {"J0HN SMITH", FIELD_NAME},
+      {"40 B0ulevard Haussmann", FIELD_ADDRESS},
+      // A company form read with rn for m: no name line.
+      {"John GrnbH", FIELD_UNASSIGNED},
+  });
+}
+
 TEST(Prelabel, KeepsFieldsTheCardGives) {
   cfhost::CodePages pages;
   cfhost::Card card = cfhost::readCard(R"({"blocks": [{"lines": [

@@ -49,6 +49,7 @@ TEST(TitleParts, TitlesDepartmentsAndLabelsOfEverySupportedLanguage) {
       {{"Vice President, Operations"}, "", "en-CA", "Vice President, Operations; ; ; "},
       {{"Head - Procurement"}, "", "en-IN", "Head - Procurement; ; ; "},
       {{"Prokurist | Rechnungswesen"}, "", "de-AT", "Prokurist; ; Rechnungswesen; "},
+      {{"Toimitusjohtaja, Hankinnat"}, "", "fi", "Toimitusjohtaja; ; Hankinnat; "},
       {{"Chief Technology Officer, Corporate Sales"}, "", "en-IN",
        "Chief Technology Officer; ; Corporate Sales; "},
       {{"Account Manager, Customer Operations"}, "", "en-IE",

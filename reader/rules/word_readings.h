@@ -1,0 +1,45 @@
+// Recognizer-aware word matching for the first labelling: a word as the
+// recognizer read it, and the spellings it may stand for when the
+// recognizer took one character (or pair) for another that looks alike:
+// l, I and 1; O, 0 and o; rn and m; ł read as t, ż as z, ş as s, ı as i.
+// So "Inzynier" is found as "Inżynier", "Wi1liam" as "William" and
+// "GrnbH" as "GmbH". The library's own rules are not touched: only the
+// host's word tests go through the readings.
+#ifndef CARDFIELDS_READER_RULES_WORD_READINGS_H_
+#define CARDFIELDS_READER_RULES_WORD_READINGS_H_
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reader/card/code_page.h"
+
+namespace cfhost {
+
+// At most this many confusions are undone in one word, and only in words
+// of at least kMinReadingLength bytes: a short word has too many neighbours.
+inline constexpr int kMaxConfusions = 2;
+inline constexpr size_t kMinReadingLength = 4;
+
+class WordReadings {
+ public:
+  // The confusion table converted to `page`'s bytes once; pairs whose
+  // characters the page lacks are left out.
+  explicit WordReadings(CodePage& page);
+
+  // `word` (code-page bytes) as read, then each spelling with one or two
+  // confusions undone, every spelling once.
+  std::vector<std::string> of(const std::string& word) const;
+
+  // Whether `known` holds for the word or for one of its readings.
+  bool any(const std::string& word, const std::function<bool(const std::string&)>& known) const;
+
+ private:
+  // What was read, and what may have been printed, in the page's bytes.
+  std::vector<std::pair<std::string, std::string>> pairs_;
+};
+
+}  // namespace cfhost
+
+#endif  // CARDFIELDS_READER_RULES_WORD_READINGS_H_
