@@ -55,7 +55,8 @@ std::string recognizerLanguages(const std::string& language) {
   const std::optional<cfhost::CardLanguage> l = cfhost::resolveLanguage(language);
   for (const cfhost::OcrLanguage* o = cfhost::ocrLanguagesBegin();
        l && o != cfhost::ocrLanguagesEnd(); ++o) {
-    if (o->cardLanguage == l->language && o->tesseract != "eng") {
+    if (o->cardLanguage == l->language && o->cardLanguage != "auto" &&
+        o->tesseract != "eng") {
       return std::string(o->tesseract) + "+eng";
     }
   }

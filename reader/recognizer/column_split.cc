@@ -57,13 +57,35 @@ int wordSpacing(const std::vector<std::vector<LineGeometry>>& lines) {
   return gaps[quartile];
 }
 
+// The left and right edges of every boxed line, with the line's number
+// in page order.
+struct Edge {
+  int x;
+  size_t line;
+};
 struct Edges {
-  std::vector<int> lefts, rights;
+  std::vector<Edge> lefts, rights;
 };
 
-// Whether the part from word `from` to word `to` (inclusive) of a line
-// lines up with a column edge of another line.
-bool alignsWithColumn(const LineGeometry& g, size_t from, size_t to, const Edges& others) {
+Edges lineEdges(const std::vector<std::vector<LineGeometry>>& lines) {
+  Edges e;
+  size_t n = 0;
+  for (const auto& block : lines) {
+    for (const LineGeometry& g : block) {
+      if (g.box) {
+        e.lefts.push_back({g.box->left, n});
+        e.rights.push_back({g.box->right, n});
+      }
+      ++n;
+    }
+  }
+  return e;
+}
+
+// Whether the part from word `from` to word `to` (inclusive) of line
+// number `self` lines up with a column edge of another line.
+bool alignsWithColumn(const LineGeometry& g, size_t self, size_t from, size_t to,
+                      const Edges& edges) {
   int left = -1, right = -1;
   for (size_t i = from; i <= to; ++i) {
     if (!g.words[i]) continue;
@@ -72,29 +94,16 @@ bool alignsWithColumn(const LineGeometry& g, size_t from, size_t to, const Edges
   }
   if (left < 0) return false;
   const int tolerance = std::max(kAlignMinPixels, static_cast<int>(kAlignHeights * g.height()));
-  auto near = [&](const std::vector<int>& edges, int x) {
-    return std::any_of(edges.begin(), edges.end(),
-                       [&](int e) { return std::abs(e - x) <= tolerance; });
+  auto near = [&](const std::vector<Edge>& of, int x) {
+    return std::any_of(of.begin(), of.end(), [&](const Edge& e) {
+      return e.line != self && std::abs(e.x - x) <= tolerance;
+    });
   };
-  return near(others.lefts, left) || near(others.rights, right);
+  return near(edges.lefts, left) || near(edges.rights, right);
 }
 
-// The edges of every boxed line but the one at (block, line).
-Edges otherEdges(const std::vector<std::vector<LineGeometry>>& lines, size_t block,
-                 size_t line) {
-  Edges e;
-  for (size_t b = 0; b < lines.size(); ++b) {
-    for (size_t l = 0; l < lines[b].size(); ++l) {
-      if ((b == block && l == line) || !lines[b][l].box) continue;
-      e.lefts.push_back(lines[b][l].box->left);
-      e.rights.push_back(lines[b][l].box->right);
-    }
-  }
-  return e;
-}
-
-// The words after which the line is cut.
-std::vector<size_t> cuts(const LineGeometry& g, int spacing, const Edges& others) {
+// The words after which line number `self` is cut.
+std::vector<size_t> cuts(const LineGeometry& g, size_t self, int spacing, const Edges& edges) {
   std::vector<size_t> at;
   if (!g.box) return at;
   const int wide = std::max(static_cast<int>(kWideGapSpacings * spacing),
@@ -103,7 +112,7 @@ std::vector<size_t> cuts(const LineGeometry& g, int spacing, const Edges& others
     if (gapAfter(g, i) < wide) continue;
     size_t end = i + 1;
     while (end + 1 < g.words.size() && gapAfter(g, end) < wide) ++end;
-    if (alignsWithColumn(g, i + 1, end, others)) at.push_back(i);
+    if (alignsWithColumn(g, self, i + 1, end, edges)) at.push_back(i);
   }
   return at;
 }
@@ -117,12 +126,14 @@ RecognizedPage splitColumns(const RecognizedPage& page) {
     for (const RecognizedLine& l : b.lines) lines.back().push_back(geometry(l));
   }
   const int spacing = wordSpacing(lines);
+  const Edges edges = lineEdges(lines);
   RecognizedPage out = page;
+  size_t self = 0;
   for (size_t b = 0; b < page.blocks.size(); ++b) {
     std::vector<RecognizedLine> split;
-    for (size_t l = 0; l < page.blocks[b].lines.size(); ++l) {
+    for (size_t l = 0; l < page.blocks[b].lines.size(); ++l, ++self) {
       const RecognizedLine& line = page.blocks[b].lines[l];
-      const std::vector<size_t> at = cuts(lines[b][l], spacing, otherEdges(lines, b, l));
+      const std::vector<size_t> at = cuts(lines[b][l], self, spacing, edges);
       size_t start = 0;
       for (size_t k = 0; k <= at.size(); ++k) {
         const size_t end = k < at.size() ? at[k] + 1 : line.words.size();

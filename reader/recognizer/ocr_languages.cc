@@ -22,6 +22,13 @@ constexpr OcrLanguage kOcrLanguages[] = {
     {"pol", "pl", "tesseract-ocr-pol"},
     {"ces", "cs", "tesseract-ocr-ces"},
     {"chi_tra", "zh-TW", "tesseract-ocr-chi-tra"},
+    // Languages of one country's cards, and Portuguese, whose country
+    // (Portugal or Brazil) the host settles from the numbers and domains.
+    {"swe", "sv", "tesseract-ocr-swe"},
+    {"dan", "da", "tesseract-ocr-dan"},
+    {"nor", "nb", "tesseract-ocr-nor"},
+    {"fin", "fi", "tesseract-ocr-fin"},
+    {"por", "auto", "tesseract-ocr-por"},
 };
 
 bool validName(std::string_view name) {

@@ -64,10 +64,17 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
 void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
 // Leaves one FIELD_COMPANY line: the first with a company-form mark, else
-// the first the finders labelled, else the line that spells the e-mail or
-// web domain. Other company lines go back to FIELD_UNASSIGNED.
+// the first the finders labelled, else the first unassigned, name or title
+// line that ends in a legal form of the host's list (endsInLegalForm),
+// else the line that spells the e-mail or web domain. Other company lines
+// go back to FIELD_UNASSIGNED.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);
+
+// True when a UTF-8 line ends in a legal form of legal-forms.txt after a
+// word of its own, the form printed with a capital or a full stop ("Lappi
+// Kone Ky", "Tauern Technik e.U.", "Sierra Madre S. de R.L. de C.V.").
+bool endsInLegalForm(std::string_view line);
 
 // The first label of the card's first e-mail or web domain, folded, without
 // "www" ("jane@acme-widgets.com" gives "acmewidgets"); "" when none.

@@ -222,6 +222,10 @@ std::string mendScheme(std::string word) {
   }
   const size_t letters = l.rfind("https", 0) == 0 ? 5 : l.rfind("http", 0) == 0 ? 4 : 0;
   if (letters == 0 || l.compare(letters, 3, "://") == 0) return word;
+  // A slash lost after the colon: "https:/acme.at/team".
+  if (l.compare(letters, 2, ":/") == 0 && letters + 2 < l.size() && l[letters + 2] != '/') {
+    return word.substr(0, letters) + "://" + word.substr(letters + 2);
+  }
   size_t end = letters;
   if (end < l.size() && std::string_view("!;:.,|").find(l[end]) != std::string_view::npos) ++end;
   if (l.compare(end, 2, "//") != 0) return word;
@@ -628,7 +632,9 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       word = joined;
       ++i;
     }
-    const std::string_view clean = trimNoise(word);
+    std::string_view clean = trimNoise(word);
+    // What is left of a scheme the recognizer lost: "://acme.com.tr".
+    while (!clean.empty() && (clean[0] == ':' || clean[0] == '/')) clean.remove_prefix(1);
     if (clean.empty() || isSchemeOnly(clean)) continue;
     const std::string mail = emailOf(clean);
     if (!mail.empty()) {
@@ -647,8 +653,11 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       continue;
     }
     // A bare domain: a known ending, not an e-mail address's domain, and
-    // not a word of a name ("M.A.", "Dipl.-Ing.") or a sentence.
-    const bool lowerCase = clean.substr(0, host.size()) == host;
+    // not a word of a name ("M.A.", "Dipl.-Ing.") or a sentence. Alone on
+    // its line it may start with a capital ("Nortenalogistica.com.mx").
+    const bool alone = words.size() == 1 && clean.size() > 1;
+    const bool lowerCase = clean.substr(0, host.size()) == host ||
+                           (alone && clean.substr(1, host.size() - 1) == host.substr(1));
     const bool servicePath = serviceOfHost(host) != nullptr;
     if ((context.bareDomains || servicePath) && hasPublicSuffix(host) &&
         (lowerCase || servicePath || context.webLine)) {

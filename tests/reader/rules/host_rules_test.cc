@@ -311,6 +311,40 @@ TEST(CompanyLine, WithoutFormOrFinderTheLineThatSpellsTheDomain) {
   EXPECT_NE(codeOf(lines, "Springfield Office"), FIELD_COMPANY);
 }
 
+TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
+  struct Case {
+    const char* line;
+    bool company;
+  } cases[] = {
+      {"Tauern Technik e.U.", true},
+      {"Donau Handels OG", true},
+      {"Alpen Bau GesmbH", true},
+      {"Lappi Kone Ky", true},
+      {"Pohjola Palvelut Oyj", true},
+      {"Amager Logistik A/S", true},
+      {"Hardanger Eiendom DA", true},
+      {"Tejo Logística, Lda.", true},
+      {"Sierra Madre Consultores S. de R.L. de C.V.", true},
+      {"Southern Cross Mining Pty Ltd", true},
+      // A form alone, a form in lower case, a form inside a line: no company.
+      {"GesmbH", false},
+      {"Anna Huber og Partner", false},
+      {"Sales Office as", false},
+      {"Ky Nguyen", false},
+      {"Human Resources", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cfhost::endsInLegalForm(c.line), c.company) << c.line;
+  // Where the finders found no company, the line with a form is the
+  // company even when it was taken for a name or a title.
+  const auto lines = labelled("fi", {{"Lappi Kone Ky"}, {"Heidi Hämäläinen"},
+                                     {"Myyntipäällikkö"}, {"Abteilung Einkauf"},
+                                     {"heidi@lappikone.fi"}},
+                              true);
+  EXPECT_EQ(codeOf(lines, "Lappi Kone Ky"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "Heidi Hämäläinen"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "Abteilung Einkauf"), FIELD_COMPANY);
+}
+
 cfhost::Card readOne(const json& line, const char* language = "de") {
   json card = {{"language", language}, {"blocks", {{{"lines", {line}}}}}};
   return cfhost::readCard(card.dump());

@@ -48,6 +48,10 @@ TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
       {"https;//acme.de/team", {"https://acme.de/team"}},
       {"http//acme.de", {"http://acme.de"}},
       {"butp://www.lotus.in", {"http://www.lotus.in"}},
+      // A slash lost after the colon, a scheme lost before "://".
+      {"Handy: +43 699 52979702 https:/donauhandels.at/sebastian",
+       {"https://donauhandels.at/sebastian"}},
+      {"://marmara.com.tr", {"marmara.com.tr"}},
       {"hftps://www.lotus.in", {"https://www.lotus.in"}},
       // A scheme or "www" alone is noise.
       {"URL:https:", {}},
@@ -77,8 +81,11 @@ TEST(WebParts, BareDomainsOnlyWhereTheLineMayHoldThem) {
   // With "www" or a scheme it is an address on any line.
   EXPECT_EQ(urls(cfhost::splitWeb("www.brightline.ai", nameLine)),
             std::vector<std::string>{"www.brightline.ai"});
-  // Capitals only on a web line.
+  // Capitals only on a web line, or a capital first on a line of its own.
   EXPECT_TRUE(cfhost::splitWeb("BrightLine.ai", {}).urls.empty());
+  EXPECT_TRUE(cfhost::splitWeb("See Brightline.ai", {}).urls.empty());
+  EXPECT_EQ(urls(cfhost::splitWeb("Nortenalogistica.com.mx", {})),
+            std::vector<std::string>{"Nortenalogistica.com.mx"});
   cfhost::WebContext web;
   web.webLine = true;
   EXPECT_EQ(urls(cfhost::splitWeb("BrightLine.ai", web)),
