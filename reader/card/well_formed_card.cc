@@ -139,8 +139,15 @@ bool Scanner::string(std::string& out) {
       continue;
     }
     if (c != '\\') {
-      out += static_cast<char>(c);
-      ++at_;
+      // Plain bytes in one piece.
+      size_t end = at_ + 1;
+      while (end < text_.size()) {
+        const unsigned char p = static_cast<unsigned char>(text_[end]);
+        if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+        ++end;
+      }
+      out.append(text_.data() + at_, end - at_);
+      at_ = end;
       continue;
     }
     if (++at_ >= text_.size()) return false;

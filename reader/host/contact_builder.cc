@@ -173,7 +173,13 @@ class Builder {
     if (text.empty()) return;
     const uint16_t code = otherFieldAddress(l) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
-    const WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    // A line above or below that names a service alone ("Twitter").
+    for (size_t k : {i - 1, i + 1}) {
+      if (k < lines_.size() && webContext.handleService.empty()) {
+        webContext.handleService = serviceNamedBy(trim(lines_[k].text));
+      }
+    }
     // A scheme the finders split off into the line before its address
     // ("https://" above "www.alpen.de").
     if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {

@@ -129,9 +129,12 @@ std::vector<LayoutNode*> HostDocument::lines() const {
 }
 
 std::string HostDocument::text(const LayoutNode* line) {
-  std::string s;
+  size_t n = 0;
+  for (const LayoutNode* c = line->firstChild; c != nullptr; c = c->next) ++n;
+  std::string s(n, '\0');
+  n = 0;
   for (const LayoutNode* c = line->firstChild; c != nullptr; c = c->next) {
-    s.push_back(static_cast<char>(c->code & 0xFF));
+    s[n++] = static_cast<char>(c->code & 0xFF);
   }
   return s;
 }

@@ -1,8 +1,8 @@
 // The processing of one card.
 #include "reader/host/processor.h"
 
+#include <algorithm>
 #include <chrono>
-#include <set>
 
 #include "reader/card/field_names.h"
 #include "reader/rules/host_rules.h"
@@ -43,15 +43,19 @@ std::vector<uint16_t> codesOf(HostDocument& doc) {
 // document is built.
 CardResult CardProcessor::process(Card card) {
   const LanguageChoice choice = settleLanguage(card);
-  // A line whose text the repair changed or made is a repaired line.
-  std::set<std::string> printed;
+  // A line whose text the repair changed or made is a repaired line: its
+  // text is none of the texts printed (kept sorted, for binary search).
+  std::vector<std::string> printed;
   for (const CardBlock& b : card.blocks) {
-    for (const CardLine& l : b.lines) printed.insert(l.text);
+    for (const CardLine& l : b.lines) printed.push_back(l.text);
   }
+  std::sort(printed.begin(), printed.end());
   if (options_.prelabel) repairRecognizerText(card);
   LabelHistory history;
   for (const CardBlock& b : card.blocks) {
-    for (const CardLine& l : b.lines) history.repaired.push_back(printed.count(l.text) == 0);
+    for (const CardLine& l : b.lines) {
+      history.repaired.push_back(!std::binary_search(printed.begin(), printed.end(), l.text));
+    }
   }
   const Country* country = countryOf(card.language);
   const std::string region = country != nullptr ? std::string(country->region) : "";

@@ -37,28 +37,43 @@ std::string trimSeparators(std::string s) {
   return s;
 }
 
-// The words of a line holding `marker` in their folded form.
-std::vector<std::string> wordsWith(const std::string& utf8, const char* marker) {
-  std::vector<std::string> out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    while (i < utf8.size() && isSeparator(utf8[i])) ++i;
-    size_t j = i;
-    while (j < utf8.size() && !isSeparator(utf8[j])) ++j;
-    const std::string w = utf8.substr(i, j - i);
-    if (!w.empty() && foldLatin(w).find(marker) != std::string::npos) out.push_back(w);
-    i = j;
+// The words of a line, each as printed and folded, folded once for the
+// markers asked of them.
+struct FoldedWords {
+  std::vector<std::string> words, folded;
+
+  explicit FoldedWords(const std::string& utf8) {
+    size_t i = 0;
+    while (i < utf8.size()) {
+      while (i < utf8.size() && isSeparator(utf8[i])) ++i;
+      size_t j = i;
+      while (j < utf8.size() && !isSeparator(utf8[j])) ++j;
+      if (j > i) {
+        words.emplace_back(utf8, i, j - i);
+        folded.push_back(foldLatin(words.back()));
+      }
+      i = j;
+    }
   }
-  return out;
-}
+
+  // The words holding `marker` in their folded form.
+  std::vector<std::string> with(const char* marker) const {
+    std::vector<std::string> out;
+    for (size_t k = 0; k < words.size(); ++k) {
+      if (folded[k].find(marker) != std::string::npos) out.push_back(words[k]);
+    }
+    return out;
+  }
+};
 
 }  // namespace
 
 LineValues cutValues(const std::string& utf8, uint16_t code, std::string_view region) {
   LineValues v;
-  const std::vector<std::string> mails = wordsWith(utf8, "@");
-  std::vector<std::string> webs = wordsWith(utf8, "www.");
-  if (webs.empty()) webs = wordsWith(utf8, "http");
+  const FoldedWords words(utf8);
+  const std::vector<std::string> mails = words.with("@");
+  std::vector<std::string> webs = words.with("www.");
+  if (webs.empty()) webs = words.with("http");
   std::vector<FoundNumber> numbers = findNumbers(utf8, region);
   if (isPhoneField(code)) {
     if (numbers.size() < 2) {

@@ -168,6 +168,8 @@ ordered_json toJson(const CardResult& r) {
 bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
                       std::string& out) {
   // The members and their order are toJson's, behind the line number.
+  // A card's record takes about 250 bytes a line: room made once.
+  out.reserve(out.size() + 1024 + 256 * r.lines.size());
   out += '{';
   const char* comma = "";
   if (lineNumber) {

@@ -20,24 +20,24 @@ struct Line {
   bool open;  // the card gave no field and the line is still unassigned
 };
 
+bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|'; }
+
 std::vector<std::string> splitWords(const std::string& s) {
   std::vector<std::string> out;
-  std::string w;
-  for (char c : s) {
-    if (c == ' ' || c == '\t' || c == ',' || c == '|') {
-      if (!w.empty()) out.push_back(w);
-      w.clear();
-    } else {
-      w += c;
-    }
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && isWordBreak(s[i])) ++i;
+    const size_t start = i;
+    while (i < s.size() && !isWordBreak(s[i])) ++i;
+    if (i > start) out.emplace_back(s, start, i - start);
   }
-  if (!w.empty()) out.push_back(w);
   return out;
 }
 
 std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
   std::vector<Line> out;
   std::vector<LayoutNode*> nodes = doc.lines();
+  out.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i) {
     Line l{nodes[i], page.toUtf8(HostDocument::text(nodes[i])), {}, 0, false};
     l.words = splitWords(l.utf8);
@@ -212,6 +212,7 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
   for (size_t i = 0; i < lines.size(); ++i) {
     Line& l = lines[i];
     const bool mine = !(i < given.size() && given[i]);
+    if (!mine || doc.code(l.node) != FIELD_ADDRESS || hasDigit(l.utf8)) continue;
     const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](const std::string& w) {
       return isCompanyWord(page, w);
     });
@@ -223,8 +224,7 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
         !l.words.empty() &&
         (besideTitle || holds(words::kNamePrefixWords, foldLatin(l.words[0]))) &&
         nameShaped(l, page);
-    if (mine && doc.code(l.node) == FIELD_ADDRESS && !hasDigit(l.utf8) &&
-        (companyWord || prefixedName || (median > 0 && l.height * 100 >= median * 160))) {
+    if (companyWord || prefixedName || (median > 0 && l.height * 100 >= median * 160)) {
       doc.setCode(l.node, FIELD_UNASSIGNED);
       l.open = true;
     }

@@ -5,6 +5,7 @@
 #include <re2/re2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "cardfields/cardfields.h"
 #include "cardfields/lexorin.h"
@@ -76,8 +77,9 @@ bool isHouseNumber(const std::string& w) {
          (i + 1 == w.size() && isLetterByte(static_cast<unsigned char>(w[i])));
 }
 
+// `table` is sorted.
 bool contains(const std::vector<std::string>& table, const std::string& w) {
-  return std::find(table.begin(), table.end(), w) != table.end();
+  return std::binary_search(table.begin(), table.end(), w);
 }
 
 // The words of `list` that the page can hold, in its bytes, lower case.
@@ -91,7 +93,44 @@ std::vector<std::string> convert(CodePage& page, words::WordList list) {
   return out;
 }
 
+std::vector<std::string> sorted(std::vector<std::string> words) {
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+using Readings = std::optional<std::vector<std::string>>;
+
+// What WordReadings::any answers, with the word's readings made at most
+// once into `cache` for the line's further questions.
+template <typename Known>
+bool anyReading(const WordReadings& readings, const std::string& word, Readings& cache,
+                Known known) {
+  if (known(word)) return true;
+  if (!cache) cache = readings.of(word);
+  return std::any_of(cache->begin() + 1, cache->end(), known);
+}
+
 }  // namespace
+
+// The words of one line as the library reads them, and what the rules
+// learn of each word, made once when a rule first asks.
+struct Prelabeler::LineWords {
+  std::vector<std::string> words, lowered;
+  std::vector<Readings> readings, loweredReadings;
+  std::vector<int8_t> title;  // isTitleWord's answer; -1 until asked
+
+  void add(std::string word) {
+    lowered.push_back(lowerBytes(word));
+    words.push_back(std::move(word));
+    readings.emplace_back();
+    loweredReadings.emplace_back();
+    title.push_back(-1);
+  }
+  const std::vector<std::string>& readingsOf(const WordReadings& r, size_t i) {
+    if (!readings[i]) readings[i] = r.of(words[i]);
+    return *readings[i];
+  }
+};
 
 std::string lowerBytes(const std::string& bytes) {
   std::string s = bytes;
@@ -117,32 +156,38 @@ std::string lowerBytes(const std::string& bytes) {
 
 Prelabeler::Prelabeler(CodePage& page)
     : readings_(page),
-      titleWords_(convert(page, words::kTitleWords)),
-      streetWords_(convert(page, words::kStreetWords)),
+      titleWords_(sorted(convert(page, words::kTitleWords))),
+      streetWords_(sorted(convert(page, words::kStreetWords))),
       streetSuffixes_(convert(page, words::kStreetEndings)) {}
 
-bool Prelabeler::isTitle(const std::vector<std::string>& lowered) const {
-  if (lowered.size() > 6) return false;
-  for (const std::string& w : lowered) {
+bool Prelabeler::isTitle(LineWords& line) const {
+  if (line.lowered.size() > 6) return false;
+  for (const std::string& w : line.lowered) {
     if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       return false;
     }
   }
-  return std::any_of(lowered.begin(), lowered.end(),
-                     [&](const std::string& w) { return isTitleWord(w); });
+  for (size_t i = 0; i < line.lowered.size(); ++i) {
+    if (isTitleWord(line, i)) return true;
+  }
+  return false;
 }
 
-bool Prelabeler::isTitleWord(const std::string& lowered) const {
-  return readings_.any(lowered, [&](const std::string& w) {
-    return contains(titleWords_, lowerBytes(w));
-  });
+bool Prelabeler::isTitleWord(LineWords& line, size_t i) const {
+  if (line.title[i] < 0) {
+    line.title[i] = anyReading(readings_, line.lowered[i], line.loweredReadings[i],
+                               [&](const std::string& w) {
+                                 return contains(titleWords_, lowerBytes(w));
+                               });
+  }
+  return line.title[i] != 0;
 }
 
-bool Prelabeler::isAddress(const std::string& raw,
-                           const std::vector<std::string>& words,
-                           const std::vector<std::string>& lowered) const {
-  for (const std::string& w : lowered) {
-    if (readings_.any(w, [&](const std::string& r) {
+bool Prelabeler::isAddress(const std::string& raw, LineWords& line) const {
+  const std::vector<std::string>& words = line.words;
+  for (size_t i = 0; i < line.lowered.size(); ++i) {
+    const std::string& w = line.lowered[i];
+    if (anyReading(readings_, w, line.loweredReadings[i], [&](const std::string& r) {
           return contains(streetWords_, lowerBytes(r));
         })) {
       return true;
@@ -157,9 +202,11 @@ bool Prelabeler::isAddress(const std::string& raw,
   int digits = 0;
   for (char c : raw) digits += (c >= '0' && c <= '9');
   bool letterWord = false, place = false, allPlaces = !words.empty(), number = false;
-  for (const std::string& w : words) {
-    const bool isPlace =
-        readings_.any(w, [](const std::string& r) { return isPlaceWord(r.c_str()); });
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const bool isPlace = anyReading(readings_, w, line.readings[i], [](const std::string& r) {
+      return isPlaceWord(r.c_str());
+    });
     place = place || isPlace;
     allPlaces = allPlaces && isPlace;
     number = number || isHouseNumber(w);
@@ -178,26 +225,30 @@ bool Prelabeler::isAddress(const std::string& raw,
   return allPlaces && words.size() <= 3;
 }
 
-bool Prelabeler::isName(const std::vector<std::string>& words,
-                        const std::vector<std::string>& lowered) const {
+bool Prelabeler::isName(LineWords& line) const {
+  const std::vector<std::string>& words = line.words;
   if (words.size() < 2 || words.size() > 3) return false;
   bool nameWord = false;
   int initials = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     // The word as read, or the first reading of it shaped like a name word
     // ("Wi1liam" as "William").
-    const std::vector<std::string> readings = readings_.of(words[i]);
+    const std::vector<std::string>& readings = line.readingsOf(readings_, i);
     const auto shaped = std::find_if(readings.begin(), readings.end(), nameShaped);
     if (shaped == readings.end()) return false;
     const std::string& w = *shaped;
     if (w.size() == 1) ++initials;
-    if (readings_.any(words[i], [](const std::string& r) { return isCompanyWord(r.c_str()); }) ||
-        isTitleWord(lowered[i])) {
+    if (anyReading(readings_, words[i], line.readings[i],
+                   [](const std::string& r) { return isCompanyWord(r.c_str()); }) ||
+        isTitleWord(line, i)) {
       return false;
     }
-    nameWord = nameWord || (w.size() > 1 && readings_.any(w, [](const std::string& r) {
-                              return isNameWord(r.c_str());
-                            }));
+    // The readings of the word as read are at hand; another shape's are made.
+    const auto isName = [](const std::string& r) { return isNameWord(r.c_str()); };
+    nameWord = nameWord ||
+               (w.size() > 1 && (shaped == readings.begin()
+                                     ? std::any_of(readings.begin(), readings.end(), isName)
+                                     : readings_.any(w, isName)));
   }
   return nameWord && initials <= 1;
 }
@@ -221,14 +272,11 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
   line.firstChild = bytes.empty() ? nullptr : &chars[0];
   HostLineText read;
   if (!read.read(&line)) return FIELD_UNASSIGNED;
-  std::vector<std::string> words, lowered;
-  for (int i = 0; i < read.tokens.tokenCount; ++i) {
-    words.emplace_back(read.tokens.token[i]);
-    lowered.push_back(lowerBytes(words.back()));
-  }
-  if (isTitle(lowered)) return FIELD_TITLE;
-  if (isAddress(read.copy, words, lowered)) return FIELD_ADDRESS;
-  if (isName(words, lowered)) return FIELD_NAME;
+  LineWords words;
+  for (int i = 0; i < read.tokens.tokenCount; ++i) words.add(read.tokens.token[i]);
+  if (isTitle(words)) return FIELD_TITLE;
+  if (isAddress(read.copy, words)) return FIELD_ADDRESS;
+  if (isName(words)) return FIELD_NAME;
   return FIELD_UNASSIGNED;
 }
 

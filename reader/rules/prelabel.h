@@ -34,16 +34,15 @@ class Prelabeler {
   void label(HostDocument& doc, const std::vector<bool>& given) const;
 
  private:
-  bool isTitle(const std::vector<std::string>& lowered) const;
-  bool isTitleWord(const std::string& lowered) const;
-  bool isAddress(const std::string& raw, const std::vector<std::string>& words,
-                 const std::vector<std::string>& lowered) const;
-  bool isName(const std::vector<std::string>& words,
-              const std::vector<std::string>& lowered) const;
+  struct LineWords;
+  bool isTitle(LineWords& line) const;
+  bool isTitleWord(LineWords& line, size_t i) const;
+  bool isAddress(const std::string& raw, LineWords& line) const;
+  bool isName(LineWords& line) const;
 
   WordReadings readings_;
-  std::vector<std::string> titleWords_;
-  std::vector<std::string> streetWords_;
+  std::vector<std::string> titleWords_;   // sorted, for binary search
+  std::vector<std::string> streetWords_;  // sorted
   std::vector<std::string> streetSuffixes_;
 };
 
