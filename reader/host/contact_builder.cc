@@ -219,7 +219,7 @@ class Builder {
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
       contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
-      address_.push_back(text);
+      address_.push_back(withoutIcons(text));
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;
     } else if (isPhoneField(code)) {
       phoneLine(i, text, values);

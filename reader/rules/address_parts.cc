@@ -93,9 +93,23 @@ std::string withoutLabel(const std::string& line) {
   return trim(line.substr(colon + 1));
 }
 
+// An e-mail address, a web address or a profile ("x.com/jane").
+bool isInternetWord(std::string w) {
+  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+  const size_t at = w.find('@');
+  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
+      w.starts_with("http")) {
+    return true;
+  }
+  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
+  return std::regex_match(w, kDomain);
+}
+
+}  // namespace
+
 // Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|",
 // and a round one read as "O" before a number.
-std::string withoutIcons(const std::string& line) {
+std::string withoutIcons(std::string_view line) {
   size_t b = 0;
   while (b < line.size()) {
     const char c = line[b];
@@ -113,22 +127,8 @@ std::string withoutIcons(const std::string& line) {
       break;
     }
   }
-  return line.substr(b);
+  return std::string(line.substr(b));
 }
-
-// An e-mail address, a web address or a profile ("x.com/jane").
-bool isInternetWord(std::string w) {
-  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
-  const size_t at = w.find('@');
-  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
-      w.starts_with("http")) {
-    return true;
-  }
-  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
-  return std::regex_match(w, kDomain);
-}
-
-}  // namespace
 
 bool isOtherFieldLine(std::string_view line) {
   const std::string f = foldLatin(line);
@@ -161,7 +161,7 @@ bool isOtherFieldLine(std::string_view line) {
 }
 
 bool isCountryLine(std::string_view line) {
-  std::string text = trim(withoutIcons(std::string(line)));
+  std::string text = trim(withoutIcons(line));
   while (!text.empty() && text.back() == '.') text.pop_back();
   return !text.empty() && !countryNamed(foldLatin(text)).empty();
 }

@@ -33,6 +33,10 @@ PostalAddress splitAddress(const std::vector<std::string>& lines,
 // 9001 Certified"). Such a line stays in `lines` but gives no component.
 bool isOtherFieldLine(std::string_view line);
 
+// `line` without the icons the recognizer read before it ("© ", "@ ",
+// "• "): the address line as printed.
+std::string withoutIcons(std::string_view line);
+
 // Whether a line only names a country ("Deutschland", "Hong Kong."), an
 // icon the recognizer read before it aside.
 bool isCountryLine(std::string_view line);

@@ -209,6 +209,12 @@ TEST(ContactBuilder, AnAddressGoesOnAcrossOtherFieldsUntilItHasItsPlace) {
        "IT",
        {{"Via Roma 1"}, {"20121 Milano"}},
        {}},
+      // Icons the recognizer read before the lines are no part of them.
+      {{line("© 132 rue du Faubourg Saint-Honoré", FIELD_ADDRESS),
+        line("@ 52070 Lyon", FIELD_ADDRESS)},
+       "FR",
+       {{"132 rue du Faubourg Saint-Honoré", "52070 Lyon"}},
+       {}},
       // Lines of other fields labelled as address lines are left out.
       {{line("Calle de Alcalá, 99", FIELD_ADDRESS),
         line("j.sanchezOcantabrico.es", FIELD_ADDRESS), line("17867 Málaga", FIELD_ADDRESS),
