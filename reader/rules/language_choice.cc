@@ -68,7 +68,9 @@ std::string regionOfNumber(const std::string& digits) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The digits after the first "+" or "00" that starts a number, or "".
+// The number after the first "+" or "00" that starts one: its calling code
+// and the rest of the line after it ("+1 (415) 555-0142" gives
+// "1 (415) 555-0142"), or "".
 std::string internationalDigits(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i) {
     const bool before = i == 0 || !isDigit(line[i - 1]);
@@ -79,9 +81,11 @@ std::string internationalDigits(const std::string& line) {
       start = i + 2;
     }
     if (start == std::string::npos) continue;
-    // "+49 (0)30": the calling code ends at the first gap.
+    // "+49 (0)30": the calling code ends at the first gap, and a trunk
+    // prefix "(0)" after it is no part of the number.
     std::string digits;
-    for (size_t k = start; k < line.size() && digits.size() < 3; ++k) {
+    size_t k = start;
+    for (; k < line.size() && digits.size() < 3; ++k) {
       if (line[k] == '(' || line[k] == ' ' || line[k] == '-') {
         if (!digits.empty()) break;
         continue;
@@ -89,7 +93,11 @@ std::string internationalDigits(const std::string& line) {
       if (!isDigit(line[k])) break;
       digits += line[k];
     }
-    if (!digits.empty()) return digits + std::string(line.begin() + start, line.end());
+    if (digits.empty()) continue;
+    std::string rest = line.substr(k);
+    const size_t trunk = rest.find_first_not_of(' ');
+    if (trunk != std::string::npos && rest.compare(trunk, 3, "(0)") == 0) rest.erase(trunk, 3);
+    return digits + rest;
   }
   return "";
 }

@@ -58,6 +58,28 @@ TEST(LanguageChoiceEvidence, SaysWhatTheChoiceRestsOn) {
   }
 }
 
+// The evidence names the number as printed (its first twelve characters),
+// its calling code once, and the number's own region decides: a trunk
+// prefix "(0)" is no part of it.
+TEST(LanguageChoiceEvidence, TheCallingCodeIsReadOnce) {
+  const struct {
+    const char* line;
+    const char* chosen;
+    const char* detail;
+  } cases[] = {
+      {"Phone: +1 (415) 555-0142", "en-US", "+1 (415) 555-"},
+      {"Tel +1 604 555 0199", "en-CA", "+1 604 555 01"},
+      {"Tel. +49 (0)30 1234567", "de", "+49 30 123456"},
+      {"Tel. 0043 1 23456 78", "de-AT", "+43 1 23456 7"},
+  };
+  for (const auto& c : cases) {
+    const cfhost::LanguageChoice choice = cfhost::chooseLanguageOn("auto", {c.line});
+    EXPECT_EQ(choice.language, c.chosen) << c.line;
+    EXPECT_EQ(choice.evidence, "calling-code") << c.line;
+    EXPECT_EQ(choice.detail, c.detail) << c.line;
+  }
+}
+
 cfhost::CardResult process(const std::string& language, const std::vector<std::string>& lines) {
   nlohmann::json ls = nlohmann::json::array();
   int y = 20;
