@@ -4,7 +4,9 @@
 //     field (an e-mail or web address, a telephone number, a founding
 //     year) gives no component;
 //  2. every line is cut into segments at commas, " - ", " / ", a slash
-//     between letters ("Belo Horizonte/MG") and around parentheses;
+//     between letters ("Belo Horizonte/MG"), a slash with a blank after a
+//     word, not an abbreviation ("Cankaya/ Ankara", not "C/ Gran Vía"),
+//     and around parentheses;
 //  3. the country: a segment that names one, else the context's region,
 //     else the country of the card's language;
 //  4. post-office boxes and extended parts (suite, floor, flat, unit, a
@@ -174,6 +176,13 @@ void addSegment(std::vector<Segment>& out, std::string_view text, size_t line, b
   out.push_back({t, foldLatin(t), line, paren, Role::kNone});
 }
 
+// The word that ends at `end` ("Cankaya" of "Cankaya/ Ankara").
+std::string_view wordBefore(std::string_view line, size_t end) {
+  size_t b = end;
+  while (b > 0 && line[b - 1] != ' ') --b;
+  return line.substr(b, end - b);
+}
+
 // The segments of one line.
 void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
   std::string cur;
@@ -186,7 +195,8 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
     const bool spacedDash = (c == '-' || c == '/') && i > 0 && line[i - 1] == ' ' &&
                             i + 1 < line.size() && line[i + 1] == ' ';
     const bool letterSlash = c == '/' && i > 0 && i + 1 < line.size() && !isDigit(line[i - 1]) &&
-                             !isDigit(line[i + 1]) && line[i - 1] != ' ' && line[i + 1] != ' ';
+                             !isDigit(line[i + 1]) && line[i - 1] != ' ' &&
+                             (line[i + 1] != ' ' || wordBefore(line, i).size() >= 3);
     if (c == ',' || c == ';' || c == '|' || spacedDash || letterSlash) {
       flush(false);
     } else if (c == '(') {
@@ -319,6 +329,7 @@ bool isJapaneseWard(const Segment& s) {
 // Words that label a postcode ("CEP 01310-100", "C.P. 64000", "PLZ").
 bool isPostcodeLabel(const std::string& folded) {
   return folded == "cep" || folded == "cep:" || folded == "c.p." || folded == "cp" ||
+         folded == "cp." || folded == "cp:" ||
          folded == "plz" || folded == "\xE3\x80\x92";
 }
 

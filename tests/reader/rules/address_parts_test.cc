@@ -163,6 +163,13 @@ TEST(AddressParts, RecognizerNoise) {
       // A British postcode may hold an O.
       {{"1 Queen Street", "Portsmouth PO1 2AB"}, "en-GB", "GB",
        "; ; 1 Queen Street; Portsmouth; ; PO1 2AB; GB"},
+      // A blank the recognizer read after a slash, a postcode label with
+      // its full stop.
+      {{"Barbaros Bulvarı No: 86/8", "69450 Cankaya/ Ankara"}, "tr", "TR",
+       "; ; Barbaros Bulvarı No: 86/8; Cankaya; Ankara; 69450; TR"},
+      {{"C/ Gran Vía 150", "28013 Madrid"}, "es", "ES", "; ; C/ Gran Vía 150; Madrid; ; 28013; ES"},
+      {{"Av. Insurgentes Sur 164", "Col. del Valle, Monterrey, N.L., CP. 07463"}, "es-MX", "MX",
+       "; Col. del Valle; Av. Insurgentes Sur 164; Monterrey; N.L.; 07463; MX"},
       {{"Friedrichstraße 159", "08490 Köln", "Qualität seit 1952"}, "de", "DE",
        "; ; Friedrichstraße 159; Köln; ; 08490; DE"},
       {{"Barbaros Bulvarı No: 139/18", "63118 Çankaya / Ankara", "1975'ten beri"}, "tr", "TR",
