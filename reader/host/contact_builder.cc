@@ -339,14 +339,14 @@ class Builder {
     if (!parts.organisation.empty()) contact_.organisation.value = parts.organisation;
   }
 
-  // A line of another field among the address lines: a telephone, e-mail
-  // or web line, or an unassigned one, as a second column or a line of
-  // contacts printed between the street and the place puts there. The
-  // address waits for its next line; any other line ends it.
+  // A line of another field among the address lines: a telephone, e-mail,
+  // web or title line, or an unassigned one, as a second column or a line
+  // of contacts printed between the street and the place puts there. The
+  // address waits for its next line; a name or company line ends it.
   void interruptAddress(uint16_t code) {
     if (address_.empty()) return;
     if (code == FIELD_EMAIL || code == FIELD_URL || code == FIELD_UNASSIGNED ||
-        isPhoneField(code)) {
+        code == FIELD_TITLE || code == FIELD_TITLE2 || isPhoneField(code)) {
       interrupted_ = true;
     } else {
       closeAddress();

@@ -203,11 +203,18 @@ TEST(ContactBuilder, AnAddressGoesOnAcrossOtherFieldsUntilItHasItsPlace) {
        "DE",
        {{"Hauptstraße 1", "10115 Berlin"}, {"Marktplatz 2", "80331 München"}},
        {}},
-      // A name, title or company line ends an address, place or none.
+      // A title in the second column; a name or company line ends an
+      // address, place or none.
+      {{line("236, allée des Tilleuls", FIELD_ADDRESS),
+        line("Ingénieur Commercial", FIELD_TITLE), line("55558 Bordeaux", FIELD_ADDRESS)},
+       "FR",
+       {{"236, allée des Tilleuls", "55558 Bordeaux"}},
+       {}},
       {{line("Via Roma 1", FIELD_ADDRESS), line("Mario Rossi", FIELD_NAME),
-        line("20121 Milano", FIELD_ADDRESS)},
+        line("20121 Milano", FIELD_ADDRESS), line("Corso Italia 2", FIELD_ADDRESS),
+        line("Rossi Srl", FIELD_COMPANY), line("10121 Torino", FIELD_ADDRESS)},
        "IT",
-       {{"Via Roma 1"}, {"20121 Milano"}},
+       {{"Via Roma 1"}, {"20121 Milano", "Corso Italia 2"}, {"10121 Torino"}},
        {}},
       // Icons the recognizer read before the lines are no part of them.
       {{line("© 132 rue du Faubourg Saint-Honoré", FIELD_ADDRESS),
