@@ -83,10 +83,20 @@ struct WebAddress {
   Evidence evidence;
 };
 
+// The social services a profile can name, in the order the writers list
+// them, with the title each goes by (vCard SERVICE-TYPE, CSV column).
+struct SocialService {
+  std::string_view name;
+  std::string_view title;
+};
+inline constexpr SocialService kSocialServices[] = {
+    {"linkedin", "LinkedIn"}, {"x", "X"},           {"instagram", "Instagram"},
+    {"facebook", "Facebook"}, {"github", "GitHub"}, {"xing", "XING"},
+    {"youtube", "YouTube"},   {"wechat", "WeChat"}, {"line", "LINE"},
+    {"whatsapp", "WhatsApp"}};
+
 struct SocialProfile {
-  std::string service;  // "linkedin", "x", "instagram", "facebook",
-                        // "github", "xing", "youtube", "wechat", "line",
-                        // "whatsapp"
+  std::string service;  // the name of one of kSocialServices ("linkedin")
   std::string user;     // the handle or ID as printed
   std::string url;      // the profile's address, where it has one
   Evidence evidence;

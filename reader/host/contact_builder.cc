@@ -77,14 +77,26 @@ bool isSchemeLine(const ContactLine& line) {
   return text == "https://" || text == "http://" || text == "https:" || text == "http:";
 }
 
+// An address line that belongs to another field and holds no telephone
+// number: an e-mail or web address whose "@" the recognizer misread
+// ("j.sanchezOcantabrico.es"), a founding year, a certificate. It is no
+// part of the address, and is read as an unlabelled line.
+bool otherFieldAddress(const ContactLine& line) {
+  const auto digits = std::count_if(line.text.begin(), line.text.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  return line.code == FIELD_ADDRESS && digits < 8 && isOtherFieldLine(line.text);
+}
+
 // A line printed after an address line that continues the address: an
-// unlabelled line of the same block with a number or a comma in it and no
-// internet value ("89 Queensway, Admiralty, Hong Kong").
+// unlabelled line of the same block with a number or a comma in it, no
+// internet value and nothing of another field ("89 Queensway, Admiralty,
+// Hong Kong", not "Sinds 1921").
 bool continuesAddress(const ContactLine& line, const ContactLine& previous,
                       const WebValues& values) {
-  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS &&
+  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS && !otherFieldAddress(previous) &&
          line.block == previous.block && values.empty() &&
-         (hasDigit(line.text) || line.text.find(',') != std::string::npos);
+         (hasDigit(line.text) || line.text.find(',') != std::string::npos) &&
+         !isOtherFieldLine(line.text);
 }
 
 // The numbers of a phone line; a line whose number the number library
@@ -159,9 +171,15 @@ class Builder {
     const ContactLine& l = lines_[i];
     const std::string text = trim(l.text);
     if (text.empty()) return;
-    const uint16_t code = l.code;
+    const uint16_t code = otherFieldAddress(l) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
-    const WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    // A line above or below that names a service alone ("Twitter").
+    for (size_t k : {i - 1, i + 1}) {
+      if (k < lines_.size() && webContext.handleService.empty()) {
+        webContext.handleService = serviceNamedBy(trim(lines_[k].text));
+      }
+    }
     // A scheme the finders split off into the line before its address
     // ("https://" above "www.alpen.de").
     if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
@@ -190,7 +208,8 @@ class Builder {
       return;
     }
     const bool continues = !address_.empty() && continuesAddress(l, lines_[i - 1], values);
-    if (code != FIELD_ADDRESS && !continues) closeAddress();
+    if (code == FIELD_ADDRESS && interrupted_ && !resumesAddress(text)) closeAddress();
+    if (code != FIELD_ADDRESS && !continues) interruptAddress(code);
     if (code == FIELD_NAME && contact_.name.empty()) {
       contact_.name = splitName(text, NameContext{context_.language, context_.region});
       contact_.name.evidence = evidence(l.source, nameWeight(contact_.name));
@@ -320,7 +339,38 @@ class Builder {
     if (!parts.organisation.empty()) contact_.organisation.value = parts.organisation;
   }
 
+  // A line of another field among the address lines: a telephone, e-mail
+  // or web line, or an unassigned one, as a second column or a line of
+  // contacts printed between the street and the place puts there. The
+  // address waits for its next line; any other line ends it.
+  void interruptAddress(uint16_t code) {
+    if (address_.empty()) return;
+    if (code == FIELD_EMAIL || code == FIELD_URL || code == FIELD_UNASSIGNED ||
+        isPhoneField(code)) {
+      interrupted_ = true;
+    } else {
+      closeAddress();
+    }
+  }
+
+  // Whether an address line after an interruption belongs to the address
+  // before it: that address has no place yet (a street whose postcode and
+  // locality follow), the line gives it a postcode of the country where it
+  // had only a number that another country's pattern reads as one
+  // ("Damrak 125" above "4996 AN Den Haag"), or the line only names its
+  // country.
+  bool resumesAddress(const std::string& text) const {
+    if (isCountryLine(text)) return true;
+    const AddressContext context{context_.language, context_.region};
+    const PostalAddress a = splitAddress(address_, context);
+    if (a.postcode.empty() && a.locality.empty()) return true;
+    std::vector<std::string> joined = address_;
+    joined.push_back(text);
+    return splitAddress(joined, context).postcode != a.postcode;
+  }
+
   void closeAddress() {
+    interrupted_ = false;
     if (address_.empty()) return;
     PostalAddress a =
         splitAddress(address_, AddressContext{context_.language, context_.region});
@@ -342,6 +392,7 @@ class Builder {
   std::vector<std::string> titles_;
   Source titleSource_ = Source::kHostRule;
   std::vector<std::string> address_;
+  bool interrupted_ = false;  // a line of another field followed address_
   Source addressSource_ = Source::kHostRule;
   Contact contact_;
 };

@@ -2,6 +2,7 @@
 #include "reader/output/csv.h"
 
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +81,7 @@ std::string notes(const Contact& c) {
 }
 
 struct Column {
-  const char* header;
+  std::string_view header;
   std::function<std::string(const Contact&)> value;
 };
 
@@ -89,8 +90,10 @@ std::string addressPart(const Contact& c, std::string PostalAddress::*part) {
   return a != nullptr ? a->*part : "";
 }
 
-const std::vector<Column>& columns() {
-  static const std::vector<Column> kColumns = {
+// The columns before the profiles', the profiles' (one a service, in the
+// order of kSocialServices), and those after them.
+std::vector<Column> makeColumns() {
+  std::vector<Column> out = {
       {"Name Prefix", [](const Contact& c) { return join(c.name.prefixes); }},
       {"Given Name", [](const Contact& c) { return join(c.name.given); }},
       {"Additional Name", [](const Contact& c) { return join(c.name.additional); }},
@@ -112,16 +115,11 @@ const std::vector<Column>& columns() {
       {"Pager", [](const Contact& c) { return nth(numbers(c, PhoneType::kPager), 0); }},
       {"Web Page", [](const Contact& c) { return nth(urls(c), 0); }},
       {"Web Page 2", [](const Contact& c) { return nth(urls(c), 1); }},
-      {"LinkedIn", [](const Contact& c) { return profile(c, "linkedin"); }},
-      {"X", [](const Contact& c) { return profile(c, "x"); }},
-      {"Instagram", [](const Contact& c) { return profile(c, "instagram"); }},
-      {"Facebook", [](const Contact& c) { return profile(c, "facebook"); }},
-      {"GitHub", [](const Contact& c) { return profile(c, "github"); }},
-      {"XING", [](const Contact& c) { return profile(c, "xing"); }},
-      {"YouTube", [](const Contact& c) { return profile(c, "youtube"); }},
-      {"WeChat", [](const Contact& c) { return profile(c, "wechat"); }},
-      {"LINE", [](const Contact& c) { return profile(c, "line"); }},
-      {"WhatsApp", [](const Contact& c) { return profile(c, "whatsapp"); }},
+  };
+  for (const SocialService& s : kSocialServices) {
+    out.push_back({s.title, [name = s.name](const Contact& c) { return profile(c, name); }});
+  }
+  const Column after[] = {
       {"Work PO Box", [](const Contact& c) { return addressPart(c, &PostalAddress::poBox); }},
       {"Work Extended Address",
        [](const Contact& c) { return addressPart(c, &PostalAddress::extended); }},
@@ -136,6 +134,12 @@ const std::vector<Column>& columns() {
       {"Notes", notes},
       {"UID", [](const Contact& c) { return c.uid; }},
   };
+  out.insert(out.end(), std::begin(after), std::end(after));
+  return out;
+}
+
+const std::vector<Column>& columns() {
+  static const std::vector<Column> kColumns = makeColumns();
   return kColumns;
 }
 
@@ -150,7 +154,10 @@ std::string csvField(const std::string& text) {
 
 std::string csvHeader() {
   std::string out = "Card";
-  for (const Column& column : columns()) out += std::string(",") + column.header;
+  for (const Column& column : columns()) {
+    out += ',';
+    out += column.header;
+  }
   return out + "\r\n";
 }
 

@@ -9,13 +9,8 @@ namespace {
 
 // The name a service goes by in SERVICE-TYPE.
 std::string serviceTitle(const std::string& service) {
-  static constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
-      {"linkedin", "LinkedIn"}, {"x", "X"},           {"instagram", "Instagram"},
-      {"facebook", "Facebook"}, {"github", "GitHub"}, {"xing", "XING"},
-      {"youtube", "YouTube"},   {"wechat", "WeChat"}, {"line", "LINE"},
-      {"whatsapp", "WhatsApp"}};
-  for (const auto& [name, title] : kTitles) {
-    if (name == service) return std::string(title);
+  for (const SocialService& s : kSocialServices) {
+    if (s.name == service) return std::string(s.title);
   }
   return service;
 }

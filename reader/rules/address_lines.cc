@@ -7,6 +7,7 @@
 // with its place, so that the contact gets the address whole.
 #include <algorithm>
 
+#include "reader/card/field_names.h"
 #include "reader/rules/address_countries.h"
 #include "reader/rules/address_parts.h"
 #include "reader/rules/host_rules.h"
@@ -32,9 +33,14 @@ Reading readLine(const std::string& utf8, std::string_view region) {
   const bool named = a.countryCode == region && !region.empty() &&
                      foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos;
   if (!a.postcode.empty() && (!a.region.empty() || named)) return Reading::kPlace;
+  // "226 Queen's Road Central, Hong Kong": a numbered street and its
+  // country.
+  const bool country = isCountryLine(utf8) ||
+                       (hasDigit(a.street) && a.countryCode != region && !a.country.empty() &&
+                        foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos);
   const bool part = !a.poBox.empty() || !a.postcode.empty() || !a.region.empty() ||
                     (!a.extended.empty() && a.street.empty()) ||
-                    (hasDigit(a.street) && !a.locality.empty());
+                    (hasDigit(a.street) && (!a.locality.empty() || named)) || country;
   return part ? Reading::kPart : Reading::kNone;
 }
 
@@ -81,13 +87,26 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
                           const std::vector<bool>& given) {
   const std::vector<LayoutNode*> lines = doc.lines();
   dropPlacelessRuns(doc, page, region, lines, given);
-  auto isAddress = [&](size_t i) { return i < lines.size() && doc.code(lines[i]) == FIELD_ADDRESS; };
+  // The nearest line before or after `i` (`step` -1 or 1) that is not of
+  // another field is an address line: a second column or a line of
+  // contacts may stand between the lines of one address.
+  auto otherField = [&](size_t k) {
+    const uint16_t code = doc.code(lines[k]);
+    return code == FIELD_EMAIL || code == FIELD_URL || isPhoneField(code) ||
+           (code == FIELD_UNASSIGNED && isOtherFieldLine(page.toUtf8(HostDocument::text(lines[k]))));
+  };
+  auto addressBeside = [&](size_t i, int step) {
+    for (size_t k = i + step; k < lines.size(); k += step) {
+      if (!otherField(k)) return doc.code(lines[k]) == FIELD_ADDRESS;
+    }
+    return false;
+  };
   for (bool changed = true; changed;) {
     changed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
       if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
       const Reading r = readLine(page.toUtf8(HostDocument::text(lines[i])), region);
-      const bool beside = isAddress(i + 1) || (i > 0 && isAddress(i - 1));
+      const bool beside = addressBeside(i, 1) || addressBeside(i, -1);
       if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
       doc.setCode(lines[i], FIELD_ADDRESS);
       changed = true;

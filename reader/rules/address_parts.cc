@@ -134,7 +134,18 @@ bool isOtherFieldLine(std::string_view line) {
   const std::string f = foldLatin(line);
   const std::vector<std::string> w = wordsOf(f);
   if (std::any_of(w.begin(), w.end(), isInternetWord)) return true;
-  if (!w.empty() && words::holds(words::kSinceWords, w.front())) return true;
+  // A founding year: a since-word first ("Since 1955"), or beside a year
+  // ("Qualität seit 1952", "1975'ten beri"); a certificate ("ISO 9001").
+  auto year = [&](size_t i) {
+    return i < w.size() && w[i].size() >= 4 &&
+           std::all_of(w[i].begin(), w[i].begin() + 4, isDigit) &&
+           (w[i].size() == 4 || w[i][4] == '\'');
+  };
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (!words::holds(words::kSinceWords, w[i])) continue;
+    if (i == 0 || year(i + 1) || year(i - 1)) return true;
+  }
+  if (w.size() >= 2 && w[0] == "iso" && isDigit(w[1][0])) return true;
   // The digits of the longest number, its groups apart by blanks, hyphens,
   // full stops, slashes and brackets.
   int digits = 0, run = 0;
@@ -147,6 +158,12 @@ bool isOtherFieldLine(std::string_view line) {
     }
   }
   return digits >= 10 || (digits >= 8 && f.find(':') != std::string::npos);
+}
+
+bool isCountryLine(std::string_view line) {
+  std::string text = trim(withoutIcons(std::string(line)));
+  while (!text.empty() && text.back() == '.') text.pop_back();
+  return !text.empty() && !countryNamed(foldLatin(text)).empty();
 }
 
 namespace {

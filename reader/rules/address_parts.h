@@ -29,9 +29,13 @@ PostalAddress splitAddress(const std::vector<std::string>& lines,
 // Whether a line printed among address lines belongs to another field: an
 // e-mail or web address or a profile on it, a telephone number (a number of
 // ten digits, or of eight after a label's colon), a founding year ("Since
-// 1955"). Such a
-// line stays in `lines` but gives no component.
+// 1955", "Qualität seit 1952", "1975'ten beri"), a certificate ("ISO
+// 9001 Certified"). Such a line stays in `lines` but gives no component.
 bool isOtherFieldLine(std::string_view line);
+
+// Whether a line only names a country ("Deutschland", "Hong Kong."), an
+// icon the recognizer read before it aside.
+bool isCountryLine(std::string_view line);
 
 }  // namespace cfhost
 

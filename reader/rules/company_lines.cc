@@ -3,6 +3,7 @@
 
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/web_parts.h"
 
 namespace cfhost {
 
@@ -58,8 +59,17 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
   std::vector<LayoutNode*> lines = doc.lines();
   LayoutNode* marked = nullptr;
   LayoutNode* labelled = nullptr;
+  // A profile's line, or a web value alone ("amager.com"), spells the
+  // domain and may stand in large type or hold a company word, but is no
+  // company ("IG © acme").
+  auto profileLine = [&](LayoutNode* l) {
+    const std::string text = page.toUtf8(HostDocument::text(l));
+    const WebValues values = splitWeb(text, WebContext{});
+    return !values.profiles.empty() ||
+           (!values.empty() && text.find(' ') == std::string::npos);
+  };
   for (LayoutNode* l : lines) {
-    if (doc.code(l) != FIELD_COMPANY) continue;
+    if (doc.code(l) != FIELD_COMPANY || profileLine(l)) continue;
     if (labelled == nullptr) labelled = l;
     if (marked == nullptr && run.keywordsOf(l->id) != nullptr) marked = l;
   }
@@ -84,6 +94,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
       if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
       const std::string f = foldLatin(page.toUtf8(HostDocument::text(lines[i])));
       if (f.find('@') != std::string::npos || f.find("www") != std::string::npos) continue;
+      if (profileLine(lines[i])) continue;
       const size_t cover = domainCover(f, label);
       if (cover > best) {
         best = cover;

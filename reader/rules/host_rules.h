@@ -20,10 +20,21 @@
 #include "reader/card/code_page.h"
 #include "reader/host/host_document.h"
 #include "reader/host/pipeline.h"
+#include "reader/rules/phone_numbers.h"
 
 namespace cfhost {
 
-// Lines holding a valid number for `region` get FIELD_TEL, those with an
+// True when the number found on a UTF-8 line is a postcode of a country of
+// the postal table beside its place: a place name (a word of letters that
+// is no telephone label) after it ("20288 Turku", "01310-100 São Paulo")
+// or before it ("Singapore 048616"). Such a number is never a telephone
+// number, whatever the card's country.
+bool isPostcodeBesidePlace(std::string_view line, const FoundNumber& number);
+// The numbers of a line (findNumbers) but those postcodes.
+std::vector<FoundNumber> numbersWithoutPostcodes(std::string_view line, std::string_view region);
+
+// Lines holding a valid number for `region` (a postcode beside its place
+// left out) get FIELD_TEL, those with an
 // e-mail address too (the e-mail finder splits the address off and leaves
 // the number its phone code), unless they hold a web marker (the web finder
 // relabels them whole; the number is cut out for the vCard) or the card
@@ -66,7 +77,9 @@ void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<boo
 // Leaves one FIELD_COMPANY line: the first with a company-form mark, else
 // the first the finders labelled, else the first unassigned, name or title
 // line that ends in a legal form of the host's list (endsInLegalForm),
-// else the line that spells the e-mail or web domain. Other company lines
+// else the line that spells the e-mail or web domain; a line that holds a
+// social profile ("IG © acme") or is a web value alone ("acme.com") is
+// never the company. Other company lines
 // go back to FIELD_UNASSIGNED.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);

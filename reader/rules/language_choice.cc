@@ -4,7 +4,12 @@
 
 #include <phonenumbers/phonenumberutil.h>
 
+#include <algorithm>
+
+#include "reader/card/code_page.h"
 #include "reader/card/languages.h"
+#include "reader/rules/address_countries.h"
+#include "reader/rules/host_rules.h"
 #include "reader/rules/phone_numbers.h"
 
 namespace cfhost {
@@ -63,7 +68,9 @@ std::string regionOfNumber(const std::string& digits) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The digits after the first "+" or "00" that starts a number, or "".
+// The number after the first "+" or "00" that starts one: its calling code
+// and the rest of the line after it ("+1 (415) 555-0142" gives
+// "1 (415) 555-0142"), or "".
 std::string internationalDigits(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i) {
     const bool before = i == 0 || !isDigit(line[i - 1]);
@@ -74,9 +81,11 @@ std::string internationalDigits(const std::string& line) {
       start = i + 2;
     }
     if (start == std::string::npos) continue;
-    // "+49 (0)30": the calling code ends at the first gap.
+    // "+49 (0)30": the calling code ends at the first gap, and a trunk
+    // prefix "(0)" after it is no part of the number.
     std::string digits;
-    for (size_t k = start; k < line.size() && digits.size() < 3; ++k) {
+    size_t k = start;
+    for (; k < line.size() && digits.size() < 3; ++k) {
       if (line[k] == '(' || line[k] == ' ' || line[k] == '-') {
         if (!digits.empty()) break;
         continue;
@@ -84,7 +93,11 @@ std::string internationalDigits(const std::string& line) {
       if (!isDigit(line[k])) break;
       digits += line[k];
     }
-    if (!digits.empty()) return digits + std::string(line.begin() + start, line.end());
+    if (digits.empty()) continue;
+    std::string rest = line.substr(k);
+    const size_t trunk = rest.find_first_not_of(' ');
+    if (trunk != std::string::npos && rest.compare(trunk, 3, "(0)") == 0) rest.erase(trunk, 3);
+    return digits + rest;
   }
   return "";
 }
@@ -109,6 +122,38 @@ std::string domainEnding(const std::string& line) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   }
   return ending;
+}
+
+// The characters of the lines that a code page has no place for.
+size_t charactersLost(const std::vector<std::string>& lines, int codePage) {
+  CodePage page(codePage);
+  std::vector<std::string> lost;
+  for (const std::string& line : lines) page.fromUtf8(line, &lost);
+  return lost.size();
+}
+
+// True when a line without a telephone number holds a postcode of the
+// country ("1100-048 Lisboa" for Portugal, never for Hong Kong).
+bool holdsPostcodeOf(const std::vector<std::string>& lines, const Country& country) {
+  const PostalFormat* format = postalFormat(country.region);
+  if (format == nullptr) return false;
+  for (const std::string& line : lines) {
+    if (findPostcode(*format, line).start != std::string::npos &&
+        numbersWithoutPostcodes(line, country.region).empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Keeps the countries that `keep` takes, where it takes any.
+template <typename Keep>
+void narrow(std::vector<const Country*>& countries, Keep keep) {
+  std::vector<const Country*> kept;
+  for (const Country* c : countries) {
+    if (keep(*c)) kept.push_back(c);
+  }
+  if (!kept.empty()) countries = std::move(kept);
 }
 
 }  // namespace
@@ -157,8 +202,9 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     }
   }
   // The country whose numbering plan holds the most digits of the card's
-  // numbers as they are written (a national form is valid in few plans,
-  // and where another plan takes it, it takes a shorter part of it).
+  // numbers as they are written, postcodes beside their place left out (a
+  // national form is valid in few plans, and where another plan takes it,
+  // it takes a shorter part of it).
   // Where plans tie, the one the domain names, else the one country of the
   // library's own among them.
   std::vector<const Country*> most;
@@ -167,7 +213,7 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     if ((englishOnly && !c.englishText) || countryOfRegion(c.region) != &c) continue;
     size_t n = 0;
     for (const std::string& line : lines) {
-      for (const FoundNumber& f : findNumbers(line, c.region)) {
+      for (const FoundNumber& f : numbersWithoutPostcodes(line, c.region)) {
         for (char d : f.raw) n += isDigit(d);
       }
     }
@@ -189,6 +235,19 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
       }
     }
   }
+  // Then the countries whose postcodes the card holds, then those whose
+  // code page holds all of its letters (a Portuguese card is no Czech one,
+  // a Danish one no Hong Kong one).
+  narrow(most, [&](const Country& c) { return holdsPostcodeOf(lines, c); });
+  if (most.size() > 1) {
+    std::vector<size_t> lost;
+    for (const Country* c : most) lost.push_back(charactersLost(lines, findLanguage(c->language)->codePage));
+    const size_t fewest = *std::min_element(lost.begin(), lost.end());
+    narrow(most, [&](const Country& c) {
+      return lost[std::find(most.begin(), most.end(), &c) - most.begin()] == fewest;
+    });
+  }
+  if (most.size() == 1) return chosen(most[0]->language, "numbering-plan", digits + ", postcodes and letters");
   const Country* own = nullptr;
   size_t owns = 0;
   for (const Country* c : most) {
@@ -219,7 +278,14 @@ LanguageChoice settleLanguage(Card& card) {
   if (profile == nullptr) return choice;
   card.language = std::string(profile->name);
   card.codes = profile->codes;
+  // The language's code page, unless another holds more of the card's
+  // letters ("ê" of a Portuguese name where the numbers chose Czech).
   card.codePage = profile->codePage;
+  size_t fewest = charactersLost(lines, card.codePage);
+  for (int other : {1252, 1250, 1254}) {
+    const size_t lost = fewest == 0 ? 0 : charactersLost(lines, other);
+    if (lost < fewest) fewest = lost, card.codePage = other;
+  }
   return choice;
 }
 

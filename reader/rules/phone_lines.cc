@@ -1,8 +1,64 @@
-// Telephone lines labelled from the numbers in their text.
+// Telephone lines labelled from the numbers in their text; a postcode
+// beside its place is no number.
+#include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/phone_numbers.h"
+#include "reader/rules/phone_parts.h"
 
 namespace cfhost {
+
+namespace {
+
+bool isLetterByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isGapByte(char c) { return c == ' ' || c == '\t' || c == ',' || c == '-'; }
+
+// The word of letters that starts at `from`, or "".
+std::string_view wordAt(std::string_view line, size_t from) {
+  size_t end = from;
+  while (end < line.size() && isLetterByte(line[end])) ++end;
+  return line.substr(from, end - from);
+}
+
+// A place name: a word of letters that is no telephone label ("Turku",
+// "Singapore"; not "Tel", "Puh").
+bool isPlaceWord(std::string_view word) {
+  if (word.empty()) return false;
+  bool label = false;
+  labelType(foldLatin(word), &label);
+  return !label;
+}
+
+}  // namespace
+
+bool isPostcodeBesidePlace(std::string_view line, const FoundNumber& number) {
+  const std::string_view text = line.substr(number.start, number.length);
+  bool postcode = false;
+  for (const PostalFormat* f = postalFormatsBegin(); f != postalFormatsEnd() && !postcode; ++f) {
+    const PostcodeMatch m = findPostcode(*f, text);
+    postcode = m.start == 0 && m.length == text.size();
+  }
+  if (!postcode) return false;
+  // The place after it ("20288 Turku") or before it ("Singapore 048616").
+  size_t after = number.start + number.length;
+  while (after < line.size() && isGapByte(line[after])) ++after;
+  if (isPlaceWord(wordAt(line, after))) return true;
+  size_t before = number.start;
+  while (before > 0 && isGapByte(line[before - 1])) --before;
+  size_t start = before;
+  while (start > 0 && isLetterByte(line[start - 1])) --start;
+  return before < number.start && isPlaceWord(line.substr(start, before - start));
+}
+
+std::vector<FoundNumber> numbersWithoutPostcodes(std::string_view line, std::string_view region) {
+  std::vector<FoundNumber> out;
+  for (FoundNumber& n : findNumbers(line, region)) {
+    if (!isPostcodeBesidePlace(line, n)) out.push_back(std::move(n));
+  }
+  return out;
+}
 
 void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
                      const std::vector<bool>& given) {
@@ -14,7 +70,7 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
     if (folded.find("www") != std::string::npos || folded.find("http") != std::string::npos) {
       continue;
     }
-    if (!findNumbers(text, region).empty()) doc.setCode(lines[i], FIELD_TEL);
+    if (!numbersWithoutPostcodes(text, region).empty()) doc.setCode(lines[i], FIELD_TEL);
   }
 }
 

@@ -164,8 +164,19 @@ const Service* serviceOfHost(const std::string& host) {
   return nullptr;
 }
 
+// A label without the icon or quote the recognizer read before it
+// ("‘Twitter", "©IG"): the bytes before its first ASCII letter dropped.
+std::string_view withoutIcon(std::string_view label) {
+  size_t start = 0;
+  while (start < label.size() && !((label[start] >= 'a' && label[start] <= 'z') ||
+                                   (label[start] >= 'A' && label[start] <= 'Z'))) {
+    ++start;
+  }
+  return start == label.size() ? label : label.substr(start);
+}
+
 const Service* serviceOfLabel(std::string_view label) {
-  const std::string l = lower(label);
+  const std::string l = lower(withoutIcon(label));
   for (const Service& s : kServices) {
     for (std::string_view known : s.labels) {
       if (!known.empty() && l == known) return &s;
@@ -268,9 +279,51 @@ void addAddress(std::string_view address, WebValues& out) {
   out.urls.push_back(std::move(w));
 }
 
-// An ID printed after a service's label: the rest of the line's words up
-// to the next label, joined with blanks for a number ("+852 9123 4567").
+constexpr std::string_view kCopyright = "\xC2\xA9";
+
+bool isHandleChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '_' || c == '.';
+}
+
+// A handle as printed: "@" and letters, digits, "_" or ".".
+bool isHandle(std::string_view w) {
+  return w.size() > 1 && w[0] == '@' && std::all_of(w.begin() + 1, w.end(), isHandleChar);
+}
+
+// The handle that starts at words[*i], "" when none: "@jane_doe", an at
+// sign read as "©" before it ("© pomorskie" gives "@pomorskie"), and an
+// underscore read as a blank when one lower-case word ends the line
+// ("@michael schneider" gives "@michael_schneider").
+std::string handleAt(const std::vector<std::string>& words, size_t* i) {
+  std::string handle(trimNoise(words[*i]));
+  if (handle == kCopyright && *i + 1 < words.size()) handle = "@" + words[++*i];
+  if (handle.rfind(kCopyright, 0) == 0) handle = "@" + handle.substr(kCopyright.size());
+  if (!isHandle(handle)) return "";
+  if (*i + 2 == words.size()) {
+    const std::string_view rest = trimNoise(words[*i + 1]);
+    if (!rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        })) {
+      handle += "_" + std::string(rest);
+      ++*i;
+    }
+  }
+  return handle;
+}
+
+// An ID printed after a service's label: a handle (handleAt), else the
+// rest of the line's words up to the next label, joined with blanks for a
+// number ("+852 9123 4567").
 std::string idAfter(const std::vector<std::string>& words, size_t* i) {
+  if (*i + 1 < words.size()) {
+    size_t at = *i + 1;
+    const std::string handle = handleAt(words, &at);
+    if (!handle.empty()) {
+      *i = at;
+      return handle;
+    }
+  }
   std::string id;
   while (*i + 1 < words.size()) {
     const std::string_view next = trimNoise(words[*i + 1]);
@@ -568,6 +621,18 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
   }
 }
 
+std::string_view serviceNamedBy(std::string_view line) {
+  std::vector<std::string> words = wordsOf(line);
+  if (words.size() == 2 && std::none_of(words[0].begin(), words[0].end(), isHandleChar)) {
+    words.erase(words.begin());
+  }
+  if (words.size() != 1) return "";
+  const Service* s = serviceOfLabel(trimNoise(words[0]));
+  // The services whose handles are printed with an at sign.
+  if (s == nullptr || (s->name != "x" && s->name != "instagram")) return "";
+  return s->name;
+}
+
 std::string webUri(std::string_view printed) {
   if (printed.find("://") != std::string_view::npos) return std::string(printed);
   return "http://" + std::string(printed);
@@ -584,7 +649,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     if (!label.empty()) {
       word = std::string(rest);
     } else if (!trimNoise(word).empty() && word.back() == ':' && !isSchemeOnly(word)) {
-      label = lower(trimNoise(word));
+      label = lower(withoutIcon(trimNoise(word)));
       word.clear();
     }
     if (const Service* s = label.empty() ? nullptr : serviceOfLabel(label)) {
@@ -606,16 +671,29 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     }
     if (word.empty()) continue;
     // A service's name before a handle, without a colon: "Instagram @jane".
-    if (const Service* s = serviceOfLabel(trimNoise(word))) {
-      if (i + 1 < words.size() && words[i + 1].size() > 1 && words[i + 1][0] == '@' &&
-          words[i + 1].find('@', 1) == std::string::npos) {
+    if (const Service* s = serviceOfLabel(trimNoise(word)); s != nullptr && i + 1 < words.size()) {
+      size_t at = i + 1;
+      const std::string handle = handleAt(words, &at);
+      if (!handle.empty()) {
         SocialProfile p;
         p.service = std::string(s->name);
-        p.user = std::string(trimNoise(std::string_view(words[i + 1]).substr(1)));
+        p.user = handle.substr(1);
         out.profiles.push_back(std::move(p));
-        ++i;
+        i = at;
         continue;
       }
+    }
+    // A handle alone on its line, after an icon at most ("@jane_doe",
+    // "© @jane_doe"), is a profile of the service a sibling line names.
+    if (!context.handleService.empty() && isHandle(trimNoise(word)) &&
+        (words.size() == 1 ||
+         (words.size() == 2 && i == 1 && serviceOfLabel(words[0]) == nullptr &&
+          std::none_of(words[0].begin(), words[0].end(), isHandleChar)))) {
+      SocialProfile p;
+      p.service = std::string(context.handleService);
+      p.user = std::string(trimNoise(word).substr(1));
+      out.profiles.push_back(std::move(p));
+      continue;
     }
     // A scheme or "www." the recognizer left on its own.
     if ((isSchemeOnly(word) || lower(word) == "www.") && i + 1 < words.size()) {

@@ -10,7 +10,9 @@
 // Profiles: addresses on the hosts of the social services
 // (linkedin.com/in/..., x.com/...), and IDs printed with a service's label
 // ("WeChat: lin_mei", "LINE ID: ...", "WhatsApp +852 ...", "Instagram
-// @handle").
+// @handle", "Twitter: @jane doe" with the underscore read as a blank, "IG ©
+// handle" with the at sign read as "©"). A handle alone on its line is a
+// profile only of a service a sibling line names alone.
 #ifndef CARDFIELDS_READER_RULES_WEB_PARTS_H_
 #define CARDFIELDS_READER_RULES_WEB_PARTS_H_
 
@@ -29,6 +31,10 @@ struct WebContext {
   // True for a line labelled web or e-mail: a bare domain may then be
   // printed in capitals ("BrightLine.ai"); elsewhere only in lower case.
   bool webLine = false;
+  // The service ("x") a sibling line names (serviceNamedBy), for a handle
+  // alone on the line ("@jane_doe"); "" leaves such a handle no profile:
+  // several services print handles so, and the card does not say which.
+  std::string_view handleService;
 };
 
 struct WebValues {
@@ -37,6 +43,11 @@ struct WebValues {
   std::vector<SocialProfile> profiles;
   bool empty() const { return emails.empty() && urls.empty() && profiles.empty(); }
 };
+
+// The service a UTF-8 line names alone, an icon before it at most
+// ("Twitter", "X", "Instagram"), or "": what a handle alone on the line
+// beside it is a profile of.
+std::string_view serviceNamedBy(std::string_view line);
 
 // The values of a UTF-8 line; evidence is left for the caller.
 WebValues splitWeb(std::string_view line, const WebContext& context);

@@ -96,6 +96,19 @@ TEST(ContactBuilder, ALineThatIsOnlyAWebValueIsThatValue) {
   EXPECT_EQ(c.profiles[1].service, "x");
 }
 
+TEST(ContactBuilder, AHandleAloneTakesTheServiceOfTheLineBesideIt) {
+  const cfhost::Contact named = build({line("Georg Huber", FIELD_NAME),
+                                       line("Instagram", FIELD_UNASSIGNED),
+                                       line("@huber_design", FIELD_UNASSIGNED)});
+  ASSERT_EQ(named.profiles.size(), 1u);
+  EXPECT_EQ(named.profiles[0].service, "instagram");
+  EXPECT_EQ(named.profiles[0].user, "huber_design");
+  // Without a line that names the service the handle is no profile.
+  const cfhost::Contact unnamed = build({line("Georg Huber", FIELD_NAME),
+                                         line("@huber_design", FIELD_UNASSIGNED)});
+  EXPECT_TRUE(unnamed.profiles.empty());
+}
+
 TEST(ContactBuilder, WebAddressesSettledAfterTheRepairs) {
   const cfhost::Contact c = build({
       line("Lukas Steiner", FIELD_NAME),

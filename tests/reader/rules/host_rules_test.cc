@@ -124,6 +124,17 @@ TEST(LanguageChoice, SettlingChoosesTheCodePageOfTheOneConversion) {
   };
   EXPECT_EQ(converted("auto", true).size(), 2u);
   EXPECT_EQ(converted("auto", true), converted("pl", false));
+  // A language whose code page lacks the card's letters keeps its codes
+  // and takes the page that holds them: "ê" is no "?" on a card whose
+  // number the Czech plan took.
+  cfhost::Card mixed = cfhost::readCard(
+      cardJson("auto", {{"Inês Gonçalves"}, {"tel. +420 221 123 456"}}));
+  cfhost::settleLanguage(mixed);
+  EXPECT_EQ(mixed.language, "cs");
+  EXPECT_EQ(mixed.codes, cfhost::findLanguage("cs")->codes);
+  EXPECT_EQ(mixed.codePage, 1252);
+  cfhost::toCodePage(mixed, pages.get(mixed.codePage));
+  EXPECT_TRUE(mixed.warnings.empty());
 }
 
 // The warnings of a card in the order they arose: the recognizer's, the
@@ -343,6 +354,18 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
   EXPECT_EQ(codeOf(lines, "Lappi Kone Ky"), FIELD_COMPANY);
   EXPECT_NE(codeOf(lines, "Heidi Hämäläinen"), FIELD_COMPANY);
   EXPECT_NE(codeOf(lines, "Abteilung Einkauf"), FIELD_COMPANY);
+}
+
+TEST(CompanyLine, AWebValueAloneOrAProfileIsNeverTheCompany) {
+  // The finders mark the bare domain and the profile that spell the
+  // company's name; the company is the line that spells the domain.
+  const auto lines = labelled("fi", {{"Pohjola"}, {"Matti Virtanen"}, {"Myyntipäällikkö"},
+                                     {"matti@pohjola.fi"}, {"pohjola.com"},
+                                     {"IG \xC2\xA9 pohjola"}},
+                              true);
+  EXPECT_EQ(codeOf(lines, "Pohjola"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "pohjola.com"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(lines, "IG \xC2\xA9 pohjola"), FIELD_COMPANY);
 }
 
 cfhost::Card readOne(const json& line, const char* language = "de") {

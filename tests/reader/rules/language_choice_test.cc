@@ -38,6 +38,11 @@ TEST(LanguageChoiceEvidence, SaysWhatTheChoiceRestsOn) {
       // Plans that tie: the domain, else the library's own country.
       {"eng", {"(02) 2345-6789"}, "zh-TW", "numbering-plan", false},
       {"eng", {"(02) 2345-6789", "www.acme.com.au"}, "en-AU", "numbering-plan", false},
+      // Plans that tie and no domain: the country whose postcode the card
+      // holds, then the one whose code page holds its letters (not the
+      // Czech plan, which takes the same nine digits).
+      {"auto", {"Tel. 21 345 6789", "1100-048 Lisboa"}, "pt-PT", "numbering-plan", false},
+      {"auto", {"Tel. 21 345 6789", "Conceição Gonçalves"}, "pt-PT", "numbering-plan", false},
       {"auto", {"www.montserrat.com.br"}, "pt-BR", "domain", true},
       {"auto", {"Nothing to go by"}, "en-US", "none", true},
       {"de-AT", {"+49 30 1234567"}, "de-AT", "given", false},
@@ -50,6 +55,28 @@ TEST(LanguageChoiceEvidence, SaysWhatTheChoiceRestsOn) {
     EXPECT_EQ(choice.weak, c.weak) << c.lines[0];
     // Every language chosen is one the program accepts.
     EXPECT_NE(cfhost::findLanguage(choice.language), nullptr) << choice.language;
+  }
+}
+
+// The evidence names the number as printed (its first twelve characters),
+// its calling code once, and the number's own region decides: a trunk
+// prefix "(0)" is no part of it.
+TEST(LanguageChoiceEvidence, TheCallingCodeIsReadOnce) {
+  const struct {
+    const char* line;
+    const char* chosen;
+    const char* detail;
+  } cases[] = {
+      {"Phone: +1 (415) 555-0142", "en-US", "+1 (415) 555-"},
+      {"Tel +1 604 555 0199", "en-CA", "+1 604 555 01"},
+      {"Tel. +49 (0)30 1234567", "de", "+49 30 123456"},
+      {"Tel. 0043 1 23456 78", "de-AT", "+43 1 23456 7"},
+  };
+  for (const auto& c : cases) {
+    const cfhost::LanguageChoice choice = cfhost::chooseLanguageOn("auto", {c.line});
+    EXPECT_EQ(choice.language, c.chosen) << c.line;
+    EXPECT_EQ(choice.evidence, "calling-code") << c.line;
+    EXPECT_EQ(choice.detail, c.detail) << c.line;
   }
 }
 
@@ -99,6 +126,64 @@ TEST(LanguageChoiceEvidence, NumbersOfTheCountryAndPostcodesLeftAddresses) {
     EXPECT_EQ(e164, c.e164) << c.lines[2];
     ASSERT_EQ(r.contact.addresses.size(), 1u) << c.lines[1];
     EXPECT_EQ(r.contact.addresses[0].lines.size(), 2u) << c.lines[1];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A postcode beside its place, on a line of its own or after the street,
+// is an address part and never a telephone number, in every country of
+// the postal table, under the country's language and under "auto".
+TEST(LanguageChoiceEvidence, APostcodeBesideItsPlaceIsNeverANumber) {
+  struct Case {
+    const char* language;
+    const char* street;
+    const char* place;
+    const char* postcode;
+  } cases[] = {
+      {"en-US", "1600 Main Street", "Springfield, IL 62704", "62704"},
+      {"en-GB", "10 Downing Street", "London SW1A 2AA", "SW1A 2AA"},
+      {"zh-TW", "No. 28, Zhongshan N. Rd.", "Taipei City 10491", "10491"},
+      {"de", "Friedrichstraße 12", "10117 Berlin", "10117"},
+      {"fr", "12 rue de Rivoli", "75001 Paris", "75001"},
+      {"it", "Via Roma 10", "20121 Milano", "20121"},
+      {"es", "Calle Mayor 12", "28013 Madrid", "28013"},
+      {"nl", "Damrak 1", "1012 LG Amsterdam", "1012 LG"},
+      {"tr", "Cumhuriyet Cad. No: 10", "34367 Istanbul", "34367"},
+      {"pl", "ul. Marszałkowska 10", "00-590 Warszawa", "00-590"},
+      {"cs", "Václavské náměstí 12", "110 00 Praha 1", "110 00"},
+      {"pt-BR", "Av. Paulista, 1000", "01310-100 São Paulo - SP", "01310-100"},
+      {"es-MX", "Paseo de la Reforma 222", "06600 Ciudad de México, CDMX", "06600"},
+      {"en-CA", "100 King Street West", "Toronto, ON M5X 1A9", "M5X 1A9"},
+      {"en-AU", "214 St Georges Terrace", "Perth WA 6000", "6000"},
+      {"en-IN", "12 MG Road", "Bengaluru 560001", "560001"},
+      {"en-SG", "1 Raffles Place", "Singapore 048616", "048616"},
+      {"de-CH", "Bahnhofstrasse 10", "8001 Zürich", "8001"},
+      {"de-AT", "Mariahilfer Straße 12", "1070 Wien", "1070"},
+      {"nl-BE", "Kerkstraat 12", "2000 Antwerpen", "2000"},
+      {"en-IE", "12 Grafton Street", "Dublin D02 X285", "D02 X285"},
+      {"pt-PT", "Avenida da Liberdade 110", "1269-046 Lisboa", "1269-046"},
+      {"sv", "Stortorget 25", "211 34 Malmö", "211 34"},
+      {"nb", "Karl Johans gate 12", "0154 Oslo", "0154"},
+      {"da", "Havnegade 34", "1058 København K", "1058"},
+      {"fi", "Yliopistonkatu 12", "20288 Turku", "20288"},
+      {"ja-Latn", "4-6-30 Umeda, Kita-ku", "Osaka 530-0001", "530-0001"},
+  };
+  for (const Case& c : cases) {
+    for (const char* language : {c.language, "auto"}) {
+      const std::string card = std::string(language) + ": " + c.place;
+      for (const std::vector<std::string>& lines :
+           {std::vector<std::string>{"Anna Example", c.street, c.place},
+            std::vector<std::string>{"Anna Example", std::string(c.street) + ", " + c.place}}) {
+        const cfhost::CardResult r = process(language, lines);
+        EXPECT_TRUE(r.contact.phones.empty()) << card << " gives " << r.contact.phones[0].e164;
+        if (std::string(language) != c.language) continue;
+        ASSERT_EQ(r.contact.addresses.size(), 1u) << card;
+        EXPECT_EQ(r.contact.addresses[0].postcode, c.postcode) << card;
+      }
+    }
   }
 }
 

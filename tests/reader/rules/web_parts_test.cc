@@ -138,12 +138,37 @@ TEST(WebParts, SocialProfiles) {
       {"WhatsApp: +852 9123 4567", {"whatsapp +852 9123 4567 "}},
       {"Instagram @acme.labs", {"instagram acme.labs "}},
       {"Twitter: @janedoe", {"x janedoe "}},
+      // The recognizer's noise: an icon or quote before the label, an
+      // underscore read as a blank, an at sign read as "©".
+      {"\xE2\x80\x98Twitter: @ashley_lee", {"x ashley_lee "}},
+      {"Twitter: @michael schneider", {"x michael_schneider "}},
+      {"X: @jane doe Tel", {"x jane "}},
+      {"IG \xC2\xA9 pomorskie", {"instagram pomorskie "}},
       // A handle without a service is none.
       {"@janedoe", {}},
+      {"\xC2\xA9 @janedoe", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(profiles(cfhost::splitWeb(c.line, {})), c.profiles) << c.line;
   }
+}
+
+TEST(WebParts, AHandleAloneIsAProfileOfTheServiceASiblingNames) {
+  EXPECT_EQ(cfhost::serviceNamedBy("Twitter"), "x");
+  EXPECT_EQ(cfhost::serviceNamedBy("\xC2\xA9 Instagram"), "instagram");
+  // Services whose handles are not printed with an at sign, and lines
+  // that say more than a service's name, name none.
+  EXPECT_EQ(cfhost::serviceNamedBy("LinkedIn"), "");
+  EXPECT_EQ(cfhost::serviceNamedBy("Follow us on Twitter"), "");
+  cfhost::WebContext sibling;
+  sibling.handleService = "x";
+  EXPECT_EQ(profiles(cfhost::splitWeb("@jane_doe", sibling)),
+            std::vector<std::string>{"x jane_doe "});
+  EXPECT_EQ(profiles(cfhost::splitWeb("\xC2\xA9 @jane_doe", sibling)),
+            std::vector<std::string>{"x jane_doe "});
+  // Not within a sentence or beside an address.
+  EXPECT_TRUE(cfhost::splitWeb("Visit @jane_doe", sibling).profiles.empty());
+  EXPECT_TRUE(cfhost::splitWeb("@jane_doe jane@acme.de", sibling).profiles.empty());
 }
 
 TEST(WebParts, PublicSuffixesAndLinks) {
