@@ -24,6 +24,11 @@ bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|';
 
 std::vector<std::string> splitWords(const std::string& s) {
   std::vector<std::string> out;
+  size_t words = 0;
+  for (size_t k = 0; k < s.size(); ++k) {
+    words += !isWordBreak(s[k]) && (k == 0 || isWordBreak(s[k - 1]));
+  }
+  out.reserve(words);
   size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && isWordBreak(s[i])) ++i;
@@ -39,11 +44,11 @@ std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector
   std::vector<LayoutNode*> nodes = doc.lines();
   out.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i) {
-    Line l{nodes[i], page.toUtf8(HostDocument::text(nodes[i])), {}, 0, false};
+    Line& l =
+        out.emplace_back(Line{nodes[i], page.toUtf8(HostDocument::text(nodes[i])), {}, 0, false});
     l.words = splitWords(l.utf8);
     l.height = nodes[i]->bottom - nodes[i]->top + 1;
     l.open = !(i < given.size() && given[i]) && doc.code(nodes[i]) == FIELD_UNASSIGNED;
-    out.push_back(std::move(l));
   }
   return out;
 }

@@ -117,14 +117,14 @@ bool anyReading(const WordReadings& readings, const std::string& word, Readings&
 struct Prelabeler::LineWords {
   std::vector<std::string> words, lowered;
   std::vector<Readings> readings, loweredReadings;
-  std::vector<int8_t> title;  // isTitleWord's answer; -1 until asked
+  std::vector<WordFacts*> facts;  // entries of the labeller's facts_
 
-  void add(std::string word) {
+  void add(std::string word, WordFacts& known) {
     lowered.push_back(lowerBytes(word));
     words.push_back(std::move(word));
     readings.emplace_back();
     loweredReadings.emplace_back();
-    title.push_back(-1);
+    facts.push_back(&known);
   }
   const std::vector<std::string>& readingsOf(const WordReadings& r, size_t i) {
     if (!readings[i]) readings[i] = r.of(words[i]);
@@ -174,24 +174,25 @@ bool Prelabeler::isTitle(LineWords& line) const {
 }
 
 bool Prelabeler::isTitleWord(LineWords& line, size_t i) const {
-  if (line.title[i] < 0) {
-    line.title[i] = anyReading(readings_, line.lowered[i], line.loweredReadings[i],
-                               [&](const std::string& w) {
-                                 return contains(titleWords_, lowerBytes(w));
-                               });
+  int8_t& title = line.facts[i]->title;
+  if (title < 0) {
+    title = anyReading(readings_, line.lowered[i], line.loweredReadings[i],
+                       [&](const std::string& w) { return contains(titleWords_, lowerBytes(w)); });
   }
-  return line.title[i] != 0;
+  return title != 0;
 }
 
 bool Prelabeler::isAddress(const std::string& raw, LineWords& line) const {
   const std::vector<std::string>& words = line.words;
   for (size_t i = 0; i < line.lowered.size(); ++i) {
     const std::string& w = line.lowered[i];
-    if (anyReading(readings_, w, line.loweredReadings[i], [&](const std::string& r) {
-          return contains(streetWords_, lowerBytes(r));
-        })) {
-      return true;
+    int8_t& street = line.facts[i]->street;
+    if (street < 0) {
+      street = anyReading(readings_, w, line.loweredReadings[i], [&](const std::string& r) {
+        return contains(streetWords_, lowerBytes(r));
+      });
     }
+    if (street != 0) return true;
     for (const std::string& suffix : streetSuffixes_) {
       if (w.size() >= suffix.size() + 3 &&
           w.compare(w.size() - suffix.size(), suffix.size(), suffix) == 0) {
@@ -204,9 +205,12 @@ bool Prelabeler::isAddress(const std::string& raw, LineWords& line) const {
   bool letterWord = false, place = false, allPlaces = !words.empty(), number = false;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
-    const bool isPlace = anyReading(readings_, w, line.readings[i], [](const std::string& r) {
-      return isPlaceWord(r.c_str());
-    });
+    int8_t& known = line.facts[i]->place;
+    if (known < 0) {
+      known = anyReading(readings_, w, line.readings[i],
+                         [](const std::string& r) { return isPlaceWord(r.c_str()); });
+    }
+    const bool isPlace = known != 0;
     place = place || isPlace;
     allPlaces = allPlaces && isPlace;
     number = number || isHouseNumber(w);
@@ -225,30 +229,44 @@ bool Prelabeler::isAddress(const std::string& raw, LineWords& line) const {
   return allPlaces && words.size() <= 3;
 }
 
+// The word as read, or the first reading of it shaped like a name word
+// ("Wi1liam" as "William"): none (0), an initial (1), a longer word (2).
+int Prelabeler::nameShape(LineWords& line, size_t i) const {
+  const std::vector<std::string>& readings = line.readingsOf(readings_, i);
+  const auto shaped = std::find_if(readings.begin(), readings.end(), nameShaped);
+  if (shaped == readings.end()) return 0;
+  return shaped->size() == 1 ? 1 : 2;
+}
+
+// Whether the word's name-shaped reading, or a reading of that, is a name
+// word of the lists.
+bool Prelabeler::readsAsName(LineWords& line, size_t i) const {
+  const std::vector<std::string>& readings = line.readingsOf(readings_, i);
+  const auto shaped = std::find_if(readings.begin(), readings.end(), nameShaped);
+  const auto isName = [](const std::string& r) { return isNameWord(r.c_str()); };
+  // The readings of the word as read are at hand; another shape's are made.
+  return shaped == readings.begin() ? std::any_of(readings.begin(), readings.end(), isName)
+                                    : readings_.any(*shaped, isName);
+}
+
 bool Prelabeler::isName(LineWords& line) const {
   const std::vector<std::string>& words = line.words;
   if (words.size() < 2 || words.size() > 3) return false;
   bool nameWord = false;
   int initials = 0;
   for (size_t i = 0; i < words.size(); ++i) {
-    // The word as read, or the first reading of it shaped like a name word
-    // ("Wi1liam" as "William").
-    const std::vector<std::string>& readings = line.readingsOf(readings_, i);
-    const auto shaped = std::find_if(readings.begin(), readings.end(), nameShaped);
-    if (shaped == readings.end()) return false;
-    const std::string& w = *shaped;
-    if (w.size() == 1) ++initials;
-    if (anyReading(readings_, words[i], line.readings[i],
-                   [](const std::string& r) { return isCompanyWord(r.c_str()); }) ||
-        isTitleWord(line, i)) {
-      return false;
+    WordFacts& known = *line.facts[i];
+    if (known.shape < 0) known.shape = static_cast<int8_t>(nameShape(line, i));
+    if (known.shape == 0) return false;
+    if (known.shape == 1) ++initials;
+    if (known.company < 0) {
+      known.company = anyReading(readings_, words[i], line.readings[i], [](const std::string& r) {
+        return isCompanyWord(r.c_str());
+      });
     }
-    // The readings of the word as read are at hand; another shape's are made.
-    const auto isName = [](const std::string& r) { return isNameWord(r.c_str()); };
-    nameWord = nameWord ||
-               (w.size() > 1 && (shaped == readings.begin()
-                                     ? std::any_of(readings.begin(), readings.end(), isName)
-                                     : readings_.any(w, isName)));
+    if (known.company != 0 || isTitleWord(line, i)) return false;
+    if (known.shape == 2 && known.name < 0) known.name = readsAsName(line, i);
+    nameWord = nameWord || (known.shape == 2 && known.name != 0);
   }
   return nameWord && initials <= 1;
 }
@@ -272,8 +290,15 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
   line.firstChild = bytes.empty() ? nullptr : &chars[0];
   HostLineText read;
   if (!read.read(&line)) return FIELD_UNASSIGNED;
+  // A bound on the words kept: past it the labeller starts afresh.
+  constexpr size_t kMaxKnownWords = 1 << 14;
+  if (facts_.size() > kMaxKnownWords) facts_.clear();
   LineWords words;
-  for (int i = 0; i < read.tokens.tokenCount; ++i) words.add(read.tokens.token[i]);
+  for (int i = 0; i < read.tokens.tokenCount; ++i) {
+    std::string word(read.tokens.token[i]);
+    WordFacts& known = facts_[word];
+    words.add(std::move(word), known);
+  }
   if (isTitle(words)) return FIELD_TITLE;
   if (isAddress(read.copy, words)) return FIELD_ADDRESS;
   if (isName(words)) return FIELD_NAME;

@@ -13,6 +13,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reader/card/code_page.h"
@@ -26,7 +27,10 @@ class Prelabeler {
   // Word tables are converted to `page` once.
   explicit Prelabeler(CodePage& page);
 
-  // The field of one line's code-page text.
+  // The field of one line's code-page text. What the rules learn of a word
+  // is the word's alone (the word lists do not change), so it is kept for
+  // the word's next line, across cards; a labeller serves one thread at a
+  // time, as the processor that owns it does.
   uint16_t classify(const std::string& bytes) const;
 
   // Labels every FIELD_UNASSIGNED line of the document whose card line gave
@@ -35,15 +39,23 @@ class Prelabeler {
 
  private:
   struct LineWords;
+  // A word's answers: -1 until a rule asks, then 0 or 1; `shape` is 0 when
+  // no reading is shaped like a name word, 1 for an initial, 2 otherwise.
+  struct WordFacts {
+    int8_t title = -1, street = -1, place = -1, company = -1, shape = -1, name = -1;
+  };
   bool isTitle(LineWords& line) const;
   bool isTitleWord(LineWords& line, size_t i) const;
   bool isAddress(const std::string& raw, LineWords& line) const;
   bool isName(LineWords& line) const;
+  int nameShape(LineWords& line, size_t i) const;
+  bool readsAsName(LineWords& line, size_t i) const;
 
   WordReadings readings_;
   std::vector<std::string> titleWords_;   // sorted, for binary search
   std::vector<std::string> streetWords_;  // sorted
   std::vector<std::string> streetSuffixes_;
+  mutable std::unordered_map<std::string, WordFacts> facts_;
 };
 
 // ASCII and code-page capitals lowered, byte by byte.

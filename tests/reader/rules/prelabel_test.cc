@@ -106,6 +106,35 @@ TEST(Prelabel, MatchesWordsThroughTheRecognizersConfusions) {
   });
 }
 
+TEST(Prelabel, AnswersALineAsAFreshLabellerDoesWhateverItSawBefore) {
+  // A labeller keeps what it learnt of each word for the word's next line.
+  // Words here come back in other roles and other lines: a title word in a
+  // name line, a street word in a web address, a name word as a place,
+  // misread forms beside the right ones, words whose case alone differs.
+  const std::vector<std::string> lines = {
+      "John Smith",        "John smith",         "John Smith Manager",
+      "Senior Sales Manager", "MANAGER SMITH",   "Main Street 5",
+      "www.street.com",
+      "Paris Smith",       "75002 Paris",        "Wi1liam Parker",
+      "William Parker",    "John GrnbH",         "John GmbH",
+      "J0HN SMITH",        "J. R. Smith",        "40 B0ulevard Haussmann",
+      "Boulevard Parker",  "Via Roma 45",        "Roma Parker",
+  };
+  cfhost::CodePage page(1252);
+  std::vector<uint16_t> fresh;
+  for (const std::string& l : lines) {
+    fresh.push_back(cfhost::Prelabeler(page).classify(page.fromUtf8(l, nullptr)));
+  }
+  cfhost::Prelabeler shared(page);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const size_t i = pass == 0 ? k : lines.size() - 1 - k;
+      EXPECT_EQ(shared.classify(page.fromUtf8(lines[i], nullptr)), fresh[i])
+          << lines[i] << " (pass " << pass << ")";
+    }
+  }
+}
+
 TEST(Prelabel, KeepsFieldsTheCardGives) {
   cfhost::CodePages pages;
   cfhost::Card card = cfhost::readCard(R"({"blocks": [{"lines": [
