@@ -95,9 +95,12 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
     return code == FIELD_EMAIL || code == FIELD_URL || isPhoneField(code) ||
            (code == FIELD_UNASSIGNED && isOtherFieldLine(page.toUtf8(HostDocument::text(lines[k]))));
   };
-  auto addressBeside = [&](size_t i, int step) {
+  // Only a line with a number or a country's name reaches past them
+  // ("Sveavägen 241", "Deutschland"; not a title "Försäljning Norden").
+  auto addressBeside = [&](size_t i, int step, bool far) {
     for (size_t k = i + step; k < lines.size(); k += step) {
       if (!otherField(k)) return doc.code(lines[k]) == FIELD_ADDRESS;
+      if (!far) return false;
     }
     return false;
   };
@@ -105,8 +108,10 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
     changed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
       if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-      const Reading r = readLine(page.toUtf8(HostDocument::text(lines[i])), region);
-      const bool beside = addressBeside(i, 1) || addressBeside(i, -1);
+      const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+      const Reading r = readLine(text, region);
+      const bool far = hasDigit(text) || isCountryLine(text);
+      const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far);
       if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
       doc.setCode(lines[i], FIELD_ADDRESS);
       changed = true;

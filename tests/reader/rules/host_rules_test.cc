@@ -274,6 +274,27 @@ TEST(DepartmentLines, UnitsAndFunctionsBesideTheNameBecomeTitleLines) {
   EXPECT_NE(codeOf(far, "Human Resources"), FIELD_TITLE);
 }
 
+TEST(AddressLines, LinesOfASecondColumnBetweenAddressLines) {
+  // E-mail and web lines a second column puts between the lines of one
+  // address: a numbered street and a country still join it, a founding
+  // year does not.
+  const auto de = labelled("de", {{"Friedrichstraße 159"}, {"lars@nordlicht.de"},
+                                  {"08490 Köln"}, {"www.nordlicht.de"}, {"Deutschland"},
+                                  {"Qualität seit 1952"}});
+  EXPECT_EQ(codeOf(de, "08490 Köln"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(de, "Deutschland"), FIELD_ADDRESS);
+  EXPECT_NE(codeOf(de, "Qualität seit 1952"), FIELD_ADDRESS);
+  const auto hk = labelled("zh-HK", {{"Flat 135, 24/F, Jade Centre"}, {"ng@kowloonwatch.com.hk"},
+                                     {"226 Queen's Road Central, Hong Kong"},
+                                     {"www.kowloonwatch.com.hk"}});
+  EXPECT_EQ(codeOf(hk, "226 Queen's Road Central, Hong Kong"), FIELD_ADDRESS);
+  // A line without a digit reaches an address line only beside it.
+  const auto sv = labelled("sv", {{"Anna Lindqvist", 32}, {"Försäljning Norden"},
+                                  {"Tfn 08-951 668 87"}, {"Sveavägen 241"}, {"586 30 Linköping"}});
+  EXPECT_NE(codeOf(sv, "Försäljning Norden"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(sv, "Sveavägen 241"), FIELD_ADDRESS);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},
