@@ -95,8 +95,9 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
     return code == FIELD_EMAIL || code == FIELD_URL || isPhoneField(code) ||
            (code == FIELD_UNASSIGNED && isOtherFieldLine(page.toUtf8(HostDocument::text(lines[k]))));
   };
-  // Only a line with a number or a country's name reaches past them
-  // ("Sveavägen 241", "Deutschland"; not a title "Försäljning Norden").
+  // Only a line with a number shorter than a telephone number's or a
+  // country's name reaches past them ("Sveavägen 241", "Deutschland"; not
+  // a title "Försäljning Norden", nor "F22 363 3881").
   auto addressBeside = [&](size_t i, int step, bool far) {
     for (size_t k = i + step; k < lines.size(); k += step) {
       if (!otherField(k)) return doc.code(lines[k]) == FIELD_ADDRESS;
@@ -110,7 +111,9 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
       if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
       const std::string text = page.toUtf8(HostDocument::text(lines[i]));
       const Reading r = readLine(text, region);
-      const bool far = hasDigit(text) || isCountryLine(text);
+      const auto digits = std::count_if(text.begin(), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+      const bool far = (digits > 0 && digits < 8) || isCountryLine(text);
       const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far);
       if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
       doc.setCode(lines[i], FIELD_ADDRESS);

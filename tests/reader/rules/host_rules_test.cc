@@ -288,11 +288,16 @@ TEST(AddressLines, LinesOfASecondColumnBetweenAddressLines) {
                                      {"226 Queen's Road Central, Hong Kong"},
                                      {"www.kowloonwatch.com.hk"}});
   EXPECT_EQ(codeOf(hk, "226 Queen's Road Central, Hong Kong"), FIELD_ADDRESS);
-  // A line without a digit reaches an address line only beside it.
+  // A line without a digit, or with a telephone number's digits, reaches
+  // an address line only beside it.
   const auto sv = labelled("sv", {{"Anna Lindqvist", 32}, {"Försäljning Norden"},
                                   {"Tfn 08-951 668 87"}, {"Sveavägen 241"}, {"586 30 Linköping"}});
   EXPECT_NE(codeOf(sv, "Försäljning Norden"), FIELD_ADDRESS);
   EXPECT_EQ(codeOf(sv, "Sveavägen 241"), FIELD_ADDRESS);
+  const auto pl = labelled("pl", {{"ul. Marszałkowska 59/259"}, {"65-153 Gdańsk"},
+                                  {"tel.: 22 363 38 80"}, {"F22 363 3881"},
+                                  {"kom.: +48 692 101 438"}});
+  EXPECT_NE(codeOf(pl, "F22 363 3881"), FIELD_ADDRESS);
 }
 
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
