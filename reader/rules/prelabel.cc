@@ -280,9 +280,8 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
   }
   // Read the words the way the library reads them.
   LayoutNode line{};
-  std::vector<LayoutNode> chars(bytes.size());
+  std::vector<LayoutNode> chars(bytes.size());  // zeroed
   for (size_t i = 0; i < bytes.size(); ++i) {
-    chars[i] = LayoutNode{};
     chars[i].code = static_cast<unsigned char>(bytes[i]);
     chars[i].recognised = 1;
     chars[i].next = i + 1 < bytes.size() ? &chars[i + 1] : nullptr;
