@@ -49,25 +49,25 @@ bool isSeparatorByte(char c) {
 // or bullet (U+00B7, U+2022).
 std::vector<std::string> wordsOf(std::string_view line) {
   std::vector<std::string> out;
-  std::string word;
-  auto flush = [&] {
-    if (!word.empty()) out.push_back(word);
-    word.clear();
+  size_t start = 0;  // of the word being read
+  auto flush = [&](size_t end) {
+    if (end > start) out.emplace_back(line.substr(start, end - start));
   };
   for (size_t i = 0; i < line.size(); ++i) {
     if (isSeparatorByte(line[i])) {
-      flush();
-    } else if (line.compare(i, 2, "\xC2\xB7") == 0) {
-      flush();
+      flush(i);
+    } else if (line[i] == '\xC2' && line.compare(i, 2, "\xC2\xB7") == 0) {
+      flush(i);
       ++i;
-    } else if (line.compare(i, 3, "\xE2\x80\xA2") == 0) {
-      flush();
+    } else if (line[i] == '\xE2' && line.compare(i, 3, "\xE2\x80\xA2") == 0) {
+      flush(i);
       i += 2;
     } else {
-      word += line[i];
+      continue;
     }
+    start = i + 1;
   }
-  flush();
+  flush(line.size());
   return out;
 }
 
@@ -106,6 +106,7 @@ std::string gluedLabel(std::string_view word, std::string_view* rest) {
 }
 
 bool isSchemeOnly(std::string_view w) {
+  if (w.size() < 4 || w.size() > 8) return false;  // the forms below
   const std::string l = lower(w);
   return l == "http:" || l == "https:" || l == "http:/" || l == "https:/" ||
          l == "http://" || l == "https://" || l == "http" || l == "https";

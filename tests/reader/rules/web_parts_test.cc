@@ -63,6 +63,10 @@ TEST(WebParts, AddressesAsPrintedWithOnlyTheNoiseRemoved) {
       {"acme.co.uk/about", {"acme.co.uk/about"}},
       {"co.uk", {}},
       {"acme.notasuffix", {}},
+      // A middle dot or a bullet between two addresses parts them, glued
+      // to them or not.
+      {"acme.de \xC2\xB7 brightline.ai", {"acme.de", "brightline.ai"}},
+      {"www.acme.de\xE2\x80\xA2" "brightline.ai", {"www.acme.de", "brightline.ai"}},
       // Words of names and company forms are no domains.
       {"Holger Huber, M.A.", {}},
       {"Dipl.-Ing. Stefan Schneider", {}},
