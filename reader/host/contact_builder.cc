@@ -10,6 +10,7 @@
 
 #include "cardfields/cardfields.h"
 #include "reader/card/field_names.h"
+#include "reader/card/plain_text.h"
 #include "reader/rules/address_parts.h"
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
@@ -21,17 +22,6 @@ namespace cfhost {
 
 namespace {
 
-std::string trim(std::string_view s) {
-  const size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return "";
-  const size_t e = s.find_last_not_of(" \t");
-  return std::string(s.substr(b, e - b + 1));
-}
-
-bool hasDigit(std::string_view s) {
-  return s.find_first_of("0123456789") != std::string_view::npos;
-}
-
 // Two decimals: the confidence is a graded judgement, not a measurement.
 Evidence evidence(Source source, double weight) {
   const double c = std::round(sourceConfidence(source) * weight * 100.0) / 100.0;
@@ -41,8 +31,8 @@ Evidence evidence(Source source, double weight) {
 // A line that is only a phone label ("Fax:", "Mobile", "Phone:"), the
 // number on the line after it.
 bool isLabelLine(const ContactLine& line) {
-  const std::string text = trim(line.text);
-  if (text.empty() || text.size() > 24 || hasDigit(text)) return false;
+  const std::string text = trimBlanks(line.text);
+  if (text.empty() || text.size() > 24 || hasAsciiDigit(text)) return false;
   bool known = false;
   labelType(text, &known);
   return known || (text.back() == ':' && text.find(' ') == std::string::npos);
@@ -63,7 +53,7 @@ bool isInternetLine(const std::string& text) {
 // A line that is a web scheme alone: "https://", "http://".
 // An icon the recognizer read before it ("© https://") is no part of it.
 bool isSchemeLine(const ContactLine& line) {
-  std::string text = trim(line.text);
+  std::string text = trimBlanks(line.text);
   const size_t blank = text.rfind(' ');
   if (blank != std::string::npos) {
     for (size_t i = 0; i < blank; ++i) {
@@ -95,7 +85,7 @@ bool continuesAddress(const ContactLine& line, const ContactLine& previous,
                       const WebValues& values) {
   return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS && !otherFieldAddress(previous) &&
          line.block == previous.block && values.empty() &&
-         (hasDigit(line.text) || line.text.find(',') != std::string::npos) &&
+         (hasAsciiDigit(line.text) || line.text.find(',') != std::string::npos) &&
          !isOtherFieldLine(line.text);
 }
 
@@ -107,8 +97,8 @@ std::vector<Phone> phonesOf(const std::string& text, const PhoneContext& context
   const size_t start = text.find_first_of("+(0123456789");
   if (start == std::string::npos) return phones;
   Phone phone;
-  phone.label = trim(text.substr(0, start));
-  phone.printed = trim(text.substr(start));
+  phone.label = trimBlanks(text.substr(0, start));
+  phone.printed = trimBlanks(text.substr(start));
   bool known = false;
   phone.type = labelType(phone.label, &known);
   if (!known) phone.type = labelType(context.labelBefore, &known);
@@ -169,7 +159,7 @@ class Builder {
  private:
   void line(size_t i) {
     const ContactLine& l = lines_[i];
-    const std::string text = trim(l.text);
+    const std::string text = trimBlanks(l.text);
     if (text.empty()) return;
     const uint16_t code = otherFieldAddress(l) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
@@ -177,7 +167,7 @@ class Builder {
     // A line above or below that names a service alone ("Twitter").
     for (size_t k : {i - 1, i + 1}) {
       if (k < lines_.size() && webContext.handleService.empty()) {
-        webContext.handleService = serviceNamedBy(trim(lines_[k].text));
+        webContext.handleService = serviceNamedBy(trimBlanks(lines_[k].text));
       }
     }
     // A scheme the finders split off into the line before its address
@@ -234,13 +224,13 @@ class Builder {
     const ContactLine& l = lines_[i];
     // The library may have split the label off into the line before.
     std::string before;
-    if (i > 0 && isLabelLine(lines_[i - 1])) before = trim(lines_[i - 1].text);
+    if (i > 0 && isLabelLine(lines_[i - 1])) before = trimBlanks(lines_[i - 1].text);
     // Internet values cut out first, so that no address digit is a number.
     std::string rest = text;
     for (const EmailAddress& e : values.emails) erase(rest, e.address);
     for (const WebAddress& w : values.urls) erase(rest, w.url);
     for (Phone& p : phonesOf(rest, PhoneContext{context_.region, before})) {
-      p.label = trim(p.label);
+      p.label = trimBlanks(p.label);
       fillInternationalForm(p, context_.region);
       p.evidence = evidence(l.source, p.e164.empty() ? 0.7 : 1.0);
       contact_.phones.push_back(std::move(p));

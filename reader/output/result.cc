@@ -9,6 +9,7 @@
 #include "cardfields/cardfields.h"
 #include "reader/card/field_names.h"
 #include "reader/card/json_text.h"
+#include "reader/card/plain_text.h"
 #include "reader/host/contact_builder.h"
 #include "reader/output/contact_json.h"
 #include "reader/output/csv.h"
@@ -21,13 +22,6 @@ namespace cfhost {
 using nlohmann::ordered_json;
 
 namespace {
-
-std::string trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
 
 Box boxOf(const LayoutNode* n) { return Box{n->left, n->top, n->right, n->bottom}; }
 
@@ -81,7 +75,7 @@ CardResult collectResult(const Card& card, HostDocument& doc, const PipelineRun&
 Summary CardResult::summary() const {
   Summary s;
   for (const OutLine& l : lines) {
-    const std::string text = trim(l.text);
+    const std::string text = trimBlanks(l.text);
     if (text.empty()) continue;
     switch (l.code) {
       case FIELD_NAME:

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "reader/card/field_names.h"
+#include "reader/card/plain_text.h"
 #include "reader/rules/address_countries.h"
 #include "reader/rules/address_parts.h"
 #include "reader/rules/host_rules.h"
@@ -16,10 +17,6 @@
 namespace cfhost {
 
 namespace {
-
-bool hasDigit(const std::string& s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // How a line reads to the address parts: as the place of an address (a
 // postcode for the region with a region or the country named), as a part
@@ -36,11 +33,11 @@ Reading readLine(const std::string& utf8, std::string_view region) {
   // "226 Queen's Road Central, Hong Kong": a numbered street and its
   // country.
   const bool country = isCountryLine(utf8) ||
-                       (hasDigit(a.street) && a.countryCode != region && !a.country.empty() &&
+                       (hasAsciiDigit(a.street) && a.countryCode != region && !a.country.empty() &&
                         foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos);
   const bool part = !a.poBox.empty() || !a.postcode.empty() || !a.region.empty() ||
                     (!a.extended.empty() && a.street.empty()) ||
-                    (hasDigit(a.street) && (!a.locality.empty() || named)) || country;
+                    (hasAsciiDigit(a.street) && (!a.locality.empty() || named)) || country;
   return part ? Reading::kPart : Reading::kNone;
 }
 
@@ -66,7 +63,7 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
     }
     const PostalAddress a = splitAddress(run, AddressContext{"", region});
     const bool digits = std::any_of(run.begin(), run.end(), [](const std::string& l) {
-      return hasDigit(l);
+      return hasAsciiDigit(l);
     });
     const bool named = std::any_of(run.begin(), run.end(), [](const std::string& l) {
       return !countryNamed(foldLatin(l)).empty();

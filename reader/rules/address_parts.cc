@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
@@ -50,10 +51,6 @@ struct Segment {
   bool parenthesised = false;
   Role role = Role::kNone;
 };
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool hasDigit(std::string_view s) { return std::any_of(s.begin(), s.end(), isDigit); }
 
 std::string trim(std::string_view s) {
   auto edge = [](char c) {
@@ -88,7 +85,7 @@ std::string withoutLabel(const std::string& line) {
   if (colon == std::string::npos || colon == 0) return line;
   const std::string label = line.substr(0, colon);
   const std::vector<std::string> w = wordsOf(foldLatin(label));
-  if (hasDigit(label) || w.empty() || w.size() > 3 || w.back() == "no" || w.back() == "kat" ||
+  if (hasAsciiDigit(label) || w.empty() || w.size() > 3 || w.back() == "no" || w.back() == "kat" ||
       w.back() == "nr" || w.back() == "daire") {
     return line;
   }
@@ -123,7 +120,7 @@ std::string withoutIcons(std::string_view line) {
     } else if (line.compare(b, 3, "\xE2\x80\xA2") == 0) {
       b += 3;
     } else if ((c == 'O' || c == 'o' || c == '0') && b + 2 < line.size() && line[b + 1] == ' ' &&
-               isDigit(line[b + 2])) {
+               isAsciiDigit(line[b + 2])) {
       b += 2;  // a round icon read as a letter before a number: "O 4610-276 Porto"
     } else {
       break;
@@ -140,19 +137,19 @@ bool isOtherFieldLine(std::string_view line) {
   // ("Qualität seit 1952", "1975'ten beri"); a certificate ("ISO 9001").
   auto year = [&](size_t i) {
     return i < w.size() && w[i].size() >= 4 &&
-           std::all_of(w[i].begin(), w[i].begin() + 4, isDigit) &&
+           std::all_of(w[i].begin(), w[i].begin() + 4, isAsciiDigit) &&
            (w[i].size() == 4 || w[i][4] == '\'');
   };
   for (size_t i = 0; i < w.size(); ++i) {
     if (!words::holds(words::kSinceWords, w[i])) continue;
     if (i == 0 || year(i + 1) || year(i - 1)) return true;
   }
-  if (w.size() >= 2 && w[0] == "iso" && isDigit(w[1][0])) return true;
+  if (w.size() >= 2 && w[0] == "iso" && isAsciiDigit(w[1][0])) return true;
   // The digits of the longest number, its groups apart by blanks, hyphens,
   // full stops, slashes and brackets.
   int digits = 0, run = 0;
   for (char c : f) {
-    if (isDigit(c)) {
+    if (isAsciiDigit(c)) {
       digits = std::max(digits, ++run);
     } else if (!(c == ' ' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')' ||
                  c == '+')) {
@@ -194,8 +191,8 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
     const char c = line[i];
     const bool spacedDash = (c == '-' || c == '/') && i > 0 && line[i - 1] == ' ' &&
                             i + 1 < line.size() && line[i + 1] == ' ';
-    const bool letterSlash = c == '/' && i > 0 && i + 1 < line.size() && !isDigit(line[i - 1]) &&
-                             !isDigit(line[i + 1]) && line[i - 1] != ' ' &&
+    const bool letterSlash = c == '/' && i > 0 && i + 1 < line.size() && !isAsciiDigit(line[i - 1]) &&
+                             !isAsciiDigit(line[i + 1]) && line[i - 1] != ' ' &&
                              (line[i + 1] != ' ' || wordBefore(line, i).size() >= 3);
     if (c == ',' || c == ';' || c == '|' || spacedDash || letterSlash) {
       flush(false);
@@ -218,7 +215,7 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
 
 bool startsWithWord(std::string_view folded, std::string_view word) {
   if (folded.substr(0, word.size()) != word) return false;
-  return folded.size() == word.size() || folded[word.size()] == ' ' || isDigit(folded[word.size()]);
+  return folded.size() == word.size() || folded[word.size()] == ' ' || isAsciiDigit(folded[word.size()]);
 }
 
 bool startsWithListed(std::string_view folded, words::WordList list) {
@@ -230,10 +227,10 @@ bool startsWithListed(std::string_view folded, words::WordList list) {
 // "#05-01", "3º", "3ª", "5th", "3.", "3e".
 bool isFloorMark(std::string_view w) {
   if (w.empty()) return false;
-  if (w[0] == '#') return w.size() > 1 && isDigit(w[1]);
+  if (w[0] == '#') return w.size() > 1 && isAsciiDigit(w[1]);
   size_t i = (w[0] == 'b' || w[0] == 'B') ? 1 : 0;
   const size_t digits = i;
-  while (i < w.size() && isDigit(w[i])) ++i;
+  while (i < w.size() && isAsciiDigit(w[i])) ++i;
   if (i == digits || i > digits + 3) return false;
   const std::string_view rest = w.substr(i);
   return rest == "/f" || rest == "/F" || rest == "f" || rest == "F" || rest == "F." ||
@@ -257,7 +254,7 @@ bool isExtended(const Segment& s, bool floorInStreet) {
         (foldLatin(w[0]) == "st." || isFloorMark(w[0]))) {
       return true;
     }
-    if (w.size() == 2 && std::all_of(w[0].begin(), w[0].end(), isDigit) &&
+    if (w.size() == 2 && std::all_of(w[0].begin(), w[0].end(), isAsciiDigit) &&
         (second == "tr" || second == "tr." || second == "trappor")) {
       return true;
     }
@@ -285,7 +282,7 @@ bool isBuilding(const Segment& s) {
                                                         "plaza",    "house",  "mansion", "court",
                                                         "chambers", "bldg.",  "bldg",    "towers"};
   const std::vector<std::string> w = wordsOf(s.folded);
-  return w.size() >= 2 && !hasDigit(s.text) &&
+  return w.size() >= 2 && !hasAsciiDigit(s.text) &&
          std::find(std::begin(kBuildingWords), std::end(kBuildingWords), w.back()) !=
              std::end(kBuildingWords);
 }
@@ -307,7 +304,7 @@ bool hasStreetWord(const Segment& s) {
 bool isStreetLike(const Segment& s) {
   const std::vector<std::string> w = wordsOf(s.folded);
   if (w.empty()) return false;
-  auto houseNumber = [](const std::string& x) { return !x.empty() && isDigit(x[0]); };
+  auto houseNumber = [](const std::string& x) { return !x.empty() && isAsciiDigit(x[0]); };
   // "Dublin 2", "Praha 1": a district number after a place name.
   const bool district =
       w.size() >= 2 && w.back().size() <= 2 && houseNumber(w.back()) && !houseNumber(w.front());
@@ -320,7 +317,7 @@ bool isJapaneseWard(const Segment& s) {
   for (std::string_view end : {"-ku", "-shi", "-cho", "-machi", "-gun"}) {
     if (s.folded.size() > end.size() &&
         s.folded.compare(s.folded.size() - end.size(), end.size(), end) == 0) {
-      return !hasDigit(s.text);
+      return !hasAsciiDigit(s.text);
     }
   }
   return false;
@@ -548,11 +545,11 @@ void cutDoor(const std::string& text, bool doorAfterSlash, std::string& street,
              std::string& extended) {
   const std::vector<std::string> w = wordsOf(text);
   size_t h = 1;  // the house number: the first number after a word
-  while (h < w.size() && !isDigit(w[h][0])) ++h;
+  while (h < w.size() && !isAsciiDigit(w[h][0])) ++h;
   if (h < w.size() && h + 1 < w.size()) {
     const std::string next = foldLatin(w[h + 1]);
     const bool letterAndNumber = w[h + 1].size() == 1 && w[h + 1][0] >= 'A' && w[h + 1][0] <= 'Z' &&
-                                 h + 2 < w.size() && isDigit(w[h + 2][0]);
+                                 h + 2 < w.size() && isAsciiDigit(w[h + 2][0]);
     if (words::holds(words::kExtendedWords, next) || letterAndNumber) {
       append(street, joinWords(w, 0, h + 1));
       append(extended, joinWords(w, h + 1, w.size()));
@@ -596,7 +593,7 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
   // 12/F, Harbour Tower" above "88 Harbour Road").
   const bool numberedStreet = std::any_of(
       p.segments.begin(), p.segments.end(),
-      [](const Segment& s) { return isOpen(s) && isStreetLike(s) && hasDigit(s.text); });
+      [](const Segment& s) { return isOpen(s) && isStreetLike(s) && hasAsciiDigit(s.text); });
   const size_t placeLine = p.place >= 0 ? p.segments[p.place].line : lines.size();
   for (size_t i = 0; i < p.segments.size(); ++i) {
     Segment& s = p.segments[i];
@@ -605,7 +602,7 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
       continue;
     }
     const bool neighbourhood = p.place >= 0 && s.line == placeLine &&
-                               static_cast<int>(i) < p.place && !hasDigit(s.text) &&
+                               static_cast<int>(i) < p.place && !hasAsciiDigit(s.text) &&
                                !isStreetLike(s);
     if ((numberedStreet && isBuilding(s)) || neighbourhood) {
       append(p.address.extended, s.text);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "reader/card/plain_text.h"
 #include "reader/card/code_page.h"
 #include "reader/card/languages.h"
 #include "reader/rules/address_countries.h"
@@ -66,17 +67,15 @@ std::string regionOfNumber(const std::string& digits) {
   return region;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The number after the first "+" or "00" that starts one: its calling code
 // and the rest of the line after it ("+1 (415) 555-0142" gives
 // "1 (415) 555-0142"), or "".
 std::string internationalDigits(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i) {
-    const bool before = i == 0 || !isDigit(line[i - 1]);
+    const bool before = i == 0 || !isAsciiDigit(line[i - 1]);
     size_t start = std::string::npos;
     if (line[i] == '+') start = i + 1;
-    if (before && line.compare(i, 2, "00") == 0 && i + 2 < line.size() && isDigit(line[i + 2]) &&
+    if (before && line.compare(i, 2, "00") == 0 && i + 2 < line.size() && isAsciiDigit(line[i + 2]) &&
         line[i + 2] != '0') {
       start = i + 2;
     }
@@ -90,7 +89,7 @@ std::string internationalDigits(const std::string& line) {
         if (!digits.empty()) break;
         continue;
       }
-      if (!isDigit(line[k])) break;
+      if (!isAsciiDigit(line[k])) break;
       digits += line[k];
     }
     if (digits.empty()) continue;
@@ -214,7 +213,7 @@ LanguageChoice chooseLanguageOn(std::string_view given, const std::vector<std::s
     size_t n = 0;
     for (const std::string& line : lines) {
       for (const FoundNumber& f : numbersWithoutPostcodes(line, c.region)) {
-        for (char d : f.raw) n += isDigit(d);
+        for (char d : f.raw) n += isAsciiDigit(d);
       }
     }
     if (n > 0 && n > mostDigits) most.clear(), mostDigits = n;

@@ -4,6 +4,7 @@
 
 #include "cardfields/lexorin.h"
 #include "cardfields/lexorin_lists.h"
+#include "reader/card/plain_text.h"
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
@@ -149,10 +150,6 @@ int medianHeight(const std::vector<Line>& lines) {
   return h[h.size() / 2];
 }
 
-bool hasDigit(const std::string& s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
@@ -191,7 +188,7 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
   if (below >= lines.size() || !lines[below].open) return;
   const Line& t = lines[below];
   const std::string f = foldLatin(t.utf8);
-  if (t.words.empty() || t.words.size() > 6 || hasDigit(t.utf8) ||
+  if (t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
       f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
       t.height > lines[name].height) {
     return;
@@ -217,7 +214,7 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
   for (size_t i = 0; i < lines.size(); ++i) {
     Line& l = lines[i];
     const bool mine = !(i < given.size() && given[i]);
-    if (!mine || doc.code(l.node) != FIELD_ADDRESS || hasDigit(l.utf8)) continue;
+    if (!mine || doc.code(l.node) != FIELD_ADDRESS || hasAsciiDigit(l.utf8)) continue;
     const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](const std::string& w) {
       return isCompanyWord(page, w);
     });
@@ -246,8 +243,8 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
     // a street and house number above the postcode line.
     if ((after && (!countryNamed(f).empty() || !countryNamed(last).empty())) ||
         (after && before) ||
-        (before && !after && hasDigit(l.utf8) && !hasDigit(lines[i].words[0]) &&
-         i + 1 < lines.size() && hasDigit(lines[i + 1].utf8))) {
+        (before && !after && hasAsciiDigit(l.utf8) && !hasAsciiDigit(lines[i].words[0]) &&
+         i + 1 < lines.size() && hasAsciiDigit(lines[i + 1].utf8))) {
       doc.setCode(l.node, FIELD_ADDRESS);
     }
   }

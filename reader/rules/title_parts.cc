@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
 
@@ -17,13 +18,6 @@ struct Phrase {
   std::string text;       // trimmed
   std::string separator;  // what stood before it (", ", " | "), "" first
 };
-
-std::string trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return std::string(s.substr(b, e - b));
-}
 
 // The phrases of a line. With `commas` false only bars and dashes cut
 // (company names hold commas: "Acme Co., Ltd.").
@@ -46,13 +40,13 @@ std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
       cur += line[i++];
       continue;
     }
-    if (!trim(cur).empty()) out.push_back({trim(cur), separator});
+    if (!trimBlanks(cur).empty()) out.push_back({trimBlanks(cur), separator});
     separator = found[0] == ',' ? ", " : std::string(found);
     if (separator == "|") separator = " | ";
     cur.clear();
     i += found.size();
   }
-  if (!trim(cur).empty()) out.push_back({trim(cur), separator});
+  if (!trimBlanks(cur).empty()) out.push_back({trimBlanks(cur), separator});
   return out;
 }
 
