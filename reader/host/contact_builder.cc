@@ -163,7 +163,9 @@ class Builder {
     if (text.empty()) return;
     const uint16_t code = otherFieldAddress(l) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
-    WebContext webContext{web || isPhoneField(code) || code == FIELD_UNASSIGNED, web};
+    WebContext webContext;
+    webContext.bareDomains = web || isPhoneField(code) || code == FIELD_UNASSIGNED;
+    webContext.webLine = web;
     // A line above or below that names a service alone ("Twitter").
     for (size_t k : {i - 1, i + 1}) {
       if (k < lines_.size() && webContext.handleService.empty()) {
