@@ -211,7 +211,15 @@ class Builder {
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
       contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
-      address_.push_back(withoutIcons(text));
+      // A line that starts with a comma is the rest of the line before,
+      // which the recognizer read as a block of its own ("Kärntner Straße
+      // 45" and ", 1200 Wien").
+      const std::string printed = mendAddressLine(withoutIcons(text));
+      if (printed.starts_with(',') && !address_.empty()) {
+        address_.back() += printed;
+      } else {
+        address_.push_back(printed);
+      }
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;
     } else if (isPhoneField(code)) {
       phoneLine(i, text, values);
