@@ -24,8 +24,9 @@
 //     beside the postcode, else the one before the region, else the last
 //     segment of the place line without a house number;
 //  8. what is left is the street, in printed order, except the segments
-//     of the place line before its locality (a neighbourhood: "Itaim
-//     Bibi", "Col. Juárez"), which go to the extended address.
+//     of the place line (the locality's, else the postcode's) before its
+//     locality: a neighbourhood ("Itaim Bibi", "Col. Juárez") has no
+//     component of its own, and stays in the printed lines only.
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
@@ -650,17 +651,23 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
   const bool numberedStreet = std::any_of(
       p.segments.begin(), p.segments.end(),
       [](const Segment& s) { return isOpen(s) && isStreetLike(s) && hasAsciiDigit(s.text); });
-  const size_t placeLine = p.place >= 0 ? p.segments[p.place].line : lines.size();
+  // The place line: the locality's, else the postcode's.
+  int placeIndex = p.place;
+  for (size_t i = 0; i < p.segments.size(); ++i) {
+    if (p.segments[i].role == Role::kLocality) placeIndex = static_cast<int>(i);
+  }
+  const size_t placeLine = placeIndex >= 0 ? p.segments[placeIndex].line : lines.size();
   for (size_t i = 0; i < p.segments.size(); ++i) {
     Segment& s = p.segments[i];
     if (!isOpen(s)) {
       if (s.role == Role::kExtended) append(p.address.extended, s.text);
       continue;
     }
-    const bool neighbourhood = p.place >= 0 && s.line == placeLine &&
-                               static_cast<int>(i) < p.place && !hasAsciiDigit(s.text) &&
+    const bool neighbourhood = placeIndex >= 0 && s.line == placeLine &&
+                               static_cast<int>(i) < placeIndex && !hasAsciiDigit(s.text) &&
                                !isStreetLike(s);
-    if ((numberedStreet && isBuilding(s)) || neighbourhood) {
+    if (neighbourhood) continue;  // the printed lines keep it
+    if (numberedStreet && isBuilding(s)) {
       append(p.address.extended, s.text);
     } else {
       cutDoor(s.text, p.format != nullptr && p.format->doorAfterSlash, p.address.street,
