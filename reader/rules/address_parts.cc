@@ -538,7 +538,10 @@ void findRegionAndLocality(Parse& p) {
   // A segment in parentheses, else the last of the country's regions.
   if (p.address.region.empty()) {
     for (int i = n - 1; i >= 0; --i) {
-      if (isOpen(seg[i]) && (seg[i].parenthesised || isRegionOf(p.code, seg[i].folded))) {
+      // Not a number in brackets ("T (01)" of a telephone line).
+      const bool bracketed = seg[i].parenthesised && !std::all_of(seg[i].text.begin(),
+                                                                  seg[i].text.end(), isAsciiDigit);
+      if (isOpen(seg[i]) && (bracketed || isRegionOf(p.code, seg[i].folded))) {
         setRole(p, i, Role::kRegion, p.address.region);
         if (p.place < 0) p.place = i;
         break;

@@ -174,6 +174,8 @@ TEST(AddressParts, RecognizerNoise) {
       {{"C/ Gran Vía 150", "28013 Madrid"}, "es", "ES", "; ; C/ Gran Vía 150; Madrid; ; 28013; ES"},
       {{"Av. Insurgentes Sur 164", "Col. del Valle, Monterrey, N.L., CP. 07463"}, "es-MX", "MX",
        "; ; Av. Insurgentes Sur 164; Monterrey; N.L.; 07463; MX"},
+      // A number in brackets is no region.
+      {{"99 Harcourt Street", "T (01)"}, "en-IE", "IE", "; ; 99 Harcourt Street, T, 01; ; ; ; IE"},
       {{"Friedrichstraße 159", "08490 Köln", "Qualität seit 1952"}, "de", "DE",
        "; ; Friedrichstraße 159; Köln; ; 08490; DE"},
       {{"Barbaros Bulvarı No: 139/18", "63118 Çankaya / Ankara", "1975'ten beri"}, "tr", "TR",
