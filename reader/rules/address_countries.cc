@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
+#include <memory>
 #include <vector>
 
+#include <re2/re2.h>
+
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_words.h"
 
 namespace cfhost {
@@ -63,18 +66,48 @@ bool codedEntry(std::string_view entry, std::string_view code, std::string_view 
          (code.empty() || entry.substr(0, 2) == code);
 }
 
-const std::vector<std::regex>& postcodePatterns() {
-  static const std::vector<std::regex> patterns = [] {
-    std::vector<std::regex> out;
+bool isAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The postcode of format `f` with its postal prefix, where one may stand.
+std::string prefixedPostcode(const PostalFormat& f) {
+  const std::string digitFirst =
+      !f.postcode.empty() && f.postcode[0] == '\\' ? "(?:[A-Z]{1,3}-)?" : "";
+  return digitFirst + "(?:" + std::string(f.postcode) + ")";
+}
+
+// Per format, its postcode as a whole word: after the start of the text or
+// a byte that is no ASCII letter or digit, and before the end or such a
+// byte, which the expression takes (only the first match counts, so taking
+// the byte after it finds the same postcode as looking at it). Bytes, not
+// UTF-8, as the text's letters and digits are ASCII ones.
+const std::vector<std::unique_ptr<RE2>>& postcodePatterns() {
+  static const std::vector<std::unique_ptr<RE2>> patterns = [] {
+    std::vector<std::unique_ptr<RE2>> out;
     for (const PostalFormat& f : kFormats) {
-      const std::string digitFirst =
-          !f.postcode.empty() && f.postcode[0] == '\\' ? "(?:[A-Z]{1,3}-)?" : "";
-      out.emplace_back("(?:^|[^0-9A-Za-z])(" + digitFirst + "(?:" + std::string(f.postcode) +
-                       "))(?=$|[^0-9A-Za-z])");
+      out.push_back(std::make_unique<RE2>(
+          "(?:^|[^0-9A-Za-z])(" + prefixedPostcode(f) + ")(?:$|[^0-9A-Za-z])", RE2::Latin1));
     }
     return out;
   }();
   return patterns;
+}
+
+// The postcodes of every format whose `noLetterO` is `noLetterO`, as one
+// expression of alternatives, to match a whole text.
+const RE2& anyPostcode(bool noLetterO) {
+  auto build = [](bool letterO) {
+    std::string alternatives;
+    for (const PostalFormat& f : kFormats) {
+      if (f.postcode.empty() || f.noLetterO != letterO) continue;
+      alternatives += (alternatives.empty() ? "(?:" : "|(?:") + prefixedPostcode(f) + ")";
+    }
+    return std::make_unique<RE2>(alternatives, RE2::Latin1);
+  };
+  static const std::unique_ptr<RE2> plain = build(false);
+  static const std::unique_ptr<RE2> zeros = build(true);
+  return noLetterO ? *zeros : *plain;
 }
 
 }  // namespace
@@ -126,13 +159,10 @@ namespace {
 // that letter; of the same length, so that positions stay.
 std::string withZeros(std::string_view text) {
   std::string out(text);
-  auto alnum = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  };
   for (size_t b = 0; b < out.size();) {
     size_t e = b;
-    while (e < out.size() && alnum(out[e])) ++e;
-    if (std::any_of(out.begin() + b, out.begin() + e, [](char c) { return c >= '0' && c <= '9'; })) {
+    while (e < out.size() && isAsciiAlnum(out[e])) ++e;
+    if (std::any_of(out.begin() + b, out.begin() + e, isAsciiDigit)) {
       std::replace(out.begin() + b, out.begin() + e, 'O', '0');
     }
     b = e == b ? b + 1 : e;
@@ -144,16 +174,37 @@ std::string withZeros(std::string_view text) {
 
 PostcodeMatch findPostcode(const PostalFormat& format, std::string_view printed) {
   PostcodeMatch match;
-  if (format.postcode.empty()) return match;
-  const std::string text = format.noLetterO ? withZeros(printed) : std::string(printed);
-  const std::regex& pattern = postcodePatterns()[&format - kFormats];
-  std::smatch m;
-  if (std::regex_search(text, m, pattern)) {
-    match.start = static_cast<size_t>(m.position(1));
-    match.length = static_cast<size_t>(m.length(1));
-    match.text = m.str(1);
+  // Every postcode holds a digit, and reading O for zero makes none.
+  if (format.postcode.empty() || !hasAsciiDigit(printed)) return match;
+  std::string mended;
+  if (format.noLetterO && printed.find('O') != std::string_view::npos) {
+    mended = withZeros(printed);
+    printed = mended;
+  }
+  re2::StringPiece postcode;
+  if (RE2::PartialMatch(re2::StringPiece(printed.data(), printed.size()),
+                        *postcodePatterns()[&format - kFormats], &postcode)) {
+    match.start = static_cast<size_t>(postcode.data() - printed.data());
+    match.length = postcode.size();
+    match.text = std::string(postcode.data(), postcode.size());
   }
   return match;
+}
+
+bool isPostcode(std::string_view text) {
+  // A postcode starts and ends with a letter or digit, holds a digit, and
+  // nothing but letters, digits, blanks and hyphens.
+  if (text.empty() || !isAsciiAlnum(text.front()) || !isAsciiAlnum(text.back()) ||
+      !hasAsciiDigit(text) ||
+      !std::all_of(text.begin(), text.end(),
+                   [](char c) { return isAsciiAlnum(c) || c == ' ' || c == '-'; })) {
+    return false;
+  }
+  const re2::StringPiece piece(text.data(), text.size());
+  if (RE2::FullMatch(piece, anyPostcode(false))) return true;
+  if (text.find('O') == std::string_view::npos) return RE2::FullMatch(piece, anyPostcode(true));
+  const std::string mended = withZeros(text);
+  return RE2::FullMatch(mended, anyPostcode(true));
 }
 
 }  // namespace cfhost

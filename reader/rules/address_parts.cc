@@ -29,9 +29,10 @@
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include <re2/re2.h>
 
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_countries.h"
@@ -100,8 +101,9 @@ bool isInternetWord(std::string w) {
       w.starts_with("http")) {
     return true;
   }
-  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
-  return std::regex_match(w, kDomain);
+  // A path after the domain: the rest of the word, without a line break.
+  static const RE2 kDomain(R"([a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(?:/[^\n\r]*)?)", RE2::Latin1);
+  return RE2::FullMatch(w, kDomain);
 }
 
 }  // namespace
