@@ -94,16 +94,16 @@ std::string withoutLabel(const std::string& line) {
 }
 
 // An e-mail address, a web address or a profile ("x.com/jane").
-bool isInternetWord(std::string w) {
-  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+bool isInternetWord(std::string_view w) {
+  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.remove_suffix(1);
   const size_t at = w.find('@');
-  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
+  if ((at != std::string_view::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
       w.starts_with("http")) {
     return true;
   }
   // A path after the domain: the rest of the word, without a line break.
   static const RE2 kDomain(R"([a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(?:/[^\n\r]*)?)", RE2::Latin1);
-  return RE2::FullMatch(w, kDomain);
+  return w.find('.') != std::string_view::npos && RE2::FullMatch(w, kDomain);
 }
 
 }  // namespace
