@@ -61,7 +61,6 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
       mine = mine && !(end < given.size() && given[end]);
       ++end;
     }
-    const PostalAddress a = splitAddress(run, AddressContext{"", region});
     const bool digits = std::any_of(run.begin(), run.end(), [](const std::string& l) {
       return hasAsciiDigit(l);
     });
@@ -71,7 +70,12 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
     const bool others = std::all_of(run.begin(), run.end(), [](const std::string& l) {
       return isOtherFieldLine(l);
     });
-    if (mine && (others || (!digits && !named && a.poBox.empty() && a.region.empty()))) {
+    // The address parts only where the rest leaves the run placeless.
+    auto noBoxNorRegion = [&] {
+      const PostalAddress a = splitAddress(run, AddressContext{"", region});
+      return a.poBox.empty() && a.region.empty();
+    };
+    if (mine && (others || (!digits && !named && noBoxNorRegion()))) {
       for (size_t k = i; k < end; ++k) doc.setCode(lines[k], FIELD_UNASSIGNED);
     }
     i = end;
@@ -102,17 +106,29 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
     }
     return false;
   };
+  // A line's reading and reach, found once: its text stays while the
+  // passes change the codes.
+  struct Seen {
+    bool read = false;
+    Reading reading = Reading::kNone;
+    bool far = false;
+  };
+  std::vector<Seen> seen(lines.size());
   for (bool changed = true; changed;) {
     changed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
       if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-      const std::string text = page.toUtf8(HostDocument::text(lines[i]));
-      const Reading r = readLine(text, region);
-      const auto digits = std::count_if(text.begin(), text.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
-      const bool far = (digits > 0 && digits < 8) || isCountryLine(text);
+      if (!seen[i].read) {
+        const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+        const auto digits = std::count_if(text.begin(), text.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; });
+        seen[i] = {true, readLine(text, region), (digits > 0 && digits < 8) || isCountryLine(text)};
+      }
+      const Reading r = seen[i].reading;
+      const bool far = seen[i].far;
+      if (r == Reading::kNone) continue;
       const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far);
-      if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
+      if (r == Reading::kPart && !beside) continue;
       doc.setCode(lines[i], FIELD_ADDRESS);
       changed = true;
     }
