@@ -59,11 +59,21 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageCountries[] = {
     {"nn", "NO"}, {"no", "NO"}, {"fi", "FI"}, {"ja", "JP"}, {"ko", "KR"},
 };
 
-// "CODE name" entries of a coded list: the name of the entry, when its
-// code is `code` (any code when `code` is empty).
-bool codedEntry(std::string_view entry, std::string_view code, std::string_view folded) {
-  return entry.size() > 3 && entry[2] == ' ' && entry.substr(3) == folded &&
-         (code.empty() || entry.substr(0, 2) == code);
+// The "CODE name" entries of a coded list, sorted by name (`byName`, the
+// list's order kept among equal names) or whole.
+std::vector<std::string_view> sortedEntries(words::WordList list, bool byName) {
+  std::vector<std::string_view> out;
+  for (std::string_view entry : list) {
+    if (entry.size() > 3 && entry[2] == ' ') out.push_back(entry);
+  }
+  if (byName) {
+    std::stable_sort(out.begin(), out.end(), [](std::string_view a, std::string_view b) {
+      return a.substr(3) < b.substr(3);
+    });
+  } else {
+    std::sort(out.begin(), out.end());
+  }
+  return out;
 }
 
 bool isAsciiAlnum(char c) {
@@ -138,18 +148,20 @@ std::string_view countryOfLanguage(std::string_view language) {
 }
 
 std::string_view countryNamed(std::string_view folded) {
-  for (std::string_view entry : words::kCountryNamesCoded) {
-    if (codedEntry(entry, "", folded)) return entry.substr(0, 2);
-  }
-  return "";
+  static const std::vector<std::string_view> byName = sortedEntries(words::kCountryNamesCoded, true);
+  const auto it = std::lower_bound(
+      byName.begin(), byName.end(), folded,
+      [](std::string_view entry, std::string_view name) { return entry.substr(3) < name; });
+  return it != byName.end() && it->substr(3) == folded ? it->substr(0, 2) : "";
 }
 
 bool isRegionOf(std::string_view code, std::string_view folded) {
+  static const std::vector<std::string_view> sorted = sortedEntries(words::kAddressRegions, false);
   if (code.empty()) return false;
-  for (std::string_view entry : words::kAddressRegions) {
-    if (codedEntry(entry, code, folded)) return true;
-  }
-  return false;
+  std::string entry(code);
+  entry += ' ';
+  entry += folded;
+  return std::binary_search(sorted.begin(), sorted.end(), std::string_view(entry));
 }
 
 namespace {

@@ -1,10 +1,12 @@
-// The postcode search against its plain form: for every format, the first
-// postcode of a text as the standard library's ECMAScript search with a
-// look-ahead for the word's end finds it, and whether a whole text is a
-// postcode of some format as trying every format that way tells. A seeded
-// stream of random texts made of postcode-like pieces (postal prefixes,
-// digit runs, letters, an O among digits, blanks, hyphens, other bytes) and
-// the lines of generated cards; any difference fails.
+// The look-ups of the postal formats against their plain forms. The
+// postcode search: for every format, the first postcode of a text as the
+// standard library's ECMAScript search with a look-ahead for the word's end
+// finds it, and whether a whole text is a postcode of some format as trying
+// every format that way tells, on a seeded stream of random texts made of
+// postcode-like pieces (postal prefixes, digit runs, letters, an O among
+// digits, blanks, hyphens, other bytes) and the lines of generated cards.
+// The countries and regions named: as a scan of the lists in their order
+// finds them. Any difference fails.
 #include "reader/rules/address_countries.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reader/rules/host_words.h"
 #include "support/card_generator.h"
 
 namespace {
@@ -208,6 +211,50 @@ TEST(PostcodeSearch, CardLinesAgreeWithThePlainForm) {
     if (HasFailure()) return;
   }
   EXPECT_GT(whole, 20);
+}
+
+// Every name of both lists, each with every code of the lists, and some
+// that are none, as a scan of the lists in their order answers.
+TEST(AddressCountries, NamesAndRegionsAgreeWithAScanOfTheLists) {
+  auto entries = [](cfhost::words::WordList list) {
+    std::vector<std::pair<std::string, std::string>> out;  // code, name
+    for (std::string_view e : list) {
+      if (e.size() > 3 && e[2] == ' ') out.emplace_back(e.substr(0, 2), e.substr(3));
+    }
+    return out;
+  };
+  const auto countries = entries(cfhost::words::kCountryNamesCoded);
+  const auto regions = entries(cfhost::words::kAddressRegions);
+  ASSERT_GT(countries.size(), 20u);
+  ASSERT_GT(regions.size(), 100u);
+  std::vector<std::string> names = {"", " ", "n", "zz", "new york state", "bayern "};
+  std::vector<std::string> codes = {"", "D", "DEU", "XX", "us"};
+  for (const auto& list : {countries, regions}) {
+    for (const auto& [code, name] : list) {
+      names.push_back(name);
+      names.push_back(name.substr(0, name.size() - 1));
+      codes.push_back(code);
+    }
+  }
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  for (const std::string& name : names) {
+    std::string want;
+    for (const auto& [code, n] : countries) {
+      if (n == name) {
+        want = code;
+        break;
+      }
+    }
+    EXPECT_EQ(cfhost::countryNamed(name), want) << '"' << name << '"';
+    for (const std::string& code : codes) {
+      const bool region = !code.empty() && std::any_of(regions.begin(), regions.end(), [&](const auto& r) {
+        return r.first == code && r.second == name;
+      });
+      EXPECT_EQ(cfhost::isRegionOf(code, name), region) << code << " \"" << name << '"';
+    }
+    if (HasFailure()) return;
+  }
 }
 
 }  // namespace
