@@ -106,29 +106,17 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
     }
     return false;
   };
-  // A line's reading and reach, found once: its text stays while the
-  // passes change the codes.
-  struct Seen {
-    bool read = false;
-    Reading reading = Reading::kNone;
-    bool far = false;
-  };
-  std::vector<Seen> seen(lines.size());
   for (bool changed = true; changed;) {
     changed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
       if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-      if (!seen[i].read) {
-        const std::string text = page.toUtf8(HostDocument::text(lines[i]));
-        const auto digits = std::count_if(text.begin(), text.end(),
-                                          [](char c) { return c >= '0' && c <= '9'; });
-        seen[i] = {true, readLine(text, region), (digits > 0 && digits < 8) || isCountryLine(text)};
-      }
-      const Reading r = seen[i].reading;
-      const bool far = seen[i].far;
-      if (r == Reading::kNone) continue;
+      const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+      const Reading r = readLine(text, region);
+      const auto digits = std::count_if(text.begin(), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+      const bool far = (digits > 0 && digits < 8) || isCountryLine(text);
       const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far);
-      if (r == Reading::kPart && !beside) continue;
+      if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
       doc.setCode(lines[i], FIELD_ADDRESS);
       changed = true;
     }
