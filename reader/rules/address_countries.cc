@@ -132,6 +132,19 @@ const PostalFormat* postalFormat(std::string_view code) {
 const PostalFormat* postalFormatsBegin() { return std::begin(kFormats); }
 const PostalFormat* postalFormatsEnd() { return std::end(kFormats); }
 
+bool repeatsEarlierPostcode(const PostalFormat& format) {
+  static const std::array<bool, std::size(kFormats)> repeats = [] {
+    std::array<bool, std::size(kFormats)> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i] = std::any_of(kFormats, kFormats + i, [&](const PostalFormat& f) {
+        return f.postcode == kFormats[i].postcode && f.noLetterO == kFormats[i].noLetterO;
+      });
+    }
+    return out;
+  }();
+  return repeats[&format - kFormats];
+}
+
 std::string_view countryOfLanguage(std::string_view language) {
   const size_t dash = language.find('-');
   if (dash != std::string_view::npos) {

@@ -33,6 +33,11 @@ const PostalFormat* postalFormat(std::string_view code);
 const PostalFormat* postalFormatsBegin();
 const PostalFormat* postalFormatsEnd();
 
+// Whether an earlier format of the table has the same postcode pattern and
+// the same `noLetterO` ("IT" after "DE"), so that findPostcode finds the
+// same postcode by both in any text.
+bool repeatsEarlierPostcode(const PostalFormat& format);
+
 // The country a language name points to: its region subtag ("pt-BR" gives
 // "BR", "zh-TW" "TW"), else the country of the language ("de" gives "DE",
 // "ja" "JP"); "" when it points to none ("eng", "auto").

@@ -431,10 +431,12 @@ void findPostcodeSegment(Parse& p) {
     if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
       if (!isOpen(p.segments[i])) continue;
-      // The longest postcode any pattern finds ("179 75", not "179").
+      // The longest postcode any pattern finds ("179 75", not "179"), each
+      // pattern asked once.
       PostcodeMatch best;
       for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
            f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
+        if (any && repeatsEarlierPostcode(*f)) continue;
         const PostcodeMatch m = postcodeIn(p.segments[i], *f, any);
         if (m.start != std::string::npos && m.length > best.length) best = m;
       }
