@@ -65,16 +65,13 @@ std::string trim(std::string_view s) {
 
 std::vector<std::string> wordsOf(std::string_view s) {
   std::vector<std::string> out;
-  std::string w;
-  for (char c : s) {
-    if (c == ' ' || c == '\t') {
-      if (!w.empty()) out.push_back(w);
-      w.clear();
-    } else {
-      w += c;
-    }
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (size_t b = 0; b < s.size();) {
+    size_t e = b;
+    while (e < s.size() && !blank(s[e])) ++e;
+    if (e > b) out.emplace_back(s.substr(b, e - b));
+    b = e + 1;
   }
-  if (!w.empty()) out.push_back(w);
   return out;
 }
 
@@ -216,6 +213,7 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
 }
 
 bool startsWithWord(std::string_view folded, std::string_view word) {
+  if (!word.empty() && (folded.empty() || folded[0] != word[0])) return false;
   if (folded.substr(0, word.size()) != word) return false;
   return folded.size() == word.size() || folded[word.size()] == ' ' || isAsciiDigit(folded[word.size()]);
 }
