@@ -5,6 +5,12 @@
 // code apart. The checks follow the library's own order: the general
 // description first, then premium rate, toll free, shared cost, VoIP,
 // personal, pager, UAN, voicemail, and fixed line and mobile last.
+// The parse of a plain text follows the library's steps for such a text:
+// the digits from the first to the last, viable with two digits alone or
+// three or more; the international prefix, then a calling code; else the
+// region's own calling code written first where what follows is a better
+// number; the national prefix dropped where what stays has a possible
+// length or is too long.
 #include "reader/rules/number_plan.h"
 
 #include <phonenumbers/phonemetadata.pb.h>
@@ -64,15 +70,29 @@ class Pattern {
   bool matches(std::string_view s, bool prefix, std::string_view where) const {
     std::string error;
     const RE2* re = compile(&error);
-    if (re == nullptr) {
-      std::fprintf(stderr, "cardfields: the number plan of %.*s does not compile (%s): %s\n",
-                   static_cast<int>(where.size()), where.data(), error.c_str(), source_.c_str());
-      std::abort();
-    }
+    if (re == nullptr) fail(where, error);
     return re->Match(s, 0, s.size(), prefix ? RE2::ANCHOR_START : RE2::ANCHOR_BOTH, nullptr, 0);
   }
 
+  // The length of the match at the start of `s` (the first as Perl finds
+  // it), or false.
+  bool matchedPrefix(std::string_view s, std::string_view where, size_t* length) const {
+    std::string error;
+    const RE2* re = compile(&error);
+    if (re == nullptr) fail(where, error);
+    re2::StringPiece match;
+    if (!re->Match(s, 0, s.size(), RE2::ANCHOR_START, &match, 1)) return false;
+    *length = match.size();
+    return true;
+  }
+
  private:
+  [[noreturn]] void fail(std::string_view where, const std::string& error) const {
+    std::fprintf(stderr, "cardfields: the number plan of %.*s does not compile (%s): %s\n",
+                 static_cast<int>(where.size()), where.data(), error.c_str(), source_.c_str());
+    std::abort();
+  }
+
   std::string source_;
   mutable std::atomic<const RE2*> re_{nullptr};
 };
@@ -94,16 +114,23 @@ struct Desc {
   explicit Desc(const PhoneNumberDesc& d)
       : pattern(d.national_number_pattern()),
         listsLengths(d.possible_length_size() > 0),
-        firstLengthNone(d.possible_length_size() > 0 && d.possible_length(0) == -1),
         lengths(lengthBits(d.possible_length())),
-        localLengths(lengthBits(d.possible_length_local_only())) {}
+        localLengths(lengthBits(d.possible_length_local_only())),
+        firstLength(d.possible_length_size() > 0 ? d.possible_length(0) : -1),
+        lastLength(d.possible_length_size() > 0 ? d.possible_length(d.possible_length_size() - 1)
+                                                : -1) {}
 
   Pattern pattern;
   bool listsLengths;
-  bool firstLengthNone;
   uint32_t lengths;
   uint32_t localLengths;
+  int firstLength;  // the lengths as the library lists them, in order
+  int lastLength;
 };
+
+// The library's test of a national number's length against the general
+// description.
+enum class Length { kPossible, kLocalOnly, kTooShort, kTooLong, kInvalid };
 
 // The descriptions in the order the type is decided, the general one
 // first; fixed line and mobile last.
@@ -126,6 +153,9 @@ struct NumberPlan::Region {
         sameMobileAndFixedLine(m.same_mobile_and_fixed_line_pattern()),
         hasLeadingDigits(m.has_leading_digits()),
         leadingDigits(m.leading_digits()),
+        internationalPrefix(m.international_prefix()),
+        nationalPrefixForParsing(m.national_prefix_for_parsing()),
+        transformsNationalPrefix(!m.national_prefix_transform_rule().empty()),
         descs{Desc(m.general_desc()), Desc(m.premium_rate()), Desc(m.toll_free()),
               Desc(m.shared_cost()),  Desc(m.voip()),         Desc(m.personal_number()),
               Desc(m.pager()),        Desc(m.uan()),          Desc(m.voicemail()),
@@ -155,11 +185,55 @@ struct NumberPlan::Region {
     return PhoneNumberUtil::UNKNOWN;
   }
 
+  Length testLength(size_t n) const {
+    const Desc& g = descs[kGeneral];
+    if (g.firstLength == -1) return Length::kInvalid;
+    if (hasLength(g.localLengths, n)) return Length::kLocalOnly;
+    const int length = static_cast<int>(n);
+    if (g.firstLength == length) return Length::kPossible;
+    if (g.firstLength > length) return Length::kTooShort;
+    if (g.lastLength < length) return Length::kTooLong;
+    return hasLength(g.lengths, n) ? Length::kPossible : Length::kInvalid;
+  }
+
+  // The general pattern alone, without the lengths.
+  bool matchesGeneralPattern(std::string_view national) const {
+    const Pattern& p = descs[kGeneral].pattern;
+    return !p.empty() && p.matches(national, false, id);
+  }
+
+  // The national prefix dropped from the start of the digits where the
+  // plan's prefix for parsing matches there, unless the digits match the
+  // general pattern and what stays does not.
+  void dropNationalPrefix(std::string& digits) const {
+    if (digits.empty() || nationalPrefixForParsing.empty()) return;
+    size_t length = 0;
+    if (!nationalPrefixForParsing.matchedPrefix(digits, id, &length)) return;
+    if (matchesGeneralPattern(digits) &&
+        !matchesGeneralPattern(std::string_view(digits).substr(length))) {
+      return;
+    }
+    digits.erase(0, length);
+  }
+
+  // The international prefix dropped from the start of the digits where
+  // it is there and no 0 follows it.
+  bool dropInternationalPrefix(std::string& digits) const {
+    size_t length = 0;
+    if (!internationalPrefix.matchedPrefix(digits, id, &length)) return false;
+    if (length < digits.size() && digits[length] == '0') return false;
+    digits.erase(0, length);
+    return true;
+  }
+
   std::string id;
   int callingCode;
   bool sameMobileAndFixedLine;
   bool hasLeadingDigits;
   Pattern leadingDigits;
+  Pattern internationalPrefix;
+  Pattern nationalPrefixForParsing;
+  bool transformsNationalPrefix;
   Desc descs[kDescCount];
 };
 
@@ -247,10 +321,8 @@ bool NumberPlan::knownCallingCode(int code) const {
 bool NumberPlan::isPossible(const PlanNumber& number) const {
   const Region* r = mainRegion(number.callingCode);
   if (r == nullptr) return false;
-  const Desc& general = r->descs[kGeneral];
-  if (general.firstLengthNone) return false;
-  return hasLength(general.localLengths, number.national.size()) ||
-         hasLength(general.lengths, number.national.size());
+  const Length length = r->testLength(number.national.size());
+  return length == Length::kPossible || length == Length::kLocalOnly;
 }
 
 bool NumberPlan::isValid(const PlanNumber& number) const {
@@ -274,6 +346,94 @@ std::string_view NumberPlan::regionOf(const PlanNumber& number) const {
   return r == nullptr ? std::string_view("ZZ") : std::string_view(r->id);
 }
 
+namespace {
+
+constexpr size_t kLongestParsedText = 250;
+constexpr size_t kShortestNational = 2;
+constexpr size_t kLongestNational = 17;
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The texts the plan reads: ASCII digits, blanks and ( ) - . / alone.
+bool isPlainNumberText(std::string_view text) {
+  if (text.size() > kLongestParsedText) return false;
+  for (char c : text) {
+    if (!isAsciiDigit(c) && c != ' ' && c != '(' && c != ')' && c != '-' && c != '.' &&
+        c != '/') {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+TextReading NumberPlan::parse(std::string_view text, std::string_view regionId, int* callingCode,
+                              std::string* national) const {
+  if (!isPlainNumberText(text)) return TextReading::kAskLibrary;
+  // Without a plus, a text needs a region of the library's.
+  const Region* home = regionId == "001" ? nullptr : region(regionId, 0);
+  if (home == nullptr) return TextReading::kNoNumber;
+  if (home->transformsNationalPrefix || home->internationalPrefix.empty()) {
+    return TextReading::kAskLibrary;
+  }
+  // The number from its first digit to its last: viable with two digits
+  // and nothing else, or three digits or more.
+  const size_t first = text.find_first_of("0123456789");
+  if (first == std::string_view::npos) return TextReading::kNoNumber;
+  const std::string_view written = text.substr(first, text.find_last_of("0123456789") + 1 - first);
+  std::string digits;
+  for (char c : written) {
+    if (isAsciiDigit(c)) digits.push_back(c);
+  }
+  if (written.size() < kShortestNational || (digits.size() < 3 && written.size() != 2)) {
+    return TextReading::kNoNumber;
+  }
+  int code = 0;
+  if (home->dropInternationalPrefix(digits)) {
+    if (digits.size() <= kShortestNational) return TextReading::kNoNumber;
+    for (size_t n = 1; n <= 3 && n <= digits.size() && digits[0] != '0'; ++n) {
+      const int candidate = std::stoi(digits.substr(0, n));
+      if (knownCallingCode(candidate)) {
+        code = candidate;
+        digits.erase(0, n);
+        break;
+      }
+    }
+    if (code == 0) return TextReading::kNoNumber;
+  } else {
+    // The region's own calling code written first, without its plus.
+    const std::string own = std::to_string(home->callingCode);
+    if (digits.compare(0, own.size(), own) == 0) {
+      std::string rest = digits.substr(own.size());
+      home->dropNationalPrefix(rest);
+      if ((!home->matchesGeneralPattern(digits) && home->matchesGeneralPattern(rest)) ||
+          home->testLength(digits.size()) == Length::kTooLong) {
+        digits = std::move(rest);
+        code = home->callingCode;
+      }
+    }
+  }
+  const Region* plan = home;
+  if (code != 0) {
+    plan = mainRegion(code);
+    if (plan->transformsNationalPrefix) return TextReading::kAskLibrary;
+  } else {
+    code = home->callingCode;
+  }
+  if (digits.size() < kShortestNational) return TextReading::kNoNumber;
+  std::string withoutPrefix = digits;
+  plan->dropNationalPrefix(withoutPrefix);
+  const Length length = plan->testLength(withoutPrefix.size());
+  if (length == Length::kPossible || length == Length::kTooLong) digits = std::move(withoutPrefix);
+  if (digits.size() < kShortestNational || digits.size() > kLongestNational) {
+    return TextReading::kNoNumber;
+  }
+  *callingCode = code;
+  *national = std::move(digits);
+  return TextReading::kNumber;
+}
+
 std::vector<std::string> NumberPlan::compileAll() const {
   std::vector<std::string> errors;
   auto check = [&](const Region& r, const Pattern& p) {
@@ -282,6 +442,8 @@ std::vector<std::string> NumberPlan::compileAll() const {
   };
   for (const std::unique_ptr<Region>& r : regions_) {
     check(*r, r->leadingDigits);
+    check(*r, r->internationalPrefix);
+    check(*r, r->nationalPrefixForParsing);
     for (const Desc& d : r->descs) check(*r, d.pattern);
   }
   return errors;

@@ -13,6 +13,10 @@
 // written, leading zeros in place ("+39 06 1234 5678" is 39 and
 // "0612345678").
 //
+// The plan also reads a number from text as the library's Parse does, for
+// the texts that are digits and blanks, brackets, dashes, full stops and
+// slashes alone; other texts it leaves to the library.
+//
 // The plan is immutable once built and may be asked from any thread. A
 // pattern is compiled on its first use; a pattern RE2 cannot compile is a
 // fault of the build's library and stops the process with a message
@@ -36,6 +40,13 @@ struct PlanNumber {
 };
 
 using PlanType = i18n::phonenumbers::PhoneNumberUtil::PhoneNumberType;
+
+// What the plan makes of a text for the library's Parse.
+enum class TextReading {
+  kNumber,      // Parse reads the number given
+  kNoNumber,    // Parse fails
+  kAskLibrary,  // a text or a region the plan does not read
+};
 
 class NumberPlan {
  public:
@@ -66,6 +77,16 @@ class NumberPlan {
 
   // GetRegionCodeForNumber: the region ("US", "001"), or "ZZ".
   std::string_view regionOf(const PlanNumber& number) const;
+
+  // PhoneNumberUtil::Parse of `text` for `region` ("DE"; "" or another
+  // text for none): for a text of at most 250 ASCII digits, blanks and the
+  // marks ( ) - . / (no plus, no letter, no extension), in a region whose
+  // plan and the plan of the calling code the text names change no
+  // national prefix into other digits, the outcome, and for kNumber the
+  // number's calling code and national significant number; kAskLibrary
+  // for any other text or region.
+  TextReading parse(std::string_view text, std::string_view region, int* callingCode,
+                    std::string* national) const;
 
   // Compiles every pattern of every region; the patterns RE2 does not
   // compile, each with its region and RE2's message (empty when all do).

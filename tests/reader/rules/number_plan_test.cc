@@ -3,6 +3,8 @@
 // country (random national numbers of every length from 2 to 17, and the
 // library's example numbers of each type with digits changed, cut or
 // added), every answer of the plan is the library's. Any difference fails.
+// The same for the plan's parse of plain texts, on seeded texts of digits
+// and marks written in the ways a card writes a number.
 #include "reader/rules/number_plan.h"
 
 #include <list>
@@ -184,6 +186,118 @@ TEST(NumberPlan, AnswersAsTheLibraryFromSeveralThreads) {
   std::vector<std::thread> threads;
   for (size_t t = 0; t < 4; ++t) threads.emplace_back(expectSameAnswers, std::cref(samples), t, 4);
   for (std::thread& t : threads) t.join();
+}
+
+// A text of digits and marks for `region`: a start a reading turns on
+// (an international prefix, a national prefix, a calling code, or none),
+// then an example number of the region with a digit changed or random
+// digits, cut into groups by blanks, dashes, full stops, slashes and
+// brackets, with marks around it now and then.
+std::string plainText(std::mt19937& rng, const std::string& region) {
+  static const char* const kStarts[] = {"",   "",    "",    "00",  "011", "0011", "010",
+                                        "810", "0",  "1",   "8",   "06",  "44",   "49",
+                                        "800", "00 49", "001", "0044", "1 ", "0 "};
+  std::string digits = kStarts[rng() % std::size(kStarts)];
+  if (rng() % 3 == 0) digits += std::to_string(util().GetCountryCodeForRegion(region));
+  PhoneNumber example;
+  std::string national;
+  if (rng() % 2 == 0 && util().GetExampleNumberForType(
+                            region, static_cast<PhoneNumberUtil::PhoneNumberType>(rng() % 11),
+                            &example)) {
+    util().GetNationalSignificantNumber(example, &national);
+    if (rng() % 2 == 0) national[rng() % national.size()] = static_cast<char>('0' + rng() % 10);
+  } else {
+    national = randomDigits(rng, rng() % 15);
+  }
+  digits += national;
+  static const char* const kMarks[] = {" ", "-", ".", "/", " / ", ") ", "(", "  ", "-(", ")"};
+  std::string text;
+  if (rng() % 4 == 0) text += rng() % 2 ? "(" : " ";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    text.push_back(digits[i]);
+    if (rng() % 4 == 0 && i + 1 < digits.size()) text += kMarks[rng() % std::size(kMarks)];
+  }
+  if (rng() % 5 == 0) text += rng() % 2 ? "." : ") ";
+  return text;
+}
+
+TEST(NumberPlan, ParsesPlainTextsAsTheLibrary) {
+  const NumberPlan& plan = NumberPlan::instance();
+  std::mt19937 rng(20270103);
+  std::set<std::string> regions;
+  util().GetSupportedRegions(&regions);
+  std::vector<std::string> asked(regions.begin(), regions.end());
+  for (const char* other : {"", "ZZ", "001", "us", "XK"}) asked.push_back(other);
+  size_t read = 0;
+  size_t total = 0;
+  size_t failures = 0;
+  std::string shown;
+  for (const std::string& region : asked) {
+    for (int k = 0; k < 120; ++k) {
+      const std::string text = plainText(rng, regions.count(region) ? region : "DE");
+      int code = 0;
+      std::string national;
+      const cfhost::TextReading reading = plan.parse(text, region, &code, &national);
+      ++total;
+      if (reading == cfhost::TextReading::kAskLibrary) continue;
+      ++read;
+      PhoneNumber n;
+      const bool parsed = util().Parse(text, region, &n) == PhoneNumberUtil::NO_PARSING_ERROR;
+      std::string nsn;
+      if (parsed) util().GetNationalSignificantNumber(n, &nsn);
+      const bool same = reading == cfhost::TextReading::kNumber
+                            ? parsed && n.country_code() == code && nsn == national &&
+                                  !n.has_extension()
+                            : !parsed;
+      if (same) continue;
+      if (++failures <= 20) {
+        shown += "\"" + text + "\" (" + region + "): plan " +
+                 (reading == cfhost::TextReading::kNumber
+                      ? "+" + std::to_string(code) + " " + national
+                      : std::string("no number")) +
+                 ", library " +
+                 (parsed ? "+" + std::to_string(n.country_code()) + " " + nsn : "no number") + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0u) << shown;
+  // The plan reads most such texts itself (not those of regions whose
+  // national prefix becomes other digits).
+  EXPECT_GT(read, total * 3 / 4);
+}
+
+// Texts the plan leaves to the library, and the shortest texts it reads.
+TEST(NumberPlan, LeavesOtherTextsToTheLibrary) {
+  const NumberPlan& plan = NumberPlan::instance();
+  struct Case {
+    std::string text;
+    const char* region;
+    cfhost::TextReading reading;
+  };
+  const Case cases[] = {
+      {"+49 30 1234567", "DE", cfhost::TextReading::kAskLibrary},
+      {"030 1234567 ext 12", "DE", cfhost::TextReading::kAskLibrary},
+      {"0800-FLOWERS", "US", cfhost::TextReading::kAskLibrary},
+      {"030,1234567", "DE", cfhost::TextReading::kAskLibrary},
+      {"\xD9\xA0\xD9\xA1\xD9\xA2\xD9\xA3", "EG", cfhost::TextReading::kAskLibrary},
+      {std::string(251, '1'), "DE", cfhost::TextReading::kAskLibrary},
+      {"030 1234567", "", cfhost::TextReading::kNoNumber},
+      {"7", "DE", cfhost::TextReading::kNoNumber},
+      {"1-2", "DE", cfhost::TextReading::kNoNumber},
+      {"( - )", "DE", cfhost::TextReading::kNoNumber},
+      {"12", "DE", cfhost::TextReading::kNumber},
+      {"(030) 1234567", "DE", cfhost::TextReading::kNumber},
+  };
+  for (const Case& c : cases) {
+    int code = 0;
+    std::string national;
+    EXPECT_EQ(plan.parse(c.text, c.region, &code, &national), c.reading) << c.text;
+    if (c.reading == cfhost::TextReading::kAskLibrary) continue;
+    PhoneNumber n;
+    EXPECT_EQ(util().Parse(c.text, c.region, &n) == PhoneNumberUtil::NO_PARSING_ERROR,
+              c.reading == cfhost::TextReading::kNumber)
+        << c.text;
+  }
 }
 
 }  // namespace
