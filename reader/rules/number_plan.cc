@@ -128,6 +128,10 @@ struct Desc {
   int lastLength;
 };
 
+constexpr size_t kLongestParsedText = 250;
+constexpr size_t kShortestNational = 2;
+constexpr size_t kLongestNational = 17;
+
 // The library's test of a national number's length against the general
 // description.
 enum class Length { kPossible, kLocalOnly, kTooShort, kTooLong, kInvalid };
@@ -273,9 +277,10 @@ NumberPlan::NumberPlan() {
 
 NumberPlan::~NumberPlan() = default;
 
+// Never destroyed: threads still running at exit may ask it.
 const NumberPlan& NumberPlan::instance() {
-  static const NumberPlan plan;
-  return plan;
+  static const NumberPlan* const plan = new NumberPlan();
+  return *plan;
 }
 
 // The metadata the library takes for `id` and a calling code: the calling
@@ -348,18 +353,21 @@ std::string_view NumberPlan::regionOf(const PlanNumber& number) const {
 
 namespace {
 
-constexpr size_t kLongestParsedText = 250;
-constexpr size_t kShortestNational = 2;
-constexpr size_t kLongestNational = 17;
-
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The texts the plan reads: ASCII digits, blanks and ( ) - . / alone.
+// The texts the plan reads: ASCII digits, blanks and ( ) - . / alone, a
+// plus at most before the first digit.
 bool isPlainNumberText(std::string_view text) {
   if (text.size() > kLongestParsedText) return false;
+  bool digitSeen = false;
+  bool plusSeen = false;
   for (char c : text) {
-    if (!isAsciiDigit(c) && c != ' ' && c != '(' && c != ')' && c != '-' && c != '.' &&
-        c != '/') {
+    if (c == '+') {
+      if (digitSeen || plusSeen) return false;
+      plusSeen = true;
+    } else if (isAsciiDigit(c)) {
+      digitSeen = true;
+    } else if (c != ' ' && c != '(' && c != ')' && c != '-' && c != '.' && c != '/') {
       return false;
     }
   }
@@ -368,59 +376,81 @@ bool isPlainNumberText(std::string_view text) {
 
 }  // namespace
 
+// The calling code that starts `digits` (none starts with 0), dropped from
+// them; 0 when there is none.
+int NumberPlan::dropCallingCode(std::string& digits) const {
+  if (digits.empty() || digits[0] == '0') return 0;
+  int code = 0;
+  for (size_t n = 1; n <= 3 && n <= digits.size(); ++n) {
+    code = code * 10 + (digits[n - 1] - '0');
+    if (knownCallingCode(code)) {
+      digits.erase(0, n);
+      return code;
+    }
+  }
+  return 0;
+}
+
+// The calling code of digits written without a plus: after the region's
+// international prefix, or the region's own written first where what
+// follows is a better number (`*code` 0 where neither); false where the
+// text is no number.
+bool NumberPlan::nationalCallingCode(const Region& home, std::string& digits, int* code) const {
+  *code = 0;
+  if (home.dropInternationalPrefix(digits)) {
+    if (digits.size() <= kShortestNational) return false;
+    *code = dropCallingCode(digits);
+    return *code != 0;
+  }
+  const std::string own = std::to_string(home.callingCode);
+  if (digits.compare(0, own.size(), own) != 0) return true;
+  std::string rest = digits.substr(own.size());
+  home.dropNationalPrefix(rest);
+  if ((!home.matchesGeneralPattern(digits) && home.matchesGeneralPattern(rest)) ||
+      home.testLength(digits.size()) == Length::kTooLong) {
+    digits = std::move(rest);
+    *code = home.callingCode;
+  }
+  return true;
+}
+
 TextReading NumberPlan::parse(std::string_view text, std::string_view regionId, int* callingCode,
                               std::string* national) const {
   if (!isPlainNumberText(text)) return TextReading::kAskLibrary;
-  // Without a plus, a text needs a region of the library's.
-  const Region* home = regionId == "001" ? nullptr : region(regionId, 0);
-  if (home == nullptr) return TextReading::kNoNumber;
-  if (home->transformsNationalPrefix || home->internationalPrefix.empty()) {
-    return TextReading::kAskLibrary;
-  }
-  // The number from its first digit to its last: viable with two digits
-  // and nothing else, or three digits or more.
-  const size_t first = text.find_first_of("0123456789");
-  if (first == std::string_view::npos) return TextReading::kNoNumber;
-  const std::string_view written = text.substr(first, text.find_last_of("0123456789") + 1 - first);
+  // The number from its plus or first digit to its last digit: viable
+  // with two digits and nothing else, or three digits or more.
+  const size_t first = text.find_first_of("+0123456789");
+  const size_t last = text.find_last_of("0123456789");
+  if (last == std::string_view::npos) return TextReading::kNoNumber;
+  const std::string_view written = text.substr(first, last + 1 - first);
+  const bool plus = written[0] == '+';
   std::string digits;
   for (char c : written) {
     if (isAsciiDigit(c)) digits.push_back(c);
   }
-  if (written.size() < kShortestNational || (digits.size() < 3 && written.size() != 2)) {
+  if (written.size() < kShortestNational ||
+      (digits.size() < 3 && (plus || written.size() != 2))) {
     return TextReading::kNoNumber;
   }
   int code = 0;
-  if (home->dropInternationalPrefix(digits)) {
-    if (digits.size() <= kShortestNational) return TextReading::kNoNumber;
-    for (size_t n = 1; n <= 3 && n <= digits.size() && digits[0] != '0'; ++n) {
-      const int candidate = std::stoi(digits.substr(0, n));
-      if (knownCallingCode(candidate)) {
-        code = candidate;
-        digits.erase(0, n);
-        break;
-      }
-    }
-    if (code == 0) return TextReading::kNoNumber;
-  } else {
-    // The region's own calling code written first, without its plus.
-    const std::string own = std::to_string(home->callingCode);
-    if (digits.compare(0, own.size(), own) == 0) {
-      std::string rest = digits.substr(own.size());
-      home->dropNationalPrefix(rest);
-      if ((!home->matchesGeneralPattern(digits) && home->matchesGeneralPattern(rest)) ||
-          home->testLength(digits.size()) == Length::kTooLong) {
-        digits = std::move(rest);
-        code = home->callingCode;
-      }
-    }
-  }
-  const Region* plan = home;
-  if (code != 0) {
+  const Region* plan = nullptr;
+  if (plus) {
+    // A code the library does not know sends it back to the digits.
+    code = dropCallingCode(digits);
+    if (code == 0) return TextReading::kAskLibrary;
     plan = mainRegion(code);
-    if (plan->transformsNationalPrefix) return TextReading::kAskLibrary;
   } else {
-    code = home->callingCode;
+    // Without a plus, a text needs a region of the library's.
+    const Region* home = regionId == "001" ? nullptr : region(regionId, 0);
+    if (home == nullptr) return TextReading::kNoNumber;
+    if (home->transformsNationalPrefix || home->internationalPrefix.empty()) {
+      return TextReading::kAskLibrary;
+    }
+    if (!nationalCallingCode(*home, digits, &code)) return TextReading::kNoNumber;
+    plan = code != 0 ? mainRegion(code) : home;
+    if (code == 0) code = home->callingCode;
   }
+  if (plan->transformsNationalPrefix) return TextReading::kAskLibrary;
   if (digits.size() < kShortestNational) return TextReading::kNoNumber;
   std::string withoutPrefix = digits;
   plan->dropNationalPrefix(withoutPrefix);

@@ -15,7 +15,7 @@
 //
 // The plan also reads a number from text as the library's Parse does, for
 // the texts that are digits and blanks, brackets, dashes, full stops and
-// slashes alone; other texts it leaves to the library.
+// slashes alone, a plus before them; other texts it leaves to the library.
 //
 // The plan is immutable once built and may be asked from any thread. A
 // pattern is compiled on its first use; a pattern RE2 cannot compile is a
@@ -80,11 +80,12 @@ class NumberPlan {
 
   // PhoneNumberUtil::Parse of `text` for `region` ("DE"; "" or another
   // text for none): for a text of at most 250 ASCII digits, blanks and the
-  // marks ( ) - . / (no plus, no letter, no extension), in a region whose
-  // plan and the plan of the calling code the text names change no
-  // national prefix into other digits, the outcome, and for kNumber the
-  // number's calling code and national significant number; kAskLibrary
-  // for any other text or region.
+  // marks ( ) - . / (no letter, no extension), a plus at most before its
+  // first digit, in a region whose plan and the plan of the calling code
+  // the text names change no national prefix into other digits, the
+  // outcome, and for kNumber the number's calling code and national
+  // significant number; kAskLibrary for any other text or region, and for
+  // a plus before a calling code the library does not know.
   TextReading parse(std::string_view text, std::string_view region, int* callingCode,
                     std::string* national) const;
 
@@ -99,6 +100,8 @@ class NumberPlan {
   const Region* region(std::string_view id, int callingCode) const;
   const Region* mainRegion(int callingCode) const;
   const Region* regionOfNumber(const PlanNumber& number) const;
+  int dropCallingCode(std::string& digits) const;
+  bool nationalCallingCode(const Region& home, std::string& digits, int* code) const;
 
   std::vector<std::unique_ptr<Region>> regions_;
   // By calling code: its regions, the main one first, as the library

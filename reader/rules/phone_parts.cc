@@ -214,14 +214,18 @@ void fillInternationalForm(Phone& phone, std::string_view region) {
   using i18n::phonenumbers::PhoneNumberUtil;
   if (!phone.e164.empty()) return;
   const NumberPlan& plan = NumberPlan::instance();
+  // A number written in international form needs only the plan's length.
+  const bool international = phone.printed.find('+') != std::string::npos;
+  auto accepted = [&](const PlanNumber& n) {
+    return plan.isValid(n) || (international && plan.isPossible(n));
+  };
   int callingCode = 0;
   std::string national;
   switch (plan.parse(phone.printed, region, &callingCode, &national)) {
     case TextReading::kNoNumber:
       return;
     case TextReading::kNumber:
-      // No plus: the number must be valid.
-      if (plan.isValid({callingCode, national})) {
+      if (accepted({callingCode, national})) {
         phone.e164 = "+" + std::to_string(callingCode) + national;
       }
       return;
@@ -233,10 +237,7 @@ void fillInternationalForm(Phone& phone, std::string_view region) {
   const std::string from = region.empty() ? "ZZ" : std::string(region);
   if (util.Parse(phone.printed, from, &number) != PhoneNumberUtil::NO_PARSING_ERROR) return;
   util.GetNationalSignificantNumber(number, &national);
-  const PlanNumber n{number.country_code(), national};
-  // A number written in international form needs only the plan's length.
-  const bool international = phone.printed.find('+') != std::string::npos;
-  if (!(plan.isValid(n) || (international && plan.isPossible(n)))) return;
+  if (!accepted({number.country_code(), national})) return;
   util.Format(number, PhoneNumberUtil::E164, &phone.e164);
   if (number.has_extension()) phone.extension = number.extension();
 }

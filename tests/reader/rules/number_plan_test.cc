@@ -196,7 +196,9 @@ TEST(NumberPlan, AnswersAsTheLibraryFromSeveralThreads) {
 std::string plainText(std::mt19937& rng, const std::string& region) {
   static const char* const kStarts[] = {"",   "",    "",    "00",  "011", "0011", "010",
                                         "810", "0",  "1",   "8",   "06",  "44",   "49",
-                                        "800", "00 49", "001", "0044", "1 ", "0 "};
+                                        "800", "00 49", "001", "0044", "1 ", "0 ",
+                                        "+",  "+ ",  "(+",  "+0",  "+999", "+1 ", "+44",
+                                        "+ 00 ", "+7 8", "+800"};
   std::string digits = kStarts[rng() % std::size(kStarts)];
   if (rng() % 3 == 0) digits += std::to_string(util().GetCountryCodeForRegion(region));
   PhoneNumber example;
@@ -275,7 +277,10 @@ TEST(NumberPlan, LeavesOtherTextsToTheLibrary) {
     cfhost::TextReading reading;
   };
   const Case cases[] = {
-      {"+49 30 1234567", "DE", cfhost::TextReading::kAskLibrary},
+      {"+0049 30 1234567", "DE", cfhost::TextReading::kAskLibrary},
+      {"+999 30 1234567", "DE", cfhost::TextReading::kAskLibrary},
+      {"0 +49 30 1234567", "DE", cfhost::TextReading::kAskLibrary},
+      {"++49 30 1234567", "DE", cfhost::TextReading::kAskLibrary},
       {"030 1234567 ext 12", "DE", cfhost::TextReading::kAskLibrary},
       {"0800-FLOWERS", "US", cfhost::TextReading::kAskLibrary},
       {"030,1234567", "DE", cfhost::TextReading::kAskLibrary},
@@ -285,6 +290,8 @@ TEST(NumberPlan, LeavesOtherTextsToTheLibrary) {
       {"7", "DE", cfhost::TextReading::kNoNumber},
       {"1-2", "DE", cfhost::TextReading::kNoNumber},
       {"( - )", "DE", cfhost::TextReading::kNoNumber},
+      {"+12", "DE", cfhost::TextReading::kNoNumber},
+      {"+ 49 30 1234567", "", cfhost::TextReading::kNumber},
       {"12", "DE", cfhost::TextReading::kNumber},
       {"(030) 1234567", "DE", cfhost::TextReading::kNumber},
   };
