@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cardfields/cardfields.h"
 #include "reader/card/field_names.h"
@@ -353,26 +354,39 @@ class Builder {
   // country.
   bool resumesAddress(const std::string& text) const {
     if (isCountryLine(text)) return true;
-    const AddressContext context{context_.language, context_.region};
-    const PostalAddress a = splitAddress(address_, context);
+    const PostalAddress& a = split(address_);
     if (a.postcode.empty() && a.locality.empty()) return true;
+    const std::string postcode = a.postcode;  // `a` lives until the next split
     std::vector<std::string> joined = address_;
     joined.push_back(text);
-    return splitAddress(joined, context).postcode != a.postcode;
+    return split(joined).postcode != postcode;
   }
 
   void closeAddress() {
     interrupted_ = false;
     if (address_.empty()) return;
-    PostalAddress a =
-        splitAddress(address_, AddressContext{context_.language, context_.region});
+    PostalAddress a = split(address_);
     a.evidence = evidence(addressSource_, addressWeight(a));
     contact_.addresses.push_back(std::move(a));
     address_.clear();
   }
 
+  // The parts of `lines`, split once: the same lines are asked about again
+  // while an address waits after an interruption and when it closes. The
+  // reference lives until the next call.
+  const PostalAddress& split(const std::vector<std::string>& lines) const {
+    for (const auto& [key, parts] : splits_) {
+      if (key == lines) return parts;
+    }
+    if (splits_.size() == kSplitsKept) splits_.erase(splits_.begin());
+    splits_.emplace_back(lines, splitAddress(lines, AddressContext{context_.language, context_.region}));
+    return splits_.back().second;
+  }
+
   const std::vector<ContactLine>& lines_;
   const ContactContext& context_;
+  static constexpr size_t kSplitsKept = 4;
+  mutable std::vector<std::pair<std::vector<std::string>, PostalAddress>> splits_;
   std::string scheme_;  // of the next line
   struct Broken {
     BrokenEmail email;
