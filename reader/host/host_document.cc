@@ -120,6 +120,7 @@ void HostDocument::load(const Card& card) {
 
 std::vector<LayoutNode*> HostDocument::lines() const {
   std::vector<LayoutNode*> result;
+  result.reserve(tree_.lineCount > 0 ? static_cast<size_t>(tree_.lineCount) : 0);
   for (LayoutNode* b = tree_.firstBlock; b != nullptr; b = b->next) {
     for (LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
       result.push_back(l);
