@@ -57,7 +57,7 @@ CardResult collectResult(const Card& card, HostDocument& doc, const PipelineRun&
     for (LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
       OutLine out;
       out.block = blockIndex;
-      out.text = page.toUtf8(HostDocument::text(l));
+      out.text = doc.utf8Text(l, page);
       out.box = boxOf(l);
       out.code = doc.code(l);
       if (const LineKeywords* k = run.keywordsOf(l->id)) {
