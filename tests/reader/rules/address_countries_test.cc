@@ -78,8 +78,9 @@ struct Found {
   int whole = 0;
 };
 
-// Compares both searches on `text` for every format, and whether all of it
-// is a postcode; the plain form asked once per distinct pattern.
+// Compares both searches on `text` for every format, whether all of it is
+// a postcode and whether it holds one; the plain form asked once per
+// distinct pattern.
 void expectSameSearch(const std::string& text, Found* found) {
   const PostalFormat* const begin = cfhost::postalFormatsBegin();
   std::vector<PostcodeMatch> plain;
@@ -97,6 +98,10 @@ void expectSameSearch(const std::string& text, Found* found) {
     whole = whole || (want.start == 0 && want.length == text.size());
   }
   EXPECT_EQ(cfhost::isPostcode(text), whole) << '"' << text << '"';
+  const bool some = std::any_of(plain.begin(), plain.end(), [](const PostcodeMatch& m) {
+    return m.start != std::string::npos;
+  });
+  EXPECT_EQ(cfhost::holdsPostcode(text), some) << '"' << text << '"';
   found->whole += whole;
 }
 
