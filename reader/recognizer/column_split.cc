@@ -4,19 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace cfhost {
 
 namespace {
-
-// The box enclosing a word's symbol boxes, if any has one.
-std::optional<Box> wordBox(const RecognizedWord& word) {
-  std::optional<Box> box;
-  for (const RecognizedSymbol& s : word.symbols) {
-    if (s.box) enclose(box, *s.box);
-  }
-  return box;
-}
 
 // One line's words with their boxes, and where the line stands.
 struct LineGeometry {
@@ -117,6 +109,20 @@ std::vector<size_t> cuts(const LineGeometry& g, size_t self, int spacing, const 
   return at;
 }
 
+// "split blocks[2].lines[0] into \"Giovanni COLOMBO\" | \"Adriatica Srl\"".
+std::string splitNote(const RecognizedLine& line, size_t block, size_t index,
+                      const std::vector<size_t>& at) {
+  std::string note = "split blocks[" + std::to_string(block) + "].lines[" +
+                     std::to_string(index) + "] into \"";
+  size_t cut = 0;
+  for (size_t w = 0; w < line.words.size(); ++w) {
+    if (w > 0) note += w == at[cut] + 1 ? "\" | \"" : " ";
+    if (w > 0 && w == at[cut] + 1 && cut + 1 < at.size()) ++cut;
+    for (const RecognizedSymbol& s : line.words[w].symbols) note += s.text;
+  }
+  return note + "\" at a column gap";
+}
+
 }  // namespace
 
 RecognizedPage splitColumns(const RecognizedPage& page) {
@@ -134,6 +140,7 @@ RecognizedPage splitColumns(const RecognizedPage& page) {
     for (size_t l = 0; l < page.blocks[b].lines.size(); ++l, ++self) {
       const RecognizedLine& line = page.blocks[b].lines[l];
       const std::vector<size_t> at = cuts(lines[b][l], self, spacing, edges);
+      if (!at.empty()) out.notes.push_back(splitNote(line, b, l, at));
       size_t start = 0;
       for (size_t k = 0; k <= at.size(); ++k) {
         const size_t end = k < at.size() ? at[k] + 1 : line.words.size();
