@@ -34,7 +34,7 @@ int gapAfter(const LineGeometry& g, size_t i) {
 
 // The card's word spacing: the lower quartile of its gaps between words,
 // which the few wide gaps between columns do not move.
-int wordSpacing(const std::vector<std::vector<LineGeometry>>& lines) {
+int spacingOf(const std::vector<std::vector<LineGeometry>>& lines) {
   std::vector<int> gaps;
   for (const auto& block : lines) {
     for (const LineGeometry& g : block) {
@@ -123,15 +123,22 @@ std::string splitNote(const RecognizedLine& line, size_t block, size_t index,
   return note + "\" at a column gap";
 }
 
-}  // namespace
-
-RecognizedPage splitColumns(const RecognizedPage& page) {
+std::vector<std::vector<LineGeometry>> geometries(const RecognizedPage& page) {
   std::vector<std::vector<LineGeometry>> lines;
   for (const RecognizedBlock& b : page.blocks) {
     lines.emplace_back();
     for (const RecognizedLine& l : b.lines) lines.back().push_back(geometry(l));
   }
-  const int spacing = wordSpacing(lines);
+  return lines;
+}
+
+}  // namespace
+
+int wordSpacing(const RecognizedPage& page) { return spacingOf(geometries(page)); }
+
+RecognizedPage splitColumns(const RecognizedPage& page) {
+  const std::vector<std::vector<LineGeometry>> lines = geometries(page);
+  const int spacing = spacingOf(lines);
   const Edges edges = lineEdges(lines);
   RecognizedPage out = page;
   size_t self = 0;

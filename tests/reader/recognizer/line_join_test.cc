@@ -10,50 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "reader/recognizer/hocr_reader.h"
-#include "reader/recognizer/page_to_card.h"
+#include "tests/reader/recognizer/hocr_blocks.h"
 
 namespace {
 
-// A word of hOCR from `left`, 10 pixels a character.
-struct Word {
-  const char* text;
-  int left;
-};
-
-// An hOCR block of one line at `top` (letters 20 pixels high, baseline at
-// top + 20 unless `baseline` moves it), in a block of its own.
-std::string block(int top, const std::vector<Word>& words, int baseline = 0, int height = 20) {
-  std::string out;
-  const int left = words.front().left;
-  int right = left;
-  for (const Word& w : words) {
-    right = w.left + 10 * static_cast<int>(std::string(w.text).size());
-    out += "<span class='ocrx_word' title='bbox " + std::to_string(w.left) + " " +
-           std::to_string(top) + " " + std::to_string(right) + " " +
-           std::to_string(top + height) + "'>" + w.text + "</span>";
-  }
-  const std::string box = std::to_string(left) + " " + std::to_string(top) + " " +
-                          std::to_string(right) + " " + std::to_string(top + height);
-  return "<div class='ocr_carea' title='bbox " + box + "'><span class='ocr_line' title='bbox " +
-         box + "; baseline 0 " + std::to_string(baseline) + "; x_size " +
-         std::to_string(height) + "'>" + out + "</span></div>\n";
-}
-
-cfhost::Card card(const std::string& body) {
-  const std::string hocr =
-      "<!DOCTYPE html>\n<html><head><title></title></head><body>\n"
-      "<div class='ocr_page' title='bbox 0 0 1050 600'>\n" + body + "</div></body></html>\n";
-  return cfhost::cardFromPage(cfhost::readHocr(hocr), cfhost::CardSettings{});
-}
-
-std::string cardLines(const std::string& body) {
-  std::string out;
-  for (const auto& b : card(body).blocks) {
-    for (const auto& l : b.lines) out += (out.empty() ? "" : " | ") + l.text;
-  }
-  return out;
-}
+using cfhost::hocrtest::block;
+using cfhost::hocrtest::card;
+using cfhost::hocrtest::cardLines;
 
 TEST(LineJoin, JoinsThePiecesOfOnePrintedLineOnly) {
   struct Case {
