@@ -132,7 +132,6 @@ class Joiner {
       if (left.piece == right.piece) continue;
       const int gap = gapBetween(left.box, right.box);
       if (gap < 0 || gap > kJoinGapHeights * h) continue;
-      if (pieces_[left.piece].lone) continue;
       if (gap >= kTouchHeights * h && right.word == 0 && inColumn(right.piece, i, j)) continue;
       return true;
     }
@@ -184,7 +183,8 @@ RecognizedLine joined(const RecognizedPage& page, const std::vector<Piece>& piec
     if (k > 0 && words[k - 1].piece != w.piece) {
       const PlacedWord& before = words[k - 1];
       const double h = std::min(pieces[before.piece].height, pieces[w.piece].height);
-      const bool touch = gapBetween(before.box, w.box) < kTouchHeights * h;
+      const bool touch = gapBetween(before.box, w.box) < kTouchHeights * h &&
+                         !pieces[before.piece].lone;
       if (touch) {
         auto& symbols = out.words.back().symbols;
         symbols.insert(symbols.end(), word.symbols.begin(), word.symbols.end());

@@ -11,12 +11,13 @@
 // other, and a word of one follows a word of the other without overlapping
 // it, with a gap under kJoinGapHeights letter heights. A piece after a gap
 // of a blank or more (kTouchHeights) whose left edge lines up with another
-// line's left edge stands in a column of its own and stays apart; so does
-// a piece of one word of one or two symbols before another piece's text
-// (an icon, read as "@", "©" or a letter). The joined line takes the words
-// of all its pieces in reading order, left to right, at the place of its
-// leftmost piece; two words that meet with a gap under kTouchHeights
-// letter heights become one word ("kookaburralos" + "istics.net.au").
+// line's left edge stands in a column of its own and stays apart. The
+// joined line takes the words of all its pieces in reading order, left to
+// right, at the place of its leftmost piece; two words that meet with a
+// gap under kTouchHeights letter heights become one word ("kookaburralos"
+// + "istics.net.au"), unless the first is a piece of one word of one or
+// two symbols before the line's text: an icon read as "@", "©" or a
+// letter keeps its blank, and the icon step (line_icons.h) judges it.
 #ifndef CARDFIELDS_READER_RECOGNIZER_LINE_JOIN_H_
 #define CARDFIELDS_READER_RECOGNIZER_LINE_JOIN_H_
 

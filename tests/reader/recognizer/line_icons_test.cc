@@ -27,6 +27,10 @@ TEST(LineIcons, DropsAColumnOfIconsBeforeAColumnOfText) {
            block(70, {{"e", 40}, {"1330", 70}, {"Wien", 120}}) +
            block(100, {{"©", 41}, {"office@inn.at", 71}}),
        "M 0676 | 1330 Wien | office@inn.at"},
+      {"an icon the recognizer put in a block of its own",
+       block(40, {{"@", 40}}) + block(40, {{"M", 70}, {"0676", 90}}) +
+           block(70, {{"©", 40}, {"1330", 70}, {"Wien", 120}}),
+       "M 0676 | 1330 Wien"},
       {"a column of letters alone: labels",
        block(40, {{"T", 40}, {"0676", 70}}) + block(70, {{"F", 40}, {"0677", 70}}),
        "T 0676 | F 0677"},

@@ -44,10 +44,10 @@ TEST(LineJoin, JoinsThePiecesOfOnePrintedLineOnly) {
       {"a piece after a blank, at the left edge of another line: a column",
        block(40, {{"Analyst", 40}}) + block(40, {{"Sales", 130}}) + block(70, {{"Marketing", 130}}),
        "Analyst | Sales | Marketing"},
-      {"an icon before the line's text stays apart, a digit after it joins",
-       block(40, {{"@", 40}}) + block(40, {{"ul.", 60}, {"164/43", 100}}) +
+      {"an icon before the line's text keeps its blank, a digit after it touches",
+       block(40, {{"@", 40}}) + block(40, {{"ul.", 52}, {"164/43", 100}}) +
            block(40, {{"2", 161}}),
-       "@ | ul. 164/432"},
+       "@ ul. 164/432"},
       {"a piece overlapping the line's last word: two readings, not one line",
        block(40, {{"Financiele", 40}}) + block(40, {{"Administratie", 130}}),
        "Financiele | Administratie"},
