@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "reader/card/card_reader.h"
 #include "reader/recognizer/column_split.h"
 
 namespace cfhost {
@@ -31,7 +32,10 @@ bool isGlyph(const RecognizedWord& word) {
 
 std::optional<Candidate> candidate(const RecognizedLine& line, size_t block, size_t index,
                                    int spacing) {
-  if (line.words.size() < 2 || line.words[0].symbols.size() > 2) return std::nullopt;
+  if (line.words.size() < 2 || line.words[0].symbols.empty() ||
+      line.words[0].symbols.size() > 2) {
+    return std::nullopt;
+  }
   if (line.words[0].symbols.back().text == ":") return std::nullopt;
   const std::optional<Box> icon = wordBox(line.words[0]);
   const std::optional<Box> text = wordBox(line.words[1]);
@@ -58,6 +62,7 @@ std::string wordText(const RecognizedWord& word) {
 }  // namespace
 
 RecognizedPage dropLineIcons(const RecognizedPage& page) {
+  if (lineCount(page) > static_cast<size_t>(kArenaNodes)) return page;  // refused later
   const int spacing = wordSpacing(page);
   std::vector<Candidate> candidates;
   for (size_t b = 0; b < page.blocks.size(); ++b) {

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 
+#include "reader/card/card_reader.h"
 #include "reader/recognizer/column_split.h"
 
 namespace cfhost {
@@ -118,6 +119,7 @@ class Joiner {
     const Piece& b = pieces_[j];
     const double h = std::min(a.height, b.height);
     if (std::max(a.height, b.height) > kHeightRatio * h) return false;
+    if (a.box.bottom < b.box.top || b.box.bottom < a.box.top) return false;
     const double meet = std::max(a.box.left, b.box.left);
     if (std::abs(a.base.at(meet) - b.base.at(meet)) > kBaselineHeights * h) return false;
     const std::vector<PlacedWord> words = placedWords(pieces_, {i, j});
@@ -199,6 +201,9 @@ RecognizedLine joined(const RecognizedPage& page, const std::vector<Piece>& piec
 }  // namespace
 
 RecognizedPage joinLinePieces(const RecognizedPage& page) {
+  // A page of more lines than a card holds is refused later; the pairs of
+  // so many lines are not worth comparing.
+  if (lineCount(page) > static_cast<size_t>(kArenaNodes)) return page;
   Joiner joiner(page);
   const std::vector<std::vector<size_t>> groups = joiner.groups();
   if (groups.empty()) return page;

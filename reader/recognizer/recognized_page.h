@@ -85,6 +85,13 @@ inline void enclose(std::optional<Box>& outer, const Box& box) {
   outer->bottom = std::max(outer->bottom, box.bottom);
 }
 
+// The number of lines of the page's blocks.
+inline size_t lineCount(const RecognizedPage& page) {
+  size_t n = 0;
+  for (const RecognizedBlock& b : page.blocks) n += b.lines.size();
+  return n;
+}
+
 // The box enclosing a word's symbol boxes, if any has one.
 inline std::optional<Box> wordBox(const RecognizedWord& word) {
   std::optional<Box> box;

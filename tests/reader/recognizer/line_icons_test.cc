@@ -62,4 +62,21 @@ TEST(LineIcons, NamesEachIconDroppedInTheCardsNotes) {
   EXPECT_EQ(c.notes[1], "dropped the icon \"©\" before blocks[1].lines[0]");
 }
 
+TEST(LineIcons, PassesOverWordsWithoutSymbolsOrBoxes) {
+  cfhost::RecognizedPage page;
+  page.width = page.height = 100;
+  page.blocks.resize(1);
+  for (int top : {10, 40}) {
+    cfhost::RecognizedLine line;
+    line.words.resize(3);  // an empty word, an unboxed one, a boxed one
+    line.words[1].symbols.push_back({"@", std::nullopt});
+    const int16_t t = static_cast<int16_t>(top);
+    line.words[2].symbols.push_back({"x", cfhost::Box{50, t, 60, static_cast<int16_t>(t + 20)}});
+    page.blocks[0].lines.push_back(line);
+  }
+  const cfhost::RecognizedPage out = cfhost::dropLineIcons(page);
+  EXPECT_EQ(out.blocks[0].lines[0].words.size(), 3u);
+  EXPECT_TRUE(out.notes.empty());
+}
+
 }  // namespace
