@@ -18,7 +18,7 @@ std::string letters(const std::string& folded) {
 
 std::string domainLabel(HostDocument& doc, CodePage& page) {
   for (LayoutNode* line : doc.lines()) {
-    const std::string f = foldLatin(page.toUtf8(HostDocument::text(line)));
+    const std::string f = foldLatin(doc.utf8Text(line, page));
     size_t start = f.find('@');
     if (start != std::string::npos) {
       ++start;
