@@ -5,6 +5,7 @@
 
 #include "reader/card/card_reader.h"
 #include "reader/recognizer/column_split.h"
+#include "reader/recognizer/glued_labels.h"
 #include "reader/recognizer/line_icons.h"
 #include "reader/recognizer/line_join.h"
 #include "reader/recognizer/ocr_languages.h"
@@ -109,7 +110,8 @@ std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
 }
 
 Card cardFromPage(const RecognizedPage& input, const CardSettings& settings) {
-  const RecognizedPage recognized = splitColumns(dropLineIcons(joinLinePieces(input)));
+  const RecognizedPage recognized =
+      splitColumns(splitGluedLabels(dropLineIcons(joinLinePieces(input))));
   if (recognized.width < 1 || recognized.height < 1 ||
       recognized.width > kMaxCoordinate + 1 || recognized.height > kMaxCoordinate + 1) {
     throw CardError("the page is " + std::to_string(recognized.width) + " x " +
