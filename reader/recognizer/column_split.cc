@@ -118,7 +118,7 @@ std::string splitNote(const RecognizedLine& line, size_t block, size_t index,
   for (size_t w = 0; w < line.words.size(); ++w) {
     if (w > 0) note += w == at[cut] + 1 ? "\" | \"" : " ";
     if (w > 0 && w == at[cut] + 1 && cut + 1 < at.size()) ++cut;
-    for (const RecognizedSymbol& s : line.words[w].symbols) note += s.text;
+    note += textOf(line.words[w]);
   }
   return note + "\" at a column gap";
 }

@@ -47,12 +47,6 @@ bool gluedAt(const RecognizedWord& word, size_t k, double height) {
   return at >= kGlueGapHeights * height && at - median >= kGlueExcessHeights * height;
 }
 
-std::string textOf(const RecognizedWord& word) {
-  std::string text;
-  for (const RecognizedSymbol& s : word.symbols) text += s.text;
-  return text;
-}
-
 }  // namespace
 
 RecognizedPage splitGluedLabels(const RecognizedPage& page) {

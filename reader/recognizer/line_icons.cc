@@ -53,12 +53,6 @@ bool sameColumn(const Candidate& a, const Candidate& b) {
          std::abs(a.textLeft - b.textLeft) <= tolerance;
 }
 
-std::string wordText(const RecognizedWord& word) {
-  std::string text;
-  for (const RecognizedSymbol& s : word.symbols) text += s.text;
-  return text;
-}
-
 }  // namespace
 
 RecognizedPage dropLineIcons(const RecognizedPage& page) {
@@ -82,7 +76,7 @@ RecognizedPage dropLineIcons(const RecognizedPage& page) {
     }
     if (!inColumn || !glyph) continue;
     std::vector<RecognizedWord>& words = out.blocks[c.block].lines[c.line].words;
-    out.notes.push_back("dropped the icon \"" + wordText(words.front()) + "\" before blocks[" +
+    out.notes.push_back("dropped the icon \"" + textOf(words.front()) + "\" before blocks[" +
                         std::to_string(c.block) + "].lines[" + std::to_string(c.line) + "]");
     words.erase(words.begin());
   }

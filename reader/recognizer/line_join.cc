@@ -159,10 +159,7 @@ class Joiner {
 
 std::string textOf(const RecognizedLine& line) {
   std::string text;
-  for (const RecognizedWord& w : line.words) {
-    if (!text.empty()) text += ' ';
-    for (const RecognizedSymbol& s : w.symbols) text += s.text;
-  }
+  for (const RecognizedWord& w : line.words) text += (text.empty() ? "" : " ") + textOf(w);
   return text;
 }
 

@@ -85,6 +85,13 @@ inline void enclose(std::optional<Box>& outer, const Box& box) {
   outer->bottom = std::max(outer->bottom, box.bottom);
 }
 
+// A word's text: its symbols' texts one after another.
+inline std::string textOf(const RecognizedWord& word) {
+  std::string text;
+  for (const RecognizedSymbol& s : word.symbols) text += s.text;
+  return text;
+}
+
 // The number of lines of the page's blocks.
 inline size_t lineCount(const RecognizedPage& page) {
   size_t n = 0;
