@@ -76,6 +76,11 @@ CardResult CardProcessor::process(Card card) {
   }
   TraceHook hook;
   if (options_.trace) {
+    if (!card.notes.empty()) {
+      std::string notes = "recognized lines:\n";
+      for (const std::string& n : card.notes) notes += "  " + n + "\n";
+      options_.trace(notes);
+    }
     options_.trace(std::string(options_.prelabel ? "host labels" : "card labels") +
                    ":\n" + traceLines(doc_, page));
     hook = [&](const StepResult& r, HostDocument& doc) {
