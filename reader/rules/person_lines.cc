@@ -97,47 +97,105 @@ bool isCompanyWord(CodePage& page, const std::string& utf8) {
   return false;
 }
 
-// A line shaped like a person's name: two to four name words (capitalised
-// letters, particles between them), an optional prefix, nothing else.
-bool nameShaped(const Line& l, CodePage& page) {
-  int names = 0;
-  bool allCapitals = true;
-  for (size_t i = 0; i < l.words.size(); ++i) {
-    const std::string& w = l.words[i];
-    const std::string f = foldLatin(w);
-    if (i == 0 && holds(words::kNamePrefixWords, f)) continue;
-    if (i > 0 && holds(words::kNameParticles, f)) continue;
-    if (i == 1 && holds(words::kNamePrefixWords, f)) continue;
-    if (!isCapital(firstCodePoint(w)) || !isLetterWord(f) || isCompanyWord(page, w)) return false;
-    allCapitals = allCapitals && std::none_of(w.begin() + 1, w.end(), [](char c) {
-      return c >= 'a' && c <= 'z';
-    });
-    ++names;
-  }
-  return names >= 2 && names <= 4 && !(allCapitals && names <= 2);
+// A prefix word, or a tail word after a prefix ("lic. oec.").
+bool isPrefixWord(const std::string& folded, bool afterPrefix) {
+  return holds(words::kNamePrefixWords, folded) ||
+         (afterPrefix && holds(words::kNamePrefixTails, folded));
 }
 
-// The local part of the first e-mail address, folded; "" when there is none.
-std::string localPart(const std::vector<Line>& lines) {
+// A degree or suffix ("LL.M.", "P.Eng.", "MSc"), as listed or without its
+// full stops.
+bool isDegreeWord(const std::string& folded) {
+  if (holds(words::kNameSuffixes, folded)) return true;
+  std::string bare = folded;
+  bare.erase(std::remove(bare.begin(), bare.end(), '.'), bare.end());
+  return bare.size() >= 2 && bare != folded && holds(words::kNameSuffixes, bare);
+}
+
+// How a line is shaped like a person's name: two to four name words
+// (capitalised letters, particles between them) between optional prefixes
+// ("Prof. Dr.") and degrees ("LL.M.", "P.Eng."), nothing else.
+struct NameShape {
+  int names = 0;
+  bool allCapitals = true;
+  bool marked = false;  // a prefix or a degree
+  bool shaped = false;
+};
+
+NameShape nameShape(const Line& l, CodePage& page) {
+  NameShape s;
+  size_t first = 0, end = l.words.size();
+  while (first < end && isPrefixWord(foldLatin(l.words[first]), first > 0)) ++first;
+  while (end > first + 1 && isDegreeWord(foldLatin(l.words[end - 1]))) --end;
+  s.marked = first > 0 || end < l.words.size();
+  for (size_t i = first; i < end; ++i) {
+    const std::string& w = l.words[i];
+    const std::string f = foldLatin(w);
+    if (i > first && holds(words::kNameParticles, f)) continue;
+    if (!isCapital(firstCodePoint(w)) || !isLetterWord(f) || isCompanyWord(page, w)) return s;
+    s.allCapitals = s.allCapitals && std::none_of(w.begin() + 1, w.end(), [](char c) {
+      return c >= 'a' && c <= 'z';
+    });
+    ++s.names;
+  }
+  s.shaped = s.names >= 2 && s.names <= 4;
+  return s;
+}
+
+// A name line: capitals-only pairs are logos unless a prefix or degree
+// marks them as a person's ("DR. MARKUS KOCH").
+bool nameShaped(const Line& l, CodePage& page) {
+  const NameShape s = nameShape(l, page);
+  return s.shaped && !(s.allCapitals && s.names <= 2 && !s.marked);
+}
+
+// The local part of the first e-mail address, folded; without an address,
+// the first word shaped like one whose at sign the recognizer lost
+// ("pawelwisniewskiqodra.com.pl"), whole and marked loose; "" when there
+// is none.
+struct LocalPart {
+  std::string text;
+  bool loose = false;
+};
+
+LocalPart localPart(const std::vector<Line>& lines) {
   for (const Line& l : lines) {
     for (const std::string& w : l.words) {
       const size_t at = w.find('@');
-      if (at != std::string::npos && at > 0) return foldLatin(w.substr(0, at));
+      if (at != std::string::npos && at > 0) return {foldLatin(w.substr(0, at)), false};
     }
   }
-  return "";
+  for (const Line& l : lines) {
+    for (const std::string& w : l.words) {
+      const std::string f = foldLatin(w);
+      const size_t dot = f.find('.');
+      if (f.size() >= 10 && dot != std::string::npos && dot > 0 && f.find('/') == std::string::npos &&
+          f.compare(0, 4, "www.") != 0 && f.find('@') == std::string::npos) {
+        return {f, true};
+      }
+    }
+  }
+  return {};
 }
 
-// A name word of three or more letters that the local part holds.
-bool matchesLocalPart(const Line& l, const std::string& local) {
-  if (local.size() < 3) return false;
+// Name words of three or more letters that the local part holds: one is
+// enough for an address's local part; a word shaped like an address whose
+// at sign was lost must begin with one or hold two, since its domain may
+// spell the company's words.
+bool matchesLocalPart(const Line& l, const LocalPart& local) {
+  if (local.text.size() < 3) return false;
+  int found = 0;
   for (const std::string& w : l.words) {
     std::string f = foldLatin(w);
     f.erase(std::remove_if(f.begin(), f.end(), [](char c) { return c == '-' || c == '\''; }),
             f.end());
-    if (f.size() >= 3 && local.find(f) != std::string::npos) return true;
+    if (f.size() < 3) continue;
+    const size_t at = local.text.find(f);
+    if (at == std::string::npos) continue;
+    if (!local.loose || at == 0) return true;
+    ++found;
   }
-  return false;
+  return found >= 2;
 }
 
 bool isTitleCode(uint16_t code) { return code == FIELD_TITLE || code == FIELD_TITLE2; }
@@ -154,7 +212,7 @@ int medianHeight(const std::vector<Line>& lines) {
 
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
   std::vector<Line> lines = readLines(doc, page, given);
-  const std::string local = localPart(lines);
+  const LocalPart local = localPart(lines);
   const int median = medianHeight(lines);
   int name = -1;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -164,9 +222,17 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
     int best = 1;  // the layout alone (beside the title) is not enough
     for (size_t i = 0; i < lines.size(); ++i) {
       const Line& l = lines[i];
-      if (!l.open || !nameShaped(l, page)) continue;
+      if (!l.open) continue;
+      const NameShape shape = nameShape(l, page);
+      const bool mailed = matchesLocalPart(l, local);
+      // Capitals-only pairs are logos unless the e-mail or a prefix or
+      // degree names a person.
+      if (!shape.shaped || (shape.allCapitals && shape.names <= 2 && !shape.marked && !mailed)) {
+        continue;
+      }
       int score = 0;
-      if (matchesLocalPart(l, local)) score += 3;
+      if (mailed) score += 3;
+      if (shape.marked) score += 2;
       if ((i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
           (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)))) {
         score += 2;

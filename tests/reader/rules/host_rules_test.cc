@@ -207,6 +207,30 @@ TEST(PersonLines, TheNameLineFromTitleLayoutAndEMail) {
   EXPECT_NE(codeOf(notNames, "Quolm 12"), FIELD_NAME);
 }
 
+TEST(PersonLines, PrefixesDegreesAndAnAddressWithoutItsAtSignNameThePerson) {
+  struct Case {
+    std::vector<Line> lines;
+    const char* name;
+    uint16_t code;
+  } cases[] = {
+      // A prefix or a degree marks a person, in capitals too.
+      {{{"Prof. Dr. Qzxor Vlumb", 36}, {"Nordlicht"}, {"Friedrichstraße 12"}},
+       "Prof. Dr. Qzxor Vlumb", FIELD_NAME},
+      {{{"QZXOR VLUMB, LL.M."}, {"Nordlicht"}, {"Friedrichstraße 12"}}, "QZXOR VLUMB, LL.M.",
+       FIELD_NAME},
+      {{{"lic. oec. Qzxor Vlumb"}, {"Friedrichstraße 12"}}, "lic. oec. Qzxor Vlumb", FIELD_NAME},
+      // Capitals agreeing with the e-mail's local part.
+      {{{"QZXOR VLUMB", 36}, {"qzxor.vlumb@nordlicht.de"}}, "QZXOR VLUMB", FIELD_NAME},
+      // An address whose at sign was read as a letter still names the
+      // person from its start, but not by the domain alone.
+      {{{"Qzxor Vlumb"}, {"Tel. 58 498 36 51"}, {"qzxorvlumbQnordlicht.com.pl"}}, "Qzxor Vlumb",
+       FIELD_NAME},
+      {{{"Nordlicht Vlumb"}, {"Tel. 58 498 36 51"}, {"kontaktQnordlicht.com.pl"}},
+       "Nordlicht Vlumb", FIELD_UNASSIGNED},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codeOf(labelled("de", c.lines), c.name), c.code) << c.name;
+}
+
 TEST(PersonLines, TheLineBelowTheNameIsItsTitle) {
   const auto lines = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Projektkoordination Nord"},
                                      {"q.vlumbrink@nordlicht.de"}});
