@@ -54,55 +54,83 @@ bool endsInLegalForm(std::string_view line) {
   return false;
 }
 
+namespace {
+
+// Letters and digits of folded text.
+size_t letterCount(const std::string& folded) {
+  return static_cast<size_t>(std::count_if(folded.begin(), folded.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  }));
+}
+
+// A line that holds an e-mail or web address, whole or as the recognizer
+// broke it: an at sign, "www", a scheme, or a word in small letters with
+// a full stop inside, the at sign read as a letter ("j.siobergQmalardalen").
+bool internetShaped(const std::string& utf8) {
+  const std::string f = foldLatin(utf8);
+  if (f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
+      f.find("http") != std::string::npos) {
+    return true;
+  }
+  for (const std::string& w : printedWords(utf8)) {
+    const size_t dot = w.find('.');
+    if (w.size() >= 8 && dot != std::string::npos && dot > 0 && dot + 2 < w.size() &&
+        w[0] >= 'a' && w[0] <= 'z') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given) {
   std::vector<LayoutNode*> lines = doc.lines();
-  LayoutNode* marked = nullptr;
-  LayoutNode* labelled = nullptr;
+  const std::string label = domainLabel(doc, page);
   // A profile's line, or a web value alone ("amager.com"), spells the
   // domain and may stand in large type or hold a company word, but is no
   // company ("IG © acme").
-  auto profileLine = [&](LayoutNode* l) {
-    const std::string text = page.toUtf8(HostDocument::text(l));
+  auto profileLine = [&](const std::string& text) {
     const WebValues values = splitWeb(text, WebContext{});
     return !values.profiles.empty() ||
            (!values.empty() && text.find(' ') == std::string::npos);
   };
-  for (LayoutNode* l : lines) {
-    if (doc.code(l) != FIELD_COMPANY || profileLine(l)) continue;
-    if (labelled == nullptr) labelled = l;
-    if (marked == nullptr && run.keywordsOf(l->id) != nullptr) marked = l;
-  }
-  LayoutNode* chosen = marked != nullptr ? marked : labelled;
-  // A line ending in a legal form of the host's list, even one taken for a
-  // name or a title ("Lappi Kone Ky", "Tauern Technik e.U.").
-  for (size_t i = 0; chosen == nullptr && i < lines.size(); ++i) {
+  // Each line's evidence for being the company: a company-form mark of the
+  // finders, a legal form at its end (even on a line taken for a name or a
+  // title: "Lappi Kone Ky"), its words spelling the e-mail or web domain,
+  // the finders' label; against it, an internet address in it.
+  LayoutNode* chosen = nullptr;
+  int bestScore = 0;
+  size_t bestCover = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
     const uint16_t code = doc.code(lines[i]);
-    if ((i < given.size() && given[i]) ||
-        (code != FIELD_UNASSIGNED && code != FIELD_NAME && code != FIELD_TITLE)) {
-      continue;
-    }
-    if (endsInLegalForm(page.toUtf8(HostDocument::text(lines[i])))) {
+    if (i < given.size() && given[i]) continue;
+    const bool labelled = code == FIELD_COMPANY;
+    const bool open = code == FIELD_UNASSIGNED || code == FIELD_NAME || code == FIELD_TITLE;
+    if (!labelled && !open) continue;
+    const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+    if (profileLine(text)) continue;
+    const bool internet = internetShaped(text);
+    const bool marked = labelled && run.keywordsOf(lines[i]->id) != nullptr;
+    const bool form = endsInLegalForm(text);
+    const std::string f = foldLatin(text);
+    // A title line spells the domain with most of its letters ("Kempen
+    // Logistics CommV" beside kempenlogistics.be), not with one word of
+    // several ("Marketing Manager" beside marketingpro.de); a name line
+    // that spells it is left to the name rules.
+    size_t cover = internet || code == FIELD_NAME ? 0 : domainCover(f, label);
+    if (code == FIELD_TITLE && cover * 10 < letterCount(f) * 6) cover = 0;
+    if (!labelled && !form && cover == 0) continue;
+    const int score = (marked ? 4 : 0) + (form ? 4 : 0) + (cover > 0 ? 3 : 0) +
+                      (labelled ? 1 : 0) - (internet ? 3 : 0);
+    if (score > bestScore || (score == bestScore && chosen != nullptr && cover > bestCover)) {
+      bestScore = score;
+      bestCover = cover;
       chosen = lines[i];
-      doc.setCode(chosen, FIELD_COMPANY);
     }
   }
-  if (chosen == nullptr) {
-    const std::string label = domainLabel(doc, page);
-    size_t best = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-      const std::string f = foldLatin(page.toUtf8(HostDocument::text(lines[i])));
-      if (f.find('@') != std::string::npos || f.find("www") != std::string::npos) continue;
-      if (profileLine(lines[i])) continue;
-      const size_t cover = domainCover(f, label);
-      if (cover > best) {
-        best = cover;
-        chosen = lines[i];
-      }
-    }
-    if (chosen != nullptr) doc.setCode(chosen, FIELD_COMPANY);
-  }
+  if (chosen != nullptr) doc.setCode(chosen, FIELD_COMPANY);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] != chosen && doc.code(lines[i]) == FIELD_COMPANY &&
         !(i < given.size() && given[i])) {

@@ -161,8 +161,13 @@ struct LocalPart {
 LocalPart localPart(const std::vector<Line>& lines) {
   for (const Line& l : lines) {
     for (const std::string& w : l.words) {
+      // An icon read as an at sign ("‘@") has no letters before it.
       const size_t at = w.find('@');
-      if (at != std::string::npos && at > 0) return {foldLatin(w.substr(0, at)), false};
+      if (at == std::string::npos) continue;
+      const std::string f = foldLatin(w.substr(0, at));
+      if (std::count_if(f.begin(), f.end(), [](char c) { return c >= 'a' && c <= 'z'; }) >= 2) {
+        return {f, false};
+      }
     }
   }
   for (const Line& l : lines) {
@@ -208,6 +213,31 @@ int medianHeight(const std::vector<Line>& lines) {
   return h[h.size() / 2];
 }
 
+// The line below the name is its title when no line has a title yet, it
+// is open, short, without digits or internet marks, no taller than the
+// name, and neither holds a company word nor spells the domain.
+void labelTitleBelow(HostDocument& doc, CodePage& page, const std::vector<Line>& lines,
+                     size_t name) {
+  for (const Line& l : lines) {
+    if (isTitleCode(doc.code(l.node))) return;
+  }
+  const size_t below = name + 1;
+  if (below >= lines.size() || !lines[below].open) return;
+  const Line& t = lines[below];
+  const std::string f = foldLatin(t.utf8);
+  if (t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
+      f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
+      t.height > lines[name].height) {
+    return;
+  }
+  for (const std::string& w : t.words) {
+    if (isCompanyWord(page, w)) return;
+  }
+  // A company below the name spells the domain; a title does not.
+  if (domainCover(f, domainLabel(doc, page)) > 0) return;
+  doc.setCode(t.node, FIELD_TITLE);
+}
+
 }  // namespace
 
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
@@ -245,26 +275,60 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
     }
     if (name >= 0) doc.setCode(lines[name].node, FIELD_NAME);
   }
-  if (name < 0) return;
-  // The line below the name is its title when no line has a title yet.
-  for (const Line& l : lines) {
-    if (isTitleCode(doc.code(l.node))) return;
+  if (name >= 0) labelTitleBelow(doc, page, lines, static_cast<size_t>(name));
+}
+
+void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
+  std::vector<Line> lines = readLines(doc, page, given);
+  const LocalPart local = localPart(lines);
+  const std::string label = domainLabel(doc, page);
+  // How much a line agrees with being the person's name: the e-mail's local
+  // part for it, the domain's words, a legal form or a company word against.
+  auto agreement = [&](const Line& l) {
+    const NameShape shape = nameShape(l, page);
+    int score = matchesLocalPart(l, local) ? 3 : 0;
+    if (shape.shaped) score += 1;
+    const std::string f = foldLatin(l.utf8);
+    if (domainCover(f, label) > 0 && !matchesLocalPart(l, local)) score -= 3;
+    if (endsInLegalForm(l.utf8)) score -= 3;
+    return score;
+  };
+  int name = -1, best = 0, names = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    const bool mine = !(i < given.size() && given[i]);
+    const uint16_t code = doc.code(l.node);
+    // The finders may take the person's name for the company's when it
+    // stands in large type; the e-mail tells them apart.
+    const bool other = l.open || code == FIELD_COMPANY;
+    if (!mine || (code != FIELD_NAME && !(other && matchesLocalPart(l, local)))) continue;
+    names += code == FIELD_NAME;
+    // A line not taken for a name must agree with the e-mail and be shaped
+    // like a name, and outdo every line taken for one.
+    const int score = agreement(l) - (code == FIELD_NAME ? 0 : 1);
+    // A company line that spells the domain stays the company's
+    // ("acme@acme.com" beside "Acme Solutions").
+    if (code != FIELD_NAME &&
+        (!nameShape(l, page).shaped ||
+         (code == FIELD_COMPANY && domainCover(foldLatin(l.utf8), label) > 0))) {
+      continue;
+    }
+    if (name < 0 || score > best) {
+      best = score;
+      name = static_cast<int>(i);
+    }
   }
-  const size_t below = static_cast<size_t>(name) + 1;
-  if (below >= lines.size() || !lines[below].open) return;
-  const Line& t = lines[below];
-  const std::string f = foldLatin(t.utf8);
-  if (t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
-      f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
-      t.height > lines[name].height) {
-    return;
+  if (name < 0 || (names <= 1 && doc.code(lines[name].node) == FIELD_NAME)) return;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const bool mine = !(i < given.size() && given[i]);
+    if (mine && static_cast<int>(i) != name && doc.code(lines[i].node) == FIELD_NAME) {
+      doc.setCode(lines[i].node, FIELD_UNASSIGNED);
+      lines[i].open = true;
+    }
   }
-  for (const std::string& w : t.words) {
-    if (isCompanyWord(page, w)) return;
-  }
-  // A company below the name spells the domain; a title does not.
-  if (domainCover(f, domainLabel(doc, page)) > 0) return;
-  doc.setCode(t.node, FIELD_TITLE);
+  doc.setCode(lines[name].node, FIELD_NAME);
+  lines[name].open = false;
+  labelTitleBelow(doc, page, lines, static_cast<size_t>(name));
 }
 
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {

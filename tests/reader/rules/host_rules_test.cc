@@ -406,6 +406,52 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
   EXPECT_NE(codeOf(lines, "Abteilung Einkauf"), FIELD_COMPANY);
 }
 
+TEST(CompanyLine, TheEMailDecidesBetweenNameAndCompanyLines) {
+  struct Case {
+    const char* language;
+    std::vector<Line> lines;
+    const char* name;
+    const char* company;
+  } cases[] = {
+      // The company above the name in capitals: the local part names the
+      // person, the domain the company.
+      {"en-IE",
+       {{"Qzorb Financial", 34}, {"QZXOR O'VLUMB", 44}, {"Financial Controller"},
+        {"qzxor.ovlumb@qzorbfinancial.ie"}},
+       "QZXOR O'VLUMB", "Qzorb Financial"},
+      // A legal form below the title, beside the domain.
+      {"nl-BE",
+       {{"QZXOR VLUMB", 28}, {"Adviseur"}, {"Qzorb Logistics CommV", 27},
+        {"q.vlumb@qzorblogistics.be"}},
+       "QZXOR VLUMB", "Qzorb Logistics CommV"},
+      // A line with a legal form and the domain's words outdoes a line
+      // the finders took without a form.
+      {"nb",
+       {{"Qzorbfjord Bygg ASA", 29}, {"Qzxor Vlumb", 45}, {"Prosjektleder"},
+        {"Innkjøp og logistikk"}, {"qzxor.vlumb@qzorbfjordbygg.com"}},
+       "Qzxor Vlumb", "Qzorbfjord Bygg ASA"},
+  };
+  for (const Case& c : cases) {
+    const auto lines = labelled(c.language, c.lines, true);
+    EXPECT_EQ(codeOf(lines, c.name), FIELD_NAME) << c.name;
+    EXPECT_EQ(codeOf(lines, c.company), FIELD_COMPANY) << c.company;
+    int names = 0, companies = 0;
+    for (const auto& [t, code] : lines) {
+      names += code == FIELD_NAME;
+      companies += code == FIELD_COMPANY;
+    }
+    EXPECT_EQ(names, 1) << c.name;
+    EXPECT_EQ(companies, 1) << c.company;
+  }
+  // A broken address in small letters is no company, even where the
+  // finders take it for one.
+  const auto broken = labelled("sv", {{"MÄLARQZ", 20}, {"Mälarqz Teknik"}, {"Qzxor Vlumb", 30},
+                                      {"Key Account Manager"}, {"q.vlumbQmalarqz com"},
+                                      {"https://malarqz.com"}},
+                               true);
+  EXPECT_NE(codeOf(broken, "q.vlumbQmalarqz com"), FIELD_COMPANY);
+}
+
 TEST(CompanyLine, AWebValueAloneOrAProfileIsNeverTheCompany) {
   // The finders mark the bare domain and the profile that spell the
   // company's name; the company is the line that spells the domain.
