@@ -94,6 +94,7 @@ CardResult CardProcessor::process(Card card) {
     labelInternetLines(doc_, page, given);
     settleNames(doc_, page, given);
     settleCompany(doc_, page, run, given);
+    labelTitleBelowName(doc_, page, given);
     labelDepartmentLines(doc_, page, given);
     continueAddressLines(doc_, page, region, given);
   }

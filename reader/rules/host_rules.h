@@ -54,9 +54,15 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
 // patrick.osullivan@emeraldfinancial.ie); an unassigned line, or a company
 // line that spells no domain, shaped like a name that the local part holds
 // takes the place of the name line that it outdoes, or is the name where
-// there is none. Then the line below the name is its title, as before the
-// finders, when no line has a title.
+// there is none.
 void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
+// After the company line is settled: the line below the first name line
+// is its title, as before the finders, when no line has a title (a
+// department alone or a scrap is none: the scraps go back to unassigned)
+// and it is shaped like one; without a name line, the line above a line
+// that names a unit ("Salgschef" above "Indkøbsafdelingen").
+void labelTitleBelowName(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
 // After the finders: a line that names a department by a unit word
 // ("Abteilung Einkauf"), labelled as a name or unassigned, becomes a title

@@ -8,6 +8,7 @@
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/title_parts.h"
 
 namespace cfhost {
 
@@ -213,29 +214,59 @@ int medianHeight(const std::vector<Line>& lines) {
   return h[h.size() / 2];
 }
 
-// The line below the name is its title when no line has a title yet, it
-// is open, short, without digits or internet marks, no taller than the
-// name, and neither holds a company word nor spells the domain.
-void labelTitleBelow(HostDocument& doc, CodePage& page, const std::vector<Line>& lines,
-                     size_t name) {
-  for (const Line& l : lines) {
-    if (isTitleCode(doc.code(l.node))) return;
-  }
-  const size_t below = name + 1;
-  if (below >= lines.size() || !lines[below].open) return;
-  const Line& t = lines[below];
+// A title line that is a scrap of another line: without a capital or of
+// fewer than four letters ("e/RS", "marte").
+bool isScrap(const Line& l) {
+  const std::string f = foldLatin(l.utf8);
+  const bool capital = std::any_of(l.words.begin(), l.words.end(), [](const std::string& w) {
+    return isCapital(firstCodePoint(w));
+  });
+  return !capital || std::count_if(f.begin(), f.end(), [](char c) { return c >= 'a' && c <= 'z'; }) < 4;
+}
+
+// A title line of the card other than a department alone ("Abteilung
+// Einkauf").
+bool isPostLine(HostDocument& doc, const Line& l) {
+  return isTitleCode(doc.code(l.node)) && departmentLine(l.utf8) == DepartmentLine::kNone;
+}
+
+// Whether the card has a title line already, a scrap being none.
+bool hasTitleLine(HostDocument& doc, const std::vector<Line>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const Line& l) { return isPostLine(doc, l) && !isScrap(l); });
+}
+
+// The open line `t` becomes a title line when it is short, without digits
+// or internet marks, and neither holds a company word nor spells the domain
+// (a company beside the name does).
+// The scraps taken for titles go back to unassigned.
+void labelTitleLine(HostDocument& doc, CodePage& page, const Line& t,
+                    const std::vector<Line>& lines) {
   const std::string f = foldLatin(t.utf8);
-  if (t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
-      f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
-      t.height > lines[name].height) {
+  if (!t.open || t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
+      f.find('@') != std::string::npos || f.find("www") != std::string::npos) {
     return;
   }
   for (const std::string& w : t.words) {
     if (isCompanyWord(page, w)) return;
   }
-  // A company below the name spells the domain; a title does not.
   if (domainCover(f, domainLabel(doc, page)) > 0) return;
   doc.setCode(t.node, FIELD_TITLE);
+  for (const Line& l : lines) {
+    if (l.node != t.node && isPostLine(doc, l) && isScrap(l)) doc.setCode(l.node, FIELD_UNASSIGNED);
+  }
+}
+
+// The line below the name is its title when the card has none and it is
+// no taller than the name (a fifth more at most, as recognized boxes go).
+void labelTitleBelow(HostDocument& doc, CodePage& page, const std::vector<Line>& lines,
+                     size_t name) {
+  const size_t below = name + 1;
+  if (below >= lines.size() || hasTitleLine(doc, lines) ||
+      lines[below].height * 5 > lines[name].height * 6) {
+    return;
+  }
+  labelTitleLine(doc, page, lines[below], lines);
 }
 
 }  // namespace
@@ -327,8 +358,27 @@ void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& giv
     }
   }
   doc.setCode(lines[name].node, FIELD_NAME);
-  lines[name].open = false;
-  labelTitleBelow(doc, page, lines, static_cast<size_t>(name));
+}
+
+void labelTitleBelowName(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
+  const std::vector<Line> lines = readLines(doc, page, given);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (doc.code(lines[i].node) == FIELD_NAME) {
+      labelTitleBelow(doc, page, lines, i);
+      return;
+    }
+  }
+  // Without a name line, the line above a unit's line, taken for a title
+  // or still open (the department rules take it later), is the title
+  // ("Salgschef" above "Indkøbsafdelingen").
+  if (hasTitleLine(doc, lines)) return;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if ((lines[i].open || isTitleCode(doc.code(lines[i].node))) &&
+        departmentLine(lines[i].utf8) == DepartmentLine::kUnit) {
+      labelTitleLine(doc, page, lines[i - 1], lines);
+      return;
+    }
+  }
 }
 
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {

@@ -245,6 +245,38 @@ TEST(PersonLines, TheLineBelowTheNameIsItsTitle) {
   EXPECT_EQ(codeOf(digits, "Halle 7 Stand 12"), FIELD_UNASSIGNED);
 }
 
+TEST(PersonLines, AfterTheFindersTheTitleBesideTheNameOrTheDepartment) {
+  struct Case {
+    const char* language;
+    std::vector<Line> lines;
+    const char* title;
+  } cases[] = {
+      // Below the name the finders found, over a department line; a line
+      // a little taller than the name, as recognized boxes are.
+      {"de",
+       {{"Qzorb Technik GmbH", 30}, {"Qzxor Vlumb", 40}, {"Vlorbsberaterin", 21},
+        {"Abteilung Einkauf", 20}, {"q.vlumb@qzorbtechnik.com"}},
+       "Vlorbsberaterin"},
+      {"fi", {{"Qzorb Energia Oy", 32}, {"Qzxor Vlumb", 25}, {"Vlorbsjohtaja", 27},
+              {"q.vlumb@qzorbenergia.com"}},
+       "Vlorbsjohtaja"},
+      // A scrap taken for a title is none.
+      {"nb", {{"Qzxor Vlumb", 30}, {"Vlorb leder", 26}, {"qzxor", 10},
+              {"qzxor.vlumb@qzorb.no"}},
+       "Vlorb leder"},
+      // Without a name, the line above the department.
+      {"da", {{"Qzorb Data I/S", 19}, {"Vlorbschef", 12}, {"Indkøbsafdelingen", 12},
+              {"kontakt@qzorb.dk"}},
+       "Vlorbschef"},
+  };
+  for (const Case& c : cases) {
+    const auto lines = labelled(c.language, c.lines, true);
+    EXPECT_EQ(codeOf(lines, c.title), FIELD_TITLE) << c.title;
+  }
+  const auto scrap = labelled("nb", cases[2].lines, true);
+  EXPECT_NE(codeOf(scrap, "qzxor"), FIELD_TITLE);
+}
+
 TEST(AddressLines, LinesThatContinueAnAddress) {
   const auto nl = labelled("nl", {{"Damrak 65"}, {"1012 LG Amsterdam"}, {"Nederland"}});
   EXPECT_EQ(codeOf(nl, "Damrak 65"), FIELD_ADDRESS);
