@@ -1,22 +1,30 @@
 // One company line per card.
 #include <algorithm>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/title_parts.h"
 #include "reader/rules/web_parts.h"
+#include "reader/rules/word_readings.h"
 
 namespace cfhost {
 
 namespace {
 
-// The printed words of a UTF-8 line, cut at blanks.
-std::vector<std::string> printedWords(std::string_view line) {
-  std::vector<std::string> out;
+// The printed words of a UTF-8 line, cut at blanks, with their offsets.
+struct PrintedWord {
+  std::string text;
+  size_t at;
+};
+
+std::vector<PrintedWord> printedWords(std::string_view line) {
+  std::vector<PrintedWord> out;
   size_t start = 0;
   while (start < line.size()) {
     size_t end = line.find_first_of(" \t", start);
     if (end == std::string_view::npos) end = line.size();
-    if (end > start) out.emplace_back(line.substr(start, end - start));
+    if (end > start) out.push_back({std::string(line.substr(start, end - start)), start});
     start = end + 1;
   }
   return out;
@@ -31,28 +39,62 @@ std::string formWord(const std::string& printed) {
   return out;
 }
 
+// The printed word, or one of its short readings, that folds to `part`;
+// "" when none does.
+std::string readAs(const std::string& printed, std::string_view part, int& confusions) {
+  if (formWord(printed) == part) return printed;
+  if (confusions == 0) return "";
+  for (const std::string& r : shortReadings(printed)) {
+    if (formWord(r) == part) {
+      --confusions;
+      return r;
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
-bool endsInLegalForm(std::string_view line) {
-  const std::vector<std::string> printed = printedWords(line);
-  std::vector<std::string> folded;
-  for (const std::string& p : printed) folded.push_back(formWord(p));
+std::string legalFormReading(std::string_view line) {
+  const std::vector<PrintedWord> printed = printedWords(line);
   for (std::string_view form : words::kLegalForms) {
-    const size_t n = static_cast<size_t>(std::count(form.begin(), form.end(), ' ')) + 1;
-    // A word of the company's own before the form.
-    if (folded.size() <= n) continue;
-    std::string tail;
-    for (size_t i = folded.size() - n; i < folded.size(); ++i) {
-      tail += (tail.empty() ? "" : " ") + folded[i];
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= form.size();) {
+      const size_t blank = std::min(form.find(' ', start), form.size());
+      parts.push_back(form.substr(start, blank - start));
+      start = blank + 1;
     }
-    if (tail != form) continue;
-    // Printed as a form: a capital first or a full stop in it ("Ky",
-    // "e.U."), never a word of a sentence ("as", "da").
-    const std::string& first = printed[printed.size() - n];
-    if ((first[0] >= 'A' && first[0] <= 'Z') || first.find('.') != std::string::npos) return true;
+    const size_t n = parts.size();
+    // A word of the company's own before the form.
+    if (printed.size() <= n) continue;
+    const size_t from = printed.size() - n;
+    int confusions = 2;
+    std::vector<std::string> read;
+    for (size_t j = 0; j < n; ++j) {
+      read.push_back(readAs(printed[from + j].text, parts[j], confusions));
+      if (read.back().empty()) break;
+    }
+    if (read.size() < n || read.back().empty()) continue;
+    // Printed as a form: a capital first, a full stop in it or three
+    // letters ("Ky", "e.U.", "plc"), never a word of a sentence ("as",
+    // "da").
+    const std::string& first = read.front();
+    if (!(first[0] >= 'A' && first[0] <= 'Z') && first.find('.') == std::string::npos &&
+        form.size() < 3) {
+      continue;
+    }
+    std::string out(line.substr(0, printed[from].at));
+    for (size_t j = 0; j < n; ++j) {
+      const PrintedWord& w = printed[from + j];
+      const size_t end = j + 1 < n ? printed[from + j + 1].at : line.size();
+      out += read[j] + std::string(line.substr(w.at + w.text.size(), end - w.at - w.text.size()));
+    }
+    return out;
   }
-  return false;
+  return "";
 }
+
+bool endsInLegalForm(std::string_view line) { return !legalFormReading(line).empty(); }
 
 namespace {
 
@@ -72,7 +114,8 @@ bool internetShaped(const std::string& utf8) {
       f.find("http") != std::string::npos) {
     return true;
   }
-  for (const std::string& w : printedWords(utf8)) {
+  for (const PrintedWord& p : printedWords(utf8)) {
+    const std::string& w = p.text;
     const size_t dot = w.find('.');
     if (w.size() >= 8 && dot != std::string::npos && dot > 0 && dot + 2 < w.size() &&
         w[0] >= 'a' && w[0] <= 'z') {
@@ -108,12 +151,16 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     if (i < given.size() && given[i]) continue;
     const bool labelled = code == FIELD_COMPANY;
     const bool open = code == FIELD_UNASSIGNED || code == FIELD_NAME || code == FIELD_TITLE;
-    if (!labelled && !open) continue;
+    // A form may read as a region ("S.C."): an address line without a
+    // digit that ends in one is the company's.
+    const bool place = code == FIELD_ADDRESS;
+    if (!labelled && !open && !place) continue;
     const std::string text = page.toUtf8(HostDocument::text(lines[i]));
-    if (profileLine(text)) continue;
+    if (profileLine(text) || (place && hasAsciiDigit(text))) continue;
     const bool internet = internetShaped(text);
     const bool marked = labelled && run.keywordsOf(lines[i]->id) != nullptr;
     const bool form = endsInLegalForm(text);
+    if (place && !form) continue;
     const std::string f = foldLatin(text);
     // A title line spells the domain with most of its letters ("Kempen
     // Logistics CommV" beside kempenlogistics.be), not with one word of
@@ -122,8 +169,10 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     size_t cover = internet || code == FIELD_NAME ? 0 : domainCover(f, label);
     if (code == FIELD_TITLE && cover * 10 < letterCount(f) * 6) cover = 0;
     if (!labelled && !form && cover == 0) continue;
+    // A department's name holds company words ("Innkjøp og logistikk").
+    const bool unit = !form && cover == 0 && departmentLine(text) != DepartmentLine::kNone;
     const int score = (marked ? 4 : 0) + (form ? 4 : 0) + (cover > 0 ? 3 : 0) +
-                      (labelled ? 1 : 0) - (internet ? 3 : 0);
+                      (labelled ? 1 : 0) - (internet ? 3 : 0) - (unit ? 3 : 0);
     if (score > bestScore || (score == bestScore && chosen != nullptr && cover > bestCover)) {
       bestScore = score;
       bestCover = cover;

@@ -107,7 +107,13 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
 // True when a UTF-8 line ends in a legal form of legal-forms.txt after a
 // word of its own, the form printed with a capital or a full stop ("Lappi
 // Kone Ky", "Tauern Technik e.U.", "Sierra Madre S. de R.L. de C.V.").
+// Its form may hold one or two characters the recognizer read for others
+// (shortReadings: "Wienerwald Logistik 0G", "Liffey Property pic"); a form
+// of three letters or more may be printed in small letters ("plc").
 bool endsInLegalForm(std::string_view line);
+// The line with those characters of its form undone ("Wienerwald Logistik
+// OG", "Liffey Property plc"); "" when it ends in no form.
+std::string legalFormReading(std::string_view line);
 
 // The first label of the card's first e-mail or web domain (after an at sign,
 // "www." or a scheme), folded, without

@@ -419,6 +419,12 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
       {"Tejo Logística, Lda.", true},
       {"Sierra Madre Consultores S. de R.L. de C.V.", true},
       {"Southern Cross Mining Pty Ltd", true},
+      {"Liffey Property plc", true},
+      {"Qzorb Distribuidora S.C.", true},
+      // Read through the recognizer's confusions of short words.
+      {"Wienerwald Logistik 0G", true},
+      {"Liffey Property pic", true},
+      {"Bajío Alimentos S.A.P.l. de C.V.", true},
       // A form alone, a form in lower case, a form inside a line: no company.
       {"GesmbH", false},
       {"Anna Huber og Partner", false},
@@ -427,6 +433,18 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
       {"Human Resources", false},
   };
   for (const Case& c : cases) EXPECT_EQ(cfhost::endsInLegalForm(c.line), c.company) << c.line;
+  // The reading undoes the confusions in the form only, blanks kept.
+  struct Reading {
+    const char* line;
+    const char* read;
+  } readings[] = {
+      {"Wienerwald Logistik 0G", "Wienerwald Logistik OG"},
+      {"W1en Bau  pic", "W1en Bau  plc"},
+      {"Kookaburra Capital Pty 1td.", "Kookaburra Capital Pty ltd."},
+      {"Tauern Technik e.U.", "Tauern Technik e.U."},
+      {"Human Resources", ""},
+  };
+  for (const Reading& r : readings) EXPECT_EQ(cfhost::legalFormReading(r.line), r.read) << r.line;
   // Where the finders found no company, the line with a form is the
   // company even when it was taken for a name or a title.
   const auto lines = labelled("fi", {{"Lappi Kone Ky"}, {"Heidi Hämäläinen"},
