@@ -127,7 +127,18 @@ NameShape nameShape(const Line& l, CodePage& page) {
   NameShape s;
   size_t first = 0, end = l.words.size();
   while (first < end && isPrefixWord(foldLatin(l.words[first]), first > 0)) ++first;
-  while (end > first + 1 && isDegreeWord(foldLatin(l.words[end - 1]))) --end;
+  // Degrees from the end, a prefix with its tail too ("lic. iur.").
+  while (end > first + 1) {
+    const std::string last = foldLatin(l.words[end - 1]);
+    if (isDegreeWord(last)) {
+      --end;
+    } else if (end > first + 2 && holds(words::kNamePrefixTails, last) &&
+               isPrefixWord(foldLatin(l.words[end - 2]), false)) {
+      end -= 2;
+    } else {
+      break;
+    }
+  }
   s.marked = first > 0 || end < l.words.size();
   for (size_t i = first; i < end; ++i) {
     const std::string& w = l.words[i];
@@ -286,19 +297,20 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
       if (!l.open) continue;
       const NameShape shape = nameShape(l, page);
       const bool mailed = matchesLocalPart(l, local);
-      // Capitals-only pairs are logos unless the e-mail or a prefix or
-      // degree names a person.
-      if (!shape.shaped || (shape.allCapitals && shape.names <= 2 && !shape.marked && !mailed)) {
+      const bool besideTitle = (i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
+                               (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)));
+      const bool large = median > 0 && l.height * 100 >= median * 115;
+      // Capitals-only pairs are logos unless the e-mail, a prefix or
+      // degree, or large type beside a title names a person.
+      if (!shape.shaped || (shape.allCapitals && shape.names <= 2 && !shape.marked && !mailed &&
+                            !(besideTitle && large))) {
         continue;
       }
       int score = 0;
       if (mailed) score += 3;
       if (shape.marked) score += 2;
-      if ((i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
-          (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)))) {
-        score += 2;
-      }
-      if (median > 0 && l.height * 100 >= median * 115) score += 1;
+      if (besideTitle) score += 2;
+      if (large) score += 1;
       if (score > best) {
         best = score;
         name = static_cast<int>(i);
@@ -318,7 +330,7 @@ void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& giv
   auto agreement = [&](const Line& l) {
     const NameShape shape = nameShape(l, page);
     int score = matchesLocalPart(l, local) ? 3 : 0;
-    if (shape.shaped) score += 1;
+    if (shape.shaped) score += shape.marked ? 3 : 1;
     const std::string f = foldLatin(l.utf8);
     if (domainCover(f, label) > 0 && !matchesLocalPart(l, local)) score -= 3;
     if (endsInLegalForm(l.utf8)) score -= 3;
@@ -332,7 +344,8 @@ void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& giv
     // The finders may take the person's name for the company's when it
     // stands in large type; the e-mail tells them apart.
     const bool other = l.open || code == FIELD_COMPANY;
-    if (!mine || (code != FIELD_NAME && !(other && matchesLocalPart(l, local)))) continue;
+    const bool named = matchesLocalPart(l, local) || (l.open && nameShape(l, page).marked);
+    if (!mine || (code != FIELD_NAME && !(other && named))) continue;
     names += code == FIELD_NAME;
     // A line not taken for a name must agree with the e-mail and be shaped
     // like a name, and outdo every line taken for one.

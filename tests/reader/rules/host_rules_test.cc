@@ -219,6 +219,10 @@ TEST(PersonLines, PrefixesDegreesAndAnAddressWithoutItsAtSignNameThePerson) {
       {{{"QZXOR VLUMB, LL.M."}, {"Nordlicht"}, {"Friedrichstraße 12"}}, "QZXOR VLUMB, LL.M.",
        FIELD_NAME},
       {{{"lic. oec. Qzxor Vlumb"}, {"Friedrichstraße 12"}}, "lic. oec. Qzxor Vlumb", FIELD_NAME},
+      {{{"Qzxor Vlumb, lic. iur."}, {"Friedrichstraße 12"}}, "Qzxor Vlumb, lic. iur.", FIELD_NAME},
+      // Capitals in large type beside a title.
+      {{{"QZXOR VLUMB", 34}, {"Geschäftsführer"}, {"Tel. 0711 123456"}}, "QZXOR VLUMB",
+       FIELD_NAME},
       // Capitals agreeing with the e-mail's local part.
       {{{"QZXOR VLUMB", 36}, {"qzxor.vlumb@nordlicht.de"}}, "QZXOR VLUMB", FIELD_NAME},
       // An address whose at sign was read as a letter still names the
