@@ -55,8 +55,12 @@ std::string readAs(const std::string& printed, std::string_view part, int& confu
 
 }  // namespace
 
+// The form of the most words that ends the line wins ("Pty Ltd" over
+// "Ltd").
 std::string legalFormReading(std::string_view line) {
   const std::vector<PrintedWord> printed = printedWords(line);
+  std::string best;
+  size_t bestWords = 0;
   for (std::string_view form : words::kLegalForms) {
     std::vector<std::string_view> parts;
     for (size_t start = 0; start <= form.size();) {
@@ -66,7 +70,7 @@ std::string legalFormReading(std::string_view line) {
     }
     const size_t n = parts.size();
     // A word of the company's own before the form.
-    if (printed.size() <= n) continue;
+    if (printed.size() <= n || n <= bestWords) continue;
     const size_t from = printed.size() - n;
     int confusions = 2;
     std::vector<std::string> read;
@@ -89,9 +93,10 @@ std::string legalFormReading(std::string_view line) {
       const size_t end = j + 1 < n ? printed[from + j + 1].at : line.size();
       out += read[j] + std::string(line.substr(w.at + w.text.size(), end - w.at - w.text.size()));
     }
-    return out;
+    best = std::move(out);
+    bestWords = n;
   }
-  return "";
+  return best;
 }
 
 bool endsInLegalForm(std::string_view line) { return !legalFormReading(line).empty(); }

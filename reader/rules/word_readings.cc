@@ -37,8 +37,8 @@ void undo(const std::string& word, size_t from, int left,
 
 // One character the recognizer read for another, in short words.
 constexpr Confusion kShortConfusions[] = {
-    {"0", "O"}, {"0", "o"}, {"1", "l"}, {"1", "I"}, {"i", "l"},
-    {"l", "I"}, {"5", "S"}, {"$", "S"},
+    {"0", "O"}, {"0", "o"}, {"1", "l"}, {"1", "I"}, {"i", "l"}, {"i", "t"}, {"l", "I"},
+    {"!", "l"}, {"5", "S"}, {"$", "S"}, {"e", "c"}, {"r", "t"}, {"I", "/"},
 };
 
 }  // namespace

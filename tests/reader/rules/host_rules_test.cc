@@ -445,6 +445,9 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
       {"Wienerwald Logistik 0G", "Wienerwald Logistik OG"},
       {"W1en Bau  pic", "W1en Bau  plc"},
       {"Kookaburra Capital Pty 1td.", "Kookaburra Capital Pty ltd."},
+      {"Great Barrier Mining Pry Lid", "Great Barrier Mining Pty Ltd"},
+      {"Noordzee Techniek SAINV", "Noordzee Techniek SA/NV"},
+      {"Emerald Financial ple", "Emerald Financial plc"},
       {"Tauern Technik e.U.", "Tauern Technik e.U."},
       {"Human Resources", ""},
   };
