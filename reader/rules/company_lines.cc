@@ -130,6 +130,24 @@ bool internetShaped(const std::string& utf8) {
   return false;
 }
 
+// Whether the line's last word is one the finders marked as a company
+// form ("Northern Resources ULC"), not a joining word ("Innkjøp og
+// logistikk").
+bool endsInMark(std::string_view bytes, const LineKeywords* keywords) {
+  if (keywords == nullptr) return false;
+  auto bare = [](std::string_view w) {
+    std::string out;
+    for (char c : w) {
+      if (c != '.' && c != ',') out += c;
+    }
+    return out;
+  };
+  const size_t blank = bytes.find_last_of(' ');
+  const std::string last = bare(blank == std::string_view::npos ? bytes : bytes.substr(blank + 1));
+  return std::any_of(keywords->words.begin(), keywords->words.end(),
+                     [&](const std::string& w) { return !last.empty() && bare(w) == last; });
+}
+
 }  // namespace
 
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
@@ -156,16 +174,17 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     if (i < given.size() && given[i]) continue;
     const bool labelled = code == FIELD_COMPANY;
     const bool open = code == FIELD_UNASSIGNED || code == FIELD_NAME || code == FIELD_TITLE;
-    // A form may read as a region ("S.C."): an address line without a
-    // digit that ends in one is the company's.
+    // A form or a company's word may read as a region or a place ("S.C.",
+    // "Laurentian"): an address line without a digit that ends in a form or
+    // spells the domain is the company's.
     const bool place = code == FIELD_ADDRESS;
     if (!labelled && !open && !place) continue;
     const std::string text = page.toUtf8(HostDocument::text(lines[i]));
     if (profileLine(text) || (place && hasAsciiDigit(text))) continue;
     const bool internet = internetShaped(text);
-    const bool marked = labelled && run.keywordsOf(lines[i]->id) != nullptr;
+    const LineKeywords* keywords = labelled ? run.keywordsOf(lines[i]->id) : nullptr;
+    const bool marked = keywords != nullptr;
     const bool form = endsInLegalForm(text);
-    if (place && !form) continue;
     const std::string f = foldLatin(text);
     // A title line spells the domain with most of its letters ("Kempen
     // Logistics CommV" beside kempenlogistics.be), not with one word of
@@ -173,17 +192,26 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     // that spells it is left to the name rules.
     size_t cover = internet || code == FIELD_NAME ? 0 : domainCover(f, label);
     if (code == FIELD_TITLE && cover * 10 < letterCount(f) * 6) cover = 0;
-    if (!labelled && !form && cover == 0) continue;
+    if (!labelled && !form && cover == 0 &&
+        !(code == FIELD_UNASSIGNED && i > 0 &&
+          extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text))) {
+      continue;
+    }
+    if (place && !form && cover * 10 < letterCount(f) * 6) continue;
     // A department's name holds company words ("Innkjøp og logistikk").
-    const bool unit = !form && cover == 0 && departmentLine(text) != DepartmentLine::kNone;
-    const int score = (marked ? 4 : 0) + (form ? 4 : 0) + (cover > 0 ? 3 : 0) +
-                      (labelled ? 1 : 0) - (internet ? 3 : 0) - (unit ? 3 : 0);
+    const bool unit = !form && cover == 0 && !endsInMark(HostDocument::text(lines[i]), keywords) &&
+                      departmentLine(text) != DepartmentLine::kNone;
+    const bool logo =
+        i > 0 && !internet && extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text);
+    const int score = (marked ? 4 : 0) + (form ? 4 : 0) + (cover > 0 ? 3 : 0) + (logo ? 2 : 0) +
+                      (labelled ? 1 : 0) - (internet ? 3 : 0) - (unit ? 5 : 0);
     if (score > bestScore || (score == bestScore && chosen != nullptr && cover > bestCover)) {
       bestScore = score;
       bestCover = cover;
       chosen = lines[i];
     }
   }
+  if (chosen == nullptr) chosen = companyFromLayout(doc, page, given);
   if (chosen != nullptr) doc.setCode(chosen, FIELD_COMPANY);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] != chosen && doc.code(lines[i]) == FIELD_COMPANY &&

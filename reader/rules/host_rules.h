@@ -95,14 +95,27 @@ void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<boo
 // company-form mark of FindCompKey (4), a legal form of the host's list at
 // its end (endsInLegalForm, 4; also on a name or title line), its words
 // spelling the e-mail or web domain (3; an unassigned line, or a title line
-// with most of its letters), the finders' label (1); an internet address in
+// with most of its letters), its beginning with the logo line's word just
+// above it (extendsLogo, 2), the finders' label (1); an internet address in
 // it, whole or broken ("j.siobergQmalardalen com"), counts 3 against. Of
 // equal ones the first, or the one spelling more of the domain. A line
 // that holds a social profile ("IG © acme") or is a web value alone
 // ("acme.com") is never the company. Other company lines go back to
 // FIELD_UNASSIGNED.
+// Where no line has any of that evidence, companyFromLayout's line.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);
+
+// The first unassigned line of two to five capitalised words, without
+// digits or internet marks and naming no department, that ends in a word
+// closing company names ("Outback Consulting") or begins with the word of
+// the one-word logo line in capitals just above it ("Vänern Konsult" below
+// "VÄNERN"); null when there is none.
+LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+// Whether a UTF-8 line of two words or more begins with the word of the
+// logo line `above`: one word in capitals of three letters or more
+// ("VÄNERN" above "Vänern Konsult").
+bool extendsLogo(const std::string& above, const std::string& line);
 
 // True when a UTF-8 line ends in a legal form of legal-forms.txt after a
 // word of its own, the form printed with a capital or a full stop ("Lappi

@@ -509,6 +509,32 @@ TEST(CompanyLine, TheEMailDecidesBetweenNameAndCompanyLines) {
   EXPECT_NE(codeOf(broken, "q.vlumbQmalarqz com"), FIELD_COMPANY);
 }
 
+TEST(CompanyLine, WithoutOtherEvidenceTheLayoutNamesTheCompany) {
+  struct Case {
+    const char* language;
+    std::vector<Line> lines;
+    const char* company;  // "" when no line is the company
+  } cases[] = {
+      // A word that closes company names, the e-mail lost.
+      {"en-AU", {{"Qzorb Consulting", 30}, {"Qzxor Vlumb", 25}, {"Account Manager"}},
+       "Qzorb Consulting"},
+      // The first word of the logo line above.
+      {"sv", {{"QZORB", 24}, {"Qzorb Vlakt", 13}, {"Qzxor Vlumb", 25}, {"Key Account Manager"}},
+       "Qzorb Vlakt"},
+      // Neither: a slogan in small letters, a department.
+      {"en-AU", {{"Qzxor Vlumb", 25}, {"Account Manager"}, {"quality first"}, {"Human Resources"}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    const auto lines = labelled(c.language, c.lines, true);
+    std::string company;
+    for (const auto& [t, code] : lines) {
+      if (code == FIELD_COMPANY) company = t;
+    }
+    EXPECT_EQ(company, c.company) << c.lines.front().text;
+  }
+}
+
 TEST(CompanyLine, AWebValueAloneOrAProfileIsNeverTheCompany) {
   // The finders mark the bare domain and the profile that spell the
   // company's name; the company is the line that spells the domain.
