@@ -13,6 +13,7 @@
 #include "reader/card/field_names.h"
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_parts.h"
+#include "reader/rules/host_rules.h"
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
@@ -191,7 +192,11 @@ class Builder {
       if (titles_.empty()) titleSource_ = l.source;
       titles_.push_back(text);
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
-      contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
+      // A legal form's characters that the recognizer misread ("0G").
+      std::string read = legalFormReading(text);
+      const Source source = read.empty() || read == text ? l.source : Source::kRepair;
+      if (read.empty()) read = text;
+      contact_.organisation = TextValue{read, evidence(source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
       address_.push_back(withoutIcons(text));
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;

@@ -97,7 +97,9 @@ CardResult CardProcessor::process(Card card) {
   history.library = codesOf(doc_);
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
+    settleNames(doc_, page, given);
     settleCompany(doc_, page, run, given);
+    labelTitleBelowName(doc_, page, given);
     labelDepartmentLines(doc_, page, given);
     continueAddressLines(doc_, page, region, given);
   }
