@@ -198,7 +198,15 @@ class Builder {
       if (read.empty()) read = text;
       contact_.organisation = TextValue{read, evidence(source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
-      address_.push_back(withoutIcons(text));
+      // A line that starts with a comma is the rest of the line before,
+      // which the recognizer read as a block of its own ("Kärntner Straße
+      // 45" and ", 1200 Wien").
+      const std::string printed = mendAddressLine(withoutIcons(text));
+      if (printed.starts_with(',') && !address_.empty()) {
+        address_.back() += printed;
+      } else {
+        address_.push_back(printed);
+      }
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;
     } else if (isPhoneField(code)) {
       phoneLine(i, text, values);
