@@ -439,15 +439,24 @@ Contact buildContact(const std::vector<ContactLine>& lines, const ContactContext
 
 std::string contactUid(const std::vector<ContactLine>& lines) {
   // The namespace of card contents: the version-5 UUID of this name in the
-  // URL namespace.
-  static const std::string kNamespaceName = "urn:cardfields:card-content";
-  uuid_t urlNamespace, cardNamespace, id;
-  uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", urlNamespace);
-  uuid_generate_sha1(cardNamespace, urlNamespace, kNamespaceName.data(),
-                     kNamespaceName.size());
+  // URL namespace, made once.
+  struct Namespace {
+    Namespace() {
+      constexpr std::string_view kName = "urn:cardfields:card-content";
+      uuid_t url;
+      uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", url);
+      uuid_generate_sha1(id, url, kName.data(), kName.size());
+    }
+    uuid_t id;
+  };
+  static const Namespace kCardNamespace;
+  size_t size = 0;
+  for (const ContactLine& l : lines) size += l.text.size() + 1;
   std::string content;
-  for (const ContactLine& l : lines) content += l.text + "\n";
-  uuid_generate_sha1(id, cardNamespace, content.data(), content.size());
+  content.reserve(size);
+  for (const ContactLine& l : lines) content.append(l.text).append(1, '\n');
+  uuid_t id;
+  uuid_generate_sha1(id, kCardNamespace.id, content.data(), content.size());
   char text[37];
   uuid_unparse_lower(id, text);
   return std::string("urn:uuid:") + text;
