@@ -2,7 +2,6 @@
 // to the rule of its kind, then the UID.
 #include "reader/host/contact_builder.h"
 
-#include <phonenumbers/phonenumberutil.h>
 #include <uuid/uuid.h>
 
 #include <algorithm>
@@ -108,27 +107,6 @@ std::vector<Phone> phonesOf(const std::string& text, const PhoneContext& context
   phone.region = std::string(context.region);
   phones.push_back(std::move(phone));
   return phones;
-}
-
-// The E.164 form of a number the phone rule left without one, where the
-// number library reads it as a valid number of `region`, or as a number of
-// a possible length where it is written in international form; the phone
-// rule's own answer stands where it gave one.
-void fillInternationalForm(Phone& phone, std::string_view region) {
-  using i18n::phonenumbers::PhoneNumber;
-  using i18n::phonenumbers::PhoneNumberUtil;
-  if (!phone.e164.empty()) return;
-  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-  PhoneNumber number;
-  const std::string from = region.empty() ? "ZZ" : std::string(region);
-  if (util.Parse(phone.printed, from, &number) != PhoneNumberUtil::NO_PARSING_ERROR) return;
-  // A number written in international form needs only the plan's length.
-  const bool international = phone.printed.find('+') != std::string::npos;
-  if (!(util.IsValidNumber(number) || (international && util.IsPossibleNumber(number)))) {
-    return;
-  }
-  util.Format(number, PhoneNumberUtil::E164, &phone.e164);
-  if (number.has_extension()) phone.extension = number.extension();
 }
 
 double addressWeight(const PostalAddress& a) {
