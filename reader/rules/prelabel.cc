@@ -119,6 +119,13 @@ struct Prelabeler::LineWords {
   std::vector<Readings> readings, loweredReadings;
   std::vector<WordFacts*> facts;  // entries of the labeller's facts_
 
+  void reserve(size_t n) {
+    words.reserve(n);
+    lowered.reserve(n);
+    readings.reserve(n);
+    loweredReadings.reserve(n);
+    facts.reserve(n);
+  }
   void add(std::string word, WordFacts& known) {
     lowered.push_back(lowerBytes(word));
     words.push_back(std::move(word));
@@ -295,6 +302,7 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
   constexpr size_t kMaxKnownWords = 1 << 14;
   if (facts_.size() > kMaxKnownWords) facts_.clear();
   LineWords words;
+  words.reserve(read.tokens.tokenCount > 0 ? static_cast<size_t>(read.tokens.tokenCount) : 0);
   for (int i = 0; i < read.tokens.tokenCount; ++i) {
     std::string word(read.tokens.token[i]);
     WordFacts& known = facts_[word];
