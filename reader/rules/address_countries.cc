@@ -105,19 +105,21 @@ const std::vector<std::unique_ptr<RE2>>& postcodePatterns() {
 }
 
 // The postcodes of every format whose `noLetterO` is `noLetterO`, as one
-// expression of alternatives, to match a whole text.
-const RE2& anyPostcode(bool noLetterO) {
-  auto build = [](bool letterO) {
+// expression of alternatives: to match a whole text, or (`inWords`) as a
+// whole word anywhere in it, as the formats' own patterns find them.
+const RE2& anyPostcode(bool noLetterO, bool inWords) {
+  auto build = [](bool letterO, bool words) {
     std::string alternatives;
     for (const PostalFormat& f : kFormats) {
       if (f.postcode.empty() || f.noLetterO != letterO) continue;
       alternatives += (alternatives.empty() ? "(?:" : "|(?:") + prefixedPostcode(f) + ")";
     }
+    if (words) alternatives = "(?:^|[^0-9A-Za-z])(?:" + alternatives + ")(?:$|[^0-9A-Za-z])";
     return std::make_unique<RE2>(alternatives, RE2::Latin1);
   };
-  static const std::unique_ptr<RE2> plain = build(false);
-  static const std::unique_ptr<RE2> zeros = build(true);
-  return noLetterO ? *zeros : *plain;
+  static const std::unique_ptr<RE2> kinds[2][2] = {{build(false, false), build(false, true)},
+                                                   {build(true, false), build(true, true)}};
+  return *kinds[noLetterO][inWords];
 }
 
 }  // namespace
@@ -216,6 +218,24 @@ PostcodeMatch findPostcode(const PostalFormat& format, std::string_view printed)
   return match;
 }
 
+namespace {
+
+// Whether the postcodes of some format match all of `text`, or (`inWords`)
+// a whole word of it; the formats without the letter O on `text` with an O
+// read for a zero.
+bool anyFormatMatches(std::string_view text, bool inWords) {
+  auto match = [&](std::string_view t, bool noLetterO) {
+    const re2::StringPiece piece(t.data(), t.size());
+    return inWords ? RE2::PartialMatch(piece, anyPostcode(noLetterO, true))
+                   : RE2::FullMatch(piece, anyPostcode(noLetterO, false));
+  };
+  if (match(text, false)) return true;
+  if (text.find('O') == std::string_view::npos) return match(text, true);
+  return match(withZeros(text), true);
+}
+
+}  // namespace
+
 bool isPostcode(std::string_view text) {
   // A postcode starts and ends with a letter or digit, holds a digit, and
   // nothing but letters, digits, blanks and hyphens.
@@ -225,11 +245,11 @@ bool isPostcode(std::string_view text) {
                    [](char c) { return isAsciiAlnum(c) || c == ' ' || c == '-'; })) {
     return false;
   }
-  const re2::StringPiece piece(text.data(), text.size());
-  if (RE2::FullMatch(piece, anyPostcode(false))) return true;
-  if (text.find('O') == std::string_view::npos) return RE2::FullMatch(piece, anyPostcode(true));
-  const std::string mended = withZeros(text);
-  return RE2::FullMatch(mended, anyPostcode(true));
+  return anyFormatMatches(text, false);
+}
+
+bool holdsPostcode(std::string_view text) {
+  return hasAsciiDigit(text) && anyFormatMatches(text, true);
 }
 
 }  // namespace cfhost

@@ -65,6 +65,9 @@ PostcodeMatch findPostcode(const PostalFormat& format, std::string_view text);
 // end ("20288", "D-80331", "SW1A 1AA").
 bool isPostcode(std::string_view text);
 
+// Whether findPostcode finds a postcode in `text` for some format.
+bool holdsPostcode(std::string_view text);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_RULES_ADDRESS_COUNTRIES_H_

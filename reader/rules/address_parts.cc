@@ -428,7 +428,7 @@ void findPostcodeSegment(Parse& p) {
     const bool any = pass == 1 || p.format == nullptr;
     if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
-      if (!isOpen(p.segments[i])) continue;
+      if (!isOpen(p.segments[i]) || (any && !holdsPostcode(p.segments[i].text))) continue;
       // The longest postcode any pattern finds ("179 75", not "179"), each
       // pattern asked once.
       PostcodeMatch best;

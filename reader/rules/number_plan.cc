@@ -68,29 +68,32 @@ class Pattern {
 
   // Whether the whole of `s` matches (`prefix`: a start of `s`).
   bool matches(std::string_view s, bool prefix, std::string_view where) const {
-    std::string error;
-    const RE2* re = compile(&error);
-    if (re == nullptr) fail(where, error);
-    return re->Match(s, 0, s.size(), prefix ? RE2::ANCHOR_START : RE2::ANCHOR_BOTH, nullptr, 0);
+    return compiled(where).Match(s, 0, s.size(), prefix ? RE2::ANCHOR_START : RE2::ANCHOR_BOTH,
+                                 nullptr, 0);
   }
 
   // The length of the match at the start of `s` (the first as Perl finds
   // it), or false.
   bool matchedPrefix(std::string_view s, std::string_view where, size_t* length) const {
-    std::string error;
-    const RE2* re = compile(&error);
-    if (re == nullptr) fail(where, error);
     re2::StringPiece match;
-    if (!re->Match(s, 0, s.size(), RE2::ANCHOR_START, &match, 1)) return false;
+    if (!compiled(where).Match(s, 0, s.size(), RE2::ANCHOR_START, &match, 1)) return false;
     *length = match.size();
     return true;
   }
 
  private:
-  [[noreturn]] void fail(std::string_view where, const std::string& error) const {
-    std::fprintf(stderr, "cardfields: the number plan of %.*s does not compile (%s): %s\n",
-                 static_cast<int>(where.size()), where.data(), error.c_str(), source_.c_str());
-    std::abort();
+  // The compiled expression; one that does not compile stops the process.
+  const RE2& compiled(std::string_view where) const {
+    const RE2* re = re_.load(std::memory_order_acquire);
+    if (re != nullptr) return *re;
+    std::string error;
+    re = compile(&error);
+    if (re == nullptr) {
+      std::fprintf(stderr, "cardfields: the number plan of %.*s does not compile (%s): %s\n",
+                   static_cast<int>(where.size()), where.data(), error.c_str(), source_.c_str());
+      std::abort();
+    }
+    return *re;
   }
 
   std::string source_;

@@ -82,7 +82,7 @@ constexpr char32_t kDigitZeros[] = {
     0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
 
 int digitValue(char32_t c) {
-  if (c < 0x30) return -1;
+  if (c < 0x80) return c >= '0' && c <= '9' ? static_cast<int>(c - '0') : -1;
   for (char32_t zero : kDigitZeros) {
     if (c >= zero && c < zero + 10) return static_cast<int>(c - zero);
   }
@@ -742,12 +742,14 @@ class NumberMemo {
   static constexpr size_t kEntries = 64;
 
   const std::vector<FoundNumber>& get(std::string_view utf8, std::string_view region) {
+    const uint64_t key = keyOf(utf8, region);
     for (const Entry& e : entries_) {
-      if (e.used && e.region == region && e.text == utf8) return e.found;
+      if (e.used && e.key == key && e.region == region && e.text == utf8) return e.found;
     }
     Entry& e = entries_[next_];
     next_ = (next_ + 1) % kEntries;
     e.used = true;
+    e.key = key;
     e.region.assign(region);
     e.text.assign(utf8);
     e.found = scanNumbers(utf8, region);
@@ -759,8 +761,21 @@ class NumberMemo {
   }
 
  private:
+  // A hash of the region and the text (FNV-1a), compared first.
+  static uint64_t keyOf(std::string_view utf8, std::string_view region) {
+    uint64_t h = 0xcbf29ce484222325u;
+    auto add = [&h](std::string_view s) {
+      for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+      h = (h ^ 0xFF) * 0x100000001b3u;  // no byte of UTF-8 is 0xFF
+    };
+    add(region);
+    add(utf8);
+    return h;
+  }
+
   struct Entry {
     bool used = false;
+    uint64_t key = 0;
     std::string region;
     std::string text;
     std::vector<FoundNumber> found;

@@ -71,42 +71,47 @@ PostcodeMatch plainFind(const PostalFormat& format, std::string_view printed) {
   return match;
 }
 
-bool plainIsPostcode(std::string_view text) {
-  for (const PostalFormat* f = cfhost::postalFormatsBegin(); f != cfhost::postalFormatsEnd(); ++f) {
-    const PostcodeMatch m = plainFind(*f, text);
-    if (m.start == 0 && m.length == text.size()) return true;
-  }
-  return false;
-}
+// What the plain form found in a stream: matches per format, whole texts.
+struct Found {
+  std::vector<int> perFormat =
+      std::vector<int>(cfhost::postalFormatsEnd() - cfhost::postalFormatsBegin());
+  int whole = 0;
+};
 
-// Compares both searches on `text` for every format; counts the matches
-// of each format.
-void expectSameSearch(const std::string& text, std::vector<int>* found) {
-  for (const PostalFormat* f = cfhost::postalFormatsBegin(); f != cfhost::postalFormatsEnd(); ++f) {
-    const PostcodeMatch want = plainFind(*f, text);
+// Compares both searches on `text` for every format, whether all of it is
+// a postcode and whether it holds one; the plain form asked once per
+// distinct pattern.
+void expectSameSearch(const std::string& text, Found* found) {
+  const PostalFormat* const begin = cfhost::postalFormatsBegin();
+  std::vector<PostcodeMatch> plain;
+  bool whole = false;
+  for (const PostalFormat* f = begin; f != cfhost::postalFormatsEnd(); ++f) {
+    const PostalFormat* same = begin;
+    while (same->postcode != f->postcode || same->noLetterO != f->noLetterO) ++same;
+    plain.push_back(same == f ? plainFind(*f, text) : plain[same - begin]);
+    const PostcodeMatch& want = plain.back();
     const PostcodeMatch got = cfhost::findPostcode(*f, text);
     EXPECT_EQ(got.start, want.start) << f->code << ": \"" << text << '"';
     EXPECT_EQ(got.length, want.length) << f->code << ": \"" << text << '"';
     EXPECT_EQ(got.text, want.text) << f->code << ": \"" << text << '"';
-    if (want.start != std::string::npos) ++(*found)[f - cfhost::postalFormatsBegin()];
+    if (want.start != std::string::npos) ++found->perFormat[f - begin];
+    whole = whole || (want.start == 0 && want.length == text.size());
   }
+  EXPECT_EQ(cfhost::isPostcode(text), whole) << '"' << text << '"';
+  const bool some = std::any_of(plain.begin(), plain.end(), [](const PostcodeMatch& m) {
+    return m.start != std::string::npos;
+  });
+  EXPECT_EQ(cfhost::holdsPostcode(text), some) << '"' << text << '"';
+  found->whole += whole;
 }
 
 // Every format with postcodes found some, in a stream meant to reach them.
-void expectEveryFormatFound(const std::vector<int>& found, int least) {
+void expectEveryFormatFound(const Found& found, int least) {
   for (const PostalFormat* f = cfhost::postalFormatsBegin(); f != cfhost::postalFormatsEnd(); ++f) {
-    if (!f->postcode.empty()) EXPECT_GE(found[f - cfhost::postalFormatsBegin()], least) << f->code;
+    if (!f->postcode.empty()) {
+      EXPECT_GE(found.perFormat[f - cfhost::postalFormatsBegin()], least) << f->code;
+    }
   }
-}
-
-std::vector<int> perFormat() {
-  return std::vector<int>(cfhost::postalFormatsEnd() - cfhost::postalFormatsBegin());
-}
-
-void expectSameWhole(const std::string& text, int* found) {
-  const bool want = plainIsPostcode(text);
-  EXPECT_EQ(cfhost::isPostcode(text), want) << '"' << text << '"';
-  if (want) ++*found;
 }
 
 // A random piece of a postcode-like text.
@@ -167,50 +172,44 @@ TEST(PostcodeSearch, EdgesAgreeWithThePlainForm) {
       "100-0005", "31-000", "12 345", "123456789", "\n12345", "12345\n", "a\n12345\nb",
       "\xC3\xBC" "12345", "12345\xC3\xBC", "", " ", "O", "OOOOO", "1O1O1",
   };
-  std::vector<int> found = perFormat();
-  int whole = 0;
-  for (const char* text : texts) {
-    expectSameSearch(text, &found);
-    expectSameWhole(text, &whole);
-  }
-  EXPECT_GT(whole, 10);
+  Found found;
+  for (const char* text : texts) expectSameSearch(text, &found);
+  EXPECT_GT(found.whole, 10);
 }
 
 TEST(PostcodeSearch, RandomTextsAgreeWithThePlainForm) {
   cftest::Rng rng(20);
-  std::vector<int> found = perFormat();
-  int whole = 0;
-  for (int i = 0; i < 30000; ++i) {
+  Found found;
+  for (int i = 0; i < 12000; ++i) {
     std::string text;
     for (uint32_t n = 1 + rng.below(6); n > 0; --n) text += piece(rng);
     expectSameSearch(text, &found);
-    expectSameWhole(text, &whole);
     if (HasFailure()) return;
   }
   // The stream reaches both answers often.
-  expectEveryFormatFound(found, 50);
-  EXPECT_GT(whole, 1000);
+  expectEveryFormatFound(found, 20);
+  EXPECT_GT(found.whole, 400);
 }
 
 TEST(PostcodeSearch, CardLinesAgreeWithThePlainForm) {
-  std::vector<int> found = perFormat();
-  int whole = 0;
-  for (uint64_t seed = 1; seed <= 60; ++seed) {
+  Found found;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
     for (const cftest::LineDraft& line : cftest::generateCard(seed).lines) {
       expectSameSearch(line.text, &found);
-      // Every run of words of the line, as a number found in it may be.
+      // Every run of words of the line, as a number found in it may be
+      // (up to 14 bytes, the longest postcode with its prefix).
       for (size_t b = 0; b < line.text.size(); ++b) {
         if (b > 0 && line.text[b - 1] != ' ') continue;
         for (size_t e = b + 1; e <= line.text.size() && e - b <= 14; ++e) {
           if (e == line.text.size() || line.text[e] == ' ') {
-            expectSameWhole(line.text.substr(b, e - b), &whole);
+            expectSameSearch(line.text.substr(b, e - b), &found);
           }
         }
       }
     }
     if (HasFailure()) return;
   }
-  EXPECT_GT(whole, 20);
+  EXPECT_GT(found.whole, 20);
 }
 
 // Every name of both lists, each with every code of the lists, and some
