@@ -13,6 +13,7 @@
 #include "reader/card/field_names.h"
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_parts.h"
+#include "reader/rules/host_rules.h"
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
@@ -189,9 +190,21 @@ class Builder {
       if (titles_.empty()) titleSource_ = l.source;
       titles_.push_back(text);
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
-      contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
+      // A legal form's characters that the recognizer misread ("0G").
+      std::string read = legalFormReading(text);
+      const Source source = read.empty() || read == text ? l.source : Source::kRepair;
+      if (read.empty()) read = text;
+      contact_.organisation = TextValue{read, evidence(source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
-      address_.push_back(withoutIcons(text));
+      // A line that starts with a comma is the rest of the line before,
+      // which the recognizer read as a block of its own ("Kärntner Straße
+      // 45" and ", 1200 Wien").
+      const std::string printed = mendAddressLine(withoutIcons(text));
+      if (printed.starts_with(',') && !address_.empty()) {
+        address_.back() += printed;
+      } else {
+        address_.push_back(printed);
+      }
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;
     } else if (isPhoneField(code)) {
       phoneLine(i, text, values());
