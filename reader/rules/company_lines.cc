@@ -1,5 +1,7 @@
 // One company line per card.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
@@ -39,13 +41,29 @@ std::string formWord(const std::string& printed) {
   return out;
 }
 
+// A printed word's form and its short readings with theirs, made when a
+// legal form is first compared with the word, for all the forms after it.
+struct WordForms {
+  std::optional<std::string> form;
+  std::optional<std::vector<std::pair<std::string, std::string>>> readings;  // reading, form
+};
+
 // The printed word, or one of its short readings, that folds to `part`;
 // "" when none does.
-std::string readAs(const std::string& printed, std::string_view part, int& confusions) {
-  if (formWord(printed) == part) return printed;
+std::string readAs(const std::string& printed, WordForms& forms, std::string_view part,
+                   int& confusions) {
+  if (!forms.form) forms.form = formWord(printed);
+  if (*forms.form == part) return printed;
   if (confusions == 0) return "";
-  for (const std::string& r : shortReadings(printed)) {
-    if (formWord(r) == part) {
+  if (!forms.readings) {
+    forms.readings.emplace();
+    for (std::string& r : shortReadings(printed)) {
+      std::string form = formWord(r);
+      forms.readings->emplace_back(std::move(r), std::move(form));
+    }
+  }
+  for (const auto& [r, form] : *forms.readings) {
+    if (form == part) {
       --confusions;
       return r;
     }
@@ -59,6 +77,7 @@ std::string readAs(const std::string& printed, std::string_view part, int& confu
 // "Ltd").
 std::string legalFormReading(std::string_view line) {
   const std::vector<PrintedWord> printed = printedWords(line);
+  std::vector<WordForms> forms(printed.size());
   std::string best;
   size_t bestWords = 0;
   for (std::string_view form : words::kLegalForms) {
@@ -75,7 +94,7 @@ std::string legalFormReading(std::string_view line) {
     int confusions = 2;
     std::vector<std::string> read;
     for (size_t j = 0; j < n; ++j) {
-      read.push_back(readAs(printed[from + j].text, parts[j], confusions));
+      read.push_back(readAs(printed[from + j].text, forms[from + j], parts[j], confusions));
       if (read.back().empty()) break;
     }
     if (read.size() < n || read.back().empty()) continue;
