@@ -78,21 +78,31 @@ std::string readAs(const std::string& printed, WordForms& forms, std::string_vie
 std::string legalFormReading(std::string_view line) {
   const std::vector<PrintedWord> printed = printedWords(line);
   std::vector<WordForms> forms(printed.size());
+  // The legal forms cut at their blanks, once.
+  static const std::vector<std::vector<std::string_view>> kFormParts = [] {
+    std::vector<std::vector<std::string_view>> all;
+    for (std::string_view form : words::kLegalForms) {
+      std::vector<std::string_view>& parts = all.emplace_back();
+      for (size_t start = 0; start <= form.size();) {
+        const size_t blank = std::min(form.find(' ', start), form.size());
+        parts.push_back(form.substr(start, blank - start));
+        start = blank + 1;
+      }
+    }
+    return all;
+  }();
   std::string best;
   size_t bestWords = 0;
-  for (std::string_view form : words::kLegalForms) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0; start <= form.size();) {
-      const size_t blank = std::min(form.find(' ', start), form.size());
-      parts.push_back(form.substr(start, blank - start));
-      start = blank + 1;
-    }
+  std::vector<std::string> read;
+  for (size_t f = 0; f < words::kLegalForms.size(); ++f) {
+    const std::string_view form = words::kLegalForms[f];
+    const std::vector<std::string_view>& parts = kFormParts[f];
     const size_t n = parts.size();
     // A word of the company's own before the form.
     if (printed.size() <= n || n <= bestWords) continue;
     const size_t from = printed.size() - n;
     int confusions = 2;
-    std::vector<std::string> read;
+    read.clear();
     for (size_t j = 0; j < n; ++j) {
       read.push_back(readAs(printed[from + j].text, forms[from + j], parts[j], confusions));
       if (read.back().empty()) break;
