@@ -209,7 +209,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     const bool place = code == FIELD_ADDRESS;
     if (!labelled && !open && !place) continue;
     const std::string text = page.toUtf8(HostDocument::text(lines[i]));
-    if (profileLine(text) || (place && hasAsciiDigit(text))) continue;
+    if (place && hasAsciiDigit(text)) continue;
     const bool internet = internetShaped(text);
     const LineKeywords* keywords = labelled ? run.keywordsOf(lines[i]->id) : nullptr;
     const bool marked = keywords != nullptr;
@@ -226,6 +226,8 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
           extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text))) {
       continue;
     }
+    // Asked of the lines left, the question of the web rule costing most.
+    if (profileLine(text)) continue;
     if (place && !form && cover * 10 < letterCount(f) * 6) continue;
     // A department's name holds company words ("Innkjøp og logistikk").
     const bool unit = !form && cover == 0 && !endsInMark(HostDocument::text(lines[i]), keywords) &&
