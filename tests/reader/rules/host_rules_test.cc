@@ -3,6 +3,7 @@
 // continuations, e-mail and web lines by their shape, one company line, the
 // repairs of recognizer text and the values cut from two-field lines.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -727,11 +728,11 @@ TEST(FoldLatin, AccentsAndCapitalsOfTheThreeCodePages) {
 // Characters it does not fold keep their bytes, a sequence cut short at the
 // end of the text too: the folded text is never longer than the text.
 TEST(FoldLatin, KeepsOtherCharactersAndCutSequences) {
-  EXPECT_EQ(cfhost::foldLatin("€ 5 – Ωmega ẞ"), "€ 5 – Ωmega ẞ");
-  EXPECT_EQ(cfhost::foldLatin("ßß"), "ssss");
-  EXPECT_EQ(cfhost::foldLatin("Ab\xC3"), "ab\xC3");
-  EXPECT_EQ(cfhost::foldLatin("x\xE2\x82"), "x\xE2\x82");
-  EXPECT_EQ(cfhost::foldLatin(""), "");
+  const std::pair<const char*, const char*> kCases[] = {
+      {"€ 5 – Ωmega ẞ", "€ 5 – Ωmega ẞ"}, {"ßß", "ssss"}, {"Ab\xC3", "ab\xC3"},
+      {"x\xE2\x82", "x\xE2\x82"},     {"", ""},
+  };
+  for (const auto& [text, folded] : kCases) EXPECT_EQ(cfhost::foldLatin(text), folded) << text;
 }
 
 }  // namespace
