@@ -214,7 +214,7 @@ class Builder {
       // A line that starts with a comma is the rest of the line before,
       // which the recognizer read as a block of its own ("Kärntner Straße
       // 45" and ", 1200 Wien").
-      const std::string printed = mendAddressLine(withoutIcons(text));
+      const std::string printed = mendAddressLine(withoutIcons(text), context_.region);
       if (printed.starts_with(',') && !address_.empty()) {
         address_.back() += printed;
       } else {

@@ -172,12 +172,16 @@ bool isOtherFieldLine(std::string_view line) {
   return digits >= 10 || (digits >= 8 && f.find(':') != std::string::npos);
 }
 
-std::string mendAddressLine(std::string_view line) {
+std::string mendAddressLine(std::string_view line, std::string_view region) {
   std::string out;
   for (size_t i = 0; i < line.size(); ++i) {
+    const bool wordStart = i == 0 || line[i - 1] == ' ' || line[i - 1] == '/';
     if (line.compare(i, 2, "\xC2\xB0") == 0 && i > 0 && isAsciiDigit(line[i - 1])) {
       out += "\xC2\xBA";  // "5°" as "5º"
       ++i;
+    } else if (region == "TR" && wordStart && line[i] == 'i' && i + 1 < line.size() &&
+               line[i + 1] >= 'a' && line[i + 1] <= 'z') {
+      out += "\xC4\xB0";  // "istanbul" as "İstanbul"
     } else {
       out += line[i];
     }
@@ -476,6 +480,79 @@ PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool plac
   return m;
 }
 
+// Postcodes of one fixed shape of letters ("A") and digits ("9"), by
+// country: where the recognizer read a letter for a digit or a digit for a
+// letter in one ("ROZ 9C4", "B7) 8VO"), the shape says which was printed.
+constexpr std::pair<std::string_view, std::string_view> kPostcodeShapes[] = {
+    {"CA", "A9A 9A9"},
+};
+
+// `c` read at a digit's place, or at a letter's: the look-alikes the
+// recognizer confuses, else `c`.
+char asDigit(char c) {
+  switch (c) {
+    case 'O': case 'o': case 'D': case 'Q': return '0';
+    case 'I': case 'l': case '|': case 'i': return '1';
+    case 'Z': case 'z': return '2';
+    case 'S': case 's': return '5';
+    case 'G': return '6';
+    case 'B': return '8';
+    default: return c;
+  }
+}
+char asLetter(char c) {
+  switch (c) {
+    case '2': return 'Z';
+    case '5': return 'S';
+    case '6': return 'G';
+    case '8': return 'B';
+    case ')': case ']': case '}': return 'J';
+    default: return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  }
+}
+
+// The open segments' words that the country's postcode shape reads as a
+// postcode with a look-alike or two mended, in the segment and in its line
+// ("Toronto, ON ROZ 9C4" as "Toronto, ON R0Z 9C4"); a word that is one as
+// printed stays.
+void mendPostcodeShapes(Parse& p) {
+  std::string_view shape;
+  for (const auto& [code, s] : kPostcodeShapes) {
+    if (code == p.code) shape = s;
+  }
+  if (shape.empty() || p.format == nullptr) return;
+  for (Segment& s : p.segments) {
+    if (!isOpen(s) || findPostcode(*p.format, s.text).start != std::string::npos) continue;
+    for (size_t b = 0; b + shape.size() <= s.text.size(); ++b) {
+      if (b > 0 && s.text[b - 1] != ' ') continue;
+      std::string code = s.text.substr(b, shape.size());
+      const size_t end = b + shape.size();
+      if (end < s.text.size() && std::string_view(" -.,;").find(s.text[end]) == std::string::npos) {
+        continue;
+      }
+      bool fits = true;
+      int mended = 0;
+      for (size_t i = 0; i < shape.size() && fits; ++i) {
+        const char c = shape[i] == '9' ? asDigit(code[i]) : shape[i] == 'A' ? asLetter(code[i]) : code[i];
+        fits = shape[i] == '9' ? isAsciiDigit(c) : shape[i] == 'A' ? (c >= 'A' && c <= 'Z') : c == shape[i];
+        mended += c != code[i];
+        code[i] = c;
+      }
+      if (!fits || mended > 2) continue;  // two look-alikes at most: not "Box 001"
+      // The junk the recognizer read after it ("4ES-") goes with it.
+      size_t cut = end;
+      while (cut < s.text.size() && (s.text[cut] == '-' || s.text[cut] == '.')) ++cut;
+      const std::string printed = s.text.substr(b, cut - b);
+      std::string& line = p.address.lines[s.line];
+      const size_t at = line.rfind(printed);
+      if (at != std::string::npos) line.replace(at, printed.size(), code);
+      s.text.replace(b, cut - b, code);
+      s.folded = foldLatin(s.text);
+      break;
+    }
+  }
+}
+
 // The last postcode of the lines by the country's pattern. Without a
 // country, or when its pattern finds none (a country chosen on weak
 // evidence, or one without postcodes), by the first pattern of the table
@@ -649,6 +726,7 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
       s.role = Role::kExtended;
     }
   }
+  mendPostcodeShapes(p);
   findPostcodeSegment(p);
   findRegionAndLocality(p);
   // A building named beside a numbered street is extended ("Room 1203,

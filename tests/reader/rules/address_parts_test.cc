@@ -164,6 +164,12 @@ TEST(AddressParts, RecognizerNoise) {
        "; ; 1055 West Georgia Street; Vancouver; BC; Z8P 6T0; CA"},
       {{"12 Harcourt Street", "Dublin 18, D18 COR6"}, "en-IE", "IE",
        "; ; 12 Harcourt Street; Dublin 18; ; D18 C0R6; IE"},
+      // Look-alikes at the digits' and letters' places of a Canadian
+      // postcode.
+      {{"Toronto, ON ROZ 9C4"}, "en-CA", "CA", "; ; ; Toronto; ON; R0Z 9C4; CA"},
+      {{"Ottawa, Ontario 29} 9H7"}, "en-CA", "CA", "; ; ; Ottawa; Ontario; Z9J 9H7; CA"},
+      {{"Toronto, ON G9E 4ES-"}, "en-CA", "CA", "; ; ; Toronto; ON; G9E 4E5; CA"},
+      {{"100 King Street West", "One Two"}, "en-CA", "CA", "; ; 100 King Street West; One Two; ; ; CA"},
       // A British postcode may hold an O.
       {{"1 Queen Street", "Portsmouth PO1 2AB"}, "en-GB", "GB",
        "; ; 1 Queen Street; Portsmouth; ; PO1 2AB; GB"},
@@ -201,8 +207,14 @@ TEST(AddressParts, RecognizerNoise) {
       {"N° 12, rue Basse", "N° 12, rue Basse"},
   };
   for (const auto& [printed, line] : mended) {
-    EXPECT_EQ(cfhost::mendAddressLine(printed), line) << printed;
+    EXPECT_EQ(cfhost::mendAddressLine(printed, "DE"), line) << printed;
   }
+  // The mended postcode stands in its line.
+  EXPECT_EQ(cfhost::splitAddress({"Toronto, ON ROZ 9C4"}, {"en-CA", "CA"}).lines,
+            std::vector<std::string>{"Toronto, ON R0Z 9C4"});
+  EXPECT_EQ(cfhost::mendAddressLine("01072 Levent / istanbul", "TR"), "01072 Levent / İstanbul");
+  EXPECT_EQ(cfhost::mendAddressLine("istiklal Cad. No: 92", "TR"), "İstiklal Cad. No: 92");
+  EXPECT_EQ(cfhost::mendAddressLine("via istria 4", "IT"), "via istria 4");
   const std::pair<const char*, const char*> icons[] = {
       {"e Itaim Bibi - São Paulo - SP", "Itaim Bibi - São Paulo - SP"},
       {"0 Despacho 204", "Despacho 204"},
