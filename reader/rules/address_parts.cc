@@ -186,6 +186,28 @@ std::string mendAddressLine(std::string_view line, std::string_view region) {
       out += line[i];
     }
   }
+  // A word that the country's printed spellings fold to ("Osterreich",
+  // "Batiment"), printed so.
+  for (size_t b = 0; b < out.size() && region.size() == 2;) {
+    size_t e = out.find_first_of(" ,/", b);
+    if (e == std::string::npos) e = out.size();
+    size_t end = e;
+    while (end > b && (out[end - 1] == '.' || out[end - 1] == ':')) --end;
+    const std::string word = out.substr(b, end - b);
+    const std::string folded = word.size() >= 4 ? foldLatin(word) : std::string();
+    for (std::string_view entry : words::kAddressSpellings) {
+      if (folded.empty() || entry.substr(0, 2) != region) continue;
+      std::string spelling(entry.substr(3));
+      if (spelling == word || foldLatin(spelling) != folded) continue;
+      if (word[0] >= 'a' && word[0] <= 'z' && spelling[0] >= 'A' && spelling[0] <= 'Z') {
+        spelling[0] = static_cast<char>(spelling[0] + 32);
+      }
+      out.replace(b, end - b, spelling);
+      e += spelling.size() - (end - b);
+      break;
+    }
+    b = e + 1;
+  }
   // "B" for "ß" between lower-case letters, where the word then ends in a
   // street ending that holds one ("straße").
   for (size_t b = 0; b < out.size();) {

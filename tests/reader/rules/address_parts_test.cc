@@ -215,6 +215,17 @@ TEST(AddressParts, RecognizerNoise) {
   EXPECT_EQ(cfhost::mendAddressLine("01072 Levent / istanbul", "TR"), "01072 Levent / İstanbul");
   EXPECT_EQ(cfhost::mendAddressLine("istiklal Cad. No: 92", "TR"), "İstiklal Cad. No: 92");
   EXPECT_EQ(cfhost::mendAddressLine("via istria 4", "IT"), "via istria 4");
+  // The country's printed spellings of its name and of street and building
+  // words; not another country's, nor place names.
+  const std::tuple<const char*, const char*, const char*> spelled[] = {
+      {"Osterreich", "AT", "Österreich"},         {"Belgié", "BE", "België"},
+      {"Batiment B", "FR", "Bâtiment B"},         {"Praca do Comércio, 214", "PT", "Praça do Comércio, 214"},
+      {"Barbaros Bulvari No: 86/8", "TR", "Barbaros Bulvarı No: 86/8"},
+      {"Mexico", "US", "Mexico"},                 {"Zurich", "CH", "Zurich"},
+  };
+  for (const auto& [printed, region, line] : spelled) {
+    EXPECT_EQ(cfhost::mendAddressLine(printed, region), line) << printed;
+  }
   const std::pair<const char*, const char*> icons[] = {
       {"e Itaim Bibi - São Paulo - SP", "Itaim Bibi - São Paulo - SP"},
       {"0 Despacho 204", "Despacho 204"},
