@@ -61,7 +61,6 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
       mine = mine && !(end < given.size() && given[end]);
       ++end;
     }
-    const PostalAddress a = splitAddress(run, AddressContext{"", region});
     const bool digits = std::any_of(run.begin(), run.end(), [](const std::string& l) {
       return hasAsciiDigit(l);
     });
@@ -71,7 +70,12 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
     const bool others = std::all_of(run.begin(), run.end(), [](const std::string& l) {
       return isOtherFieldLine(l);
     });
-    if (mine && (others || (!digits && !named && a.poBox.empty() && a.region.empty()))) {
+    // The address parts only where the rest leaves the run placeless.
+    auto noBoxNorRegion = [&] {
+      const PostalAddress a = splitAddress(run, AddressContext{"", region});
+      return a.poBox.empty() && a.region.empty();
+    };
+    if (mine && (others || (!digits && !named && noBoxNorRegion()))) {
       for (size_t k = i; k < end; ++k) doc.setCode(lines[k], FIELD_UNASSIGNED);
     }
     i = end;

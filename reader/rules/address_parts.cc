@@ -29,9 +29,10 @@
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include <re2/re2.h>
 
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_countries.h"
@@ -64,16 +65,13 @@ std::string trim(std::string_view s) {
 
 std::vector<std::string> wordsOf(std::string_view s) {
   std::vector<std::string> out;
-  std::string w;
-  for (char c : s) {
-    if (c == ' ' || c == '\t') {
-      if (!w.empty()) out.push_back(w);
-      w.clear();
-    } else {
-      w += c;
-    }
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (size_t b = 0; b < s.size();) {
+    size_t e = b;
+    while (e < s.size() && !blank(s[e])) ++e;
+    if (e > b) out.emplace_back(s.substr(b, e - b));
+    b = e + 1;
   }
-  if (!w.empty()) out.push_back(w);
   return out;
 }
 
@@ -93,15 +91,16 @@ std::string withoutLabel(const std::string& line) {
 }
 
 // An e-mail address, a web address or a profile ("x.com/jane").
-bool isInternetWord(std::string w) {
-  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+bool isInternetWord(std::string_view w) {
+  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.remove_suffix(1);
   const size_t at = w.find('@');
-  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
+  if ((at != std::string_view::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
       w.starts_with("http")) {
     return true;
   }
-  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
-  return std::regex_match(w, kDomain);
+  // A path after the domain: the rest of the word, without a line break.
+  static const RE2 kDomain(R"([a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(?:/[^\n\r]*)?)", RE2::Latin1);
+  return w.find('.') != std::string_view::npos && RE2::FullMatch(w, kDomain);
 }
 
 }  // namespace
@@ -214,6 +213,7 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
 }
 
 bool startsWithWord(std::string_view folded, std::string_view word) {
+  if (!word.empty() && (folded.empty() || folded[0] != word[0])) return false;
   if (folded.substr(0, word.size()) != word) return false;
   return folded.size() == word.size() || folded[word.size()] == ' ' || isAsciiDigit(folded[word.size()]);
 }
@@ -428,11 +428,13 @@ void findPostcodeSegment(Parse& p) {
     const bool any = pass == 1 || p.format == nullptr;
     if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
-      if (!isOpen(p.segments[i])) continue;
-      // The longest postcode any pattern finds ("179 75", not "179").
+      if (!isOpen(p.segments[i]) || (any && !holdsPostcode(p.segments[i].text))) continue;
+      // The longest postcode any pattern finds ("179 75", not "179"), each
+      // pattern asked once.
       PostcodeMatch best;
       for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
            f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
+        if (any && repeatsEarlierPostcode(*f)) continue;
         const PostcodeMatch m = postcodeIn(p.segments[i], *f, any);
         if (m.start != std::string::npos && m.length > best.length) best = m;
       }

@@ -179,7 +179,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     // spells the domain is the company's.
     const bool place = code == FIELD_ADDRESS;
     if (!labelled && !open && !place) continue;
-    const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+    const std::string text = doc.utf8Text(lines[i], page);
     if (profileLine(text) || (place && hasAsciiDigit(text))) continue;
     const bool internet = internetShaped(text);
     const LineKeywords* keywords = labelled ? run.keywordsOf(lines[i]->id) : nullptr;
@@ -194,7 +194,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     if (code == FIELD_TITLE && cover * 10 < letterCount(f) * 6) cover = 0;
     if (!labelled && !form && cover == 0 &&
         !(code == FIELD_UNASSIGNED && i > 0 &&
-          extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text))) {
+          extendsLogo(doc.utf8Text(lines[i - 1], page), text))) {
       continue;
     }
     if (place && !form && cover * 10 < letterCount(f) * 6) continue;
@@ -202,7 +202,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     const bool unit = !form && cover == 0 && !endsInMark(HostDocument::text(lines[i]), keywords) &&
                       departmentLine(text) != DepartmentLine::kNone;
     const bool logo =
-        i > 0 && !internet && extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text);
+        i > 0 && !internet && extendsLogo(doc.utf8Text(lines[i - 1], page), text);
     const int score = (marked ? 4 : 0) + (form ? 4 : 0) + (cover > 0 ? 3 : 0) + (logo ? 2 : 0) +
                       (labelled ? 1 : 0) - (internet ? 3 : 0) - (unit ? 5 : 0);
     if (score > bestScore || (score == bestScore && chosen != nullptr && cover > bestCover)) {

@@ -47,7 +47,7 @@ std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector
   out.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i) {
     Line& l =
-        out.emplace_back(Line{nodes[i], page.toUtf8(HostDocument::text(nodes[i])), {}, 0, false});
+        out.emplace_back(Line{nodes[i], doc.utf8Text(nodes[i], page), {}, 0, false});
     l.words = splitWords(l.utf8);
     l.height = nodes[i]->bottom - nodes[i]->top + 1;
     l.open = !(i < given.size() && given[i]) && doc.code(nodes[i]) == FIELD_UNASSIGNED;

@@ -692,4 +692,14 @@ TEST(FoldLatin, AccentsAndCapitalsOfTheThreeCodePages) {
   EXPECT_EQ(cfhost::foldLatin("× ÷ © 12"), "× ÷ © 12");
 }
 
+// Characters it does not fold keep their bytes, a sequence cut short at the
+// end of the text too: the folded text is never longer than the text.
+TEST(FoldLatin, KeepsOtherCharactersAndCutSequences) {
+  EXPECT_EQ(cfhost::foldLatin("€ 5 – Ωmega ẞ"), "€ 5 – Ωmega ẞ");
+  EXPECT_EQ(cfhost::foldLatin("ßß"), "ssss");
+  EXPECT_EQ(cfhost::foldLatin("Ab\xC3"), "ab\xC3");
+  EXPECT_EQ(cfhost::foldLatin("x\xE2\x82"), "x\xE2\x82");
+  EXPECT_EQ(cfhost::foldLatin(""), "");
+}
+
 }  // namespace
