@@ -507,6 +507,13 @@ TEST(CompanyLine, TheEMailDecidesBetweenNameAndCompanyLines) {
                                       {"https://malarqz.com"}},
                                true);
   EXPECT_NE(codeOf(broken, "q.vlumbQmalarqz com"), FIELD_COMPANY);
+  // A logo's word that spells the start of a longer domain is no company,
+  // nor is a web address cut after its "www".
+  const auto logo = labelled("nl", {{"QZORB", 40}, {"Qzxor Vlumb", 30}, {"Projectleider"},
+                                    {"q.vlumb@qzorbhandel.nl"}, {".qzorbhandel.nl/contact"}},
+                             true);
+  EXPECT_NE(codeOf(logo, "QZORB"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(logo, ".qzorbhandel.nl/contact"), FIELD_COMPANY);
 }
 
 TEST(CompanyLine, WithoutOtherEvidenceTheLayoutNamesTheCompany) {
