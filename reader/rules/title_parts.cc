@@ -23,7 +23,7 @@ struct Phrase {
 // (company names hold commas: "Acme Co., Ltd.").
 std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
   static constexpr std::string_view kSeparators[] = {
-      " | ", "|", " \xE2\x80\x93 ", " - ", " / ", ", ", ",", ";"};
+      " | ", "|", " \xE2\x80\x93 ", " \xE2\x80\x94 ", " - ", " / ", ", ", ",", ";"};
   std::vector<Phrase> out;
   std::string cur, separator;
   for (size_t i = 0; i < line.size();) {

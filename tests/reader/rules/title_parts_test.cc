@@ -34,6 +34,8 @@ TEST(TitleParts, TitlesDepartmentsAndLabelsOfEverySupportedLanguage) {
       {{"Customer Service Representative"}, "", "en-US", "Customer Service Representative; ; ; "},
       {{"Projektleiter – Abteilung Vertrieb"}, "Rheintal GmbH", "de",
        "Projektleiter; ; Abteilung Vertrieb; Rheintal GmbH"},
+      {{"Senior Berater \xE2\x80\x94 Personalabteilung"}, "", "de",
+       "Senior Berater; ; Personalabteilung; "},
       {{"Einkaufsleiterin", "Personalabteilung"}, "", "de", "Einkaufsleiterin; ; Personalabteilung; "},
       {{"Chef de Projet", "Service Commercial"}, "", "fr", "Chef de Projet; ; Service Commercial; "},
       {{"Responsabile Vendite", "Ufficio Commerciale"}, "", "it",
