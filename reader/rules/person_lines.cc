@@ -268,12 +268,21 @@ void labelTitleLine(HostDocument& doc, CodePage& page, const Line& t,
   }
 }
 
+// Whether two lines share part of their width: one column.
+bool sameColumn(const Line& a, const Line& b) {
+  return a.node->left <= b.node->right && b.node->left <= a.node->right;
+}
+
 // The line below the name is its title when the card has none and it is
-// no taller than the name (a fifth more at most, as recognized boxes go).
+// no taller than the name (a fifth more at most, as recognized boxes go);
+// a line of another column between them in reading order (a logo beside
+// the name) is passed over.
 void labelTitleBelow(HostDocument& doc, CodePage& page, const std::vector<Line>& lines,
                      size_t name) {
-  const size_t below = name + 1;
-  if (below >= lines.size() || hasTitleLine(doc, lines) ||
+  if (hasTitleLine(doc, lines)) return;
+  size_t below = name + 1;
+  if (below + 1 < lines.size() && !sameColumn(lines[below], lines[name])) ++below;
+  if (below >= lines.size() || !sameColumn(lines[below], lines[name]) ||
       lines[below].height * 5 > lines[name].height * 6) {
     return;
   }

@@ -24,6 +24,7 @@ using nlohmann::json;
 struct Line {
   std::string text;
   int height = 24;  // line box height in pixels
+  int left = 60;    // where its box starts
 };
 
 // A card of one block, lines stacked from the top, each 400 pixels wide.
@@ -32,7 +33,7 @@ std::string cardJson(const std::string& language, const std::vector<Line>& lines
   json ls = json::array();
   int y = 20;
   for (const Line& l : lines) {
-    ls.push_back({{"text", l.text}, {"box", {60, y, 460, y + l.height - 1}}});
+    ls.push_back({{"text", l.text}, {"box", {l.left, y, l.left + 400, y + l.height - 1}}});
     y += l.height + 8;
   }
   blocks.push_back({{"lines", ls}});
@@ -264,6 +265,10 @@ TEST(PersonLines, AfterTheFindersTheTitleBesideTheNameOrTheDepartment) {
       {"fi", {{"Qzorb Energia Oy", 32}, {"Qzxor Vlumb", 25}, {"Vlorbsjohtaja", 27},
               {"q.vlumb@qzorbenergia.com"}},
        "Vlorbsjohtaja"},
+      // A logo of another column between them in reading order.
+      {"de", {{"Qzxor Vlumb", 32, 500}, {"QZORB", 70}, {"Vlorbsleiter", 30, 500},
+              {"Qzorb Logistik GmbH"}, {"qzxorvlumb@qzorblogistik.de", 24, 500}},
+       "Vlorbsleiter"},
       // A scrap taken for a title is none.
       {"nb", {{"Qzxor Vlumb", 30}, {"Vlorb leder", 26}, {"qzxor", 10},
               {"qzxor.vlumb@qzorb.no"}},
@@ -277,7 +282,7 @@ TEST(PersonLines, AfterTheFindersTheTitleBesideTheNameOrTheDepartment) {
     const auto lines = labelled(c.language, c.lines, true);
     EXPECT_EQ(codeOf(lines, c.title), FIELD_TITLE) << c.title;
   }
-  const auto scrap = labelled("nb", cases[2].lines, true);
+  const auto scrap = labelled("nb", cases[3].lines, true);
   EXPECT_NE(codeOf(scrap, "qzxor"), FIELD_TITLE);
 }
 
