@@ -83,12 +83,12 @@ bool otherFieldAddress(const ContactLine& line) {
 // A line printed after an address line that continues the address: an
 // unlabelled line of the same block with a number or a comma in it, no
 // internet value and nothing of another field ("89 Queensway, Admiralty,
-// Hong Kong", not "Sinds 1921"). `previousOtherField` is
-// otherFieldAddress(previous).
+// Hong Kong", not "Sinds 1921"); the caller asks for the internet values.
+// `previousOtherField` is otherFieldAddress(previous).
 bool continuesAddress(const ContactLine& line, const ContactLine& previous,
-                      bool previousOtherField, const WebValues& values) {
+                      bool previousOtherField) {
   return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS && !previousOtherField &&
-         line.block == previous.block && values.empty() &&
+         line.block == previous.block &&
          (hasAsciiDigit(line.text) || line.text.find(',') != std::string::npos) &&
          !isOtherFieldLine(line.text);
 }
@@ -147,32 +147,29 @@ class Builder {
     if (text.empty()) return;
     const uint16_t code = otherField(i) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
-    WebContext webContext;
-    webContext.bareDomains = web || isPhoneField(code) || code == FIELD_UNASSIGNED;
-    webContext.webLine = web;
-    // A line above or below that names a service alone ("Twitter").
-    for (size_t k : {i - 1, i + 1}) {
-      if (k < lines_.size() && webContext.handleService.empty()) {
-        webContext.handleService = serviceOf(k);
-      }
-    }
     // A scheme the finders split off into the line before its address
     // ("https://" above "www.alpen.de").
     if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
       scheme_ = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
       return;
     }
-    const WebValues values =
-        splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
+    const std::string withScheme = scheme_.empty() || code != FIELD_URL ? "" : scheme_ + text;
     scheme_.clear();
+    // The line's web values, made when a rule first asks: most name, title,
+    // company and address lines need none.
+    std::optional<WebValues> made;
+    const auto values = [&]() -> const WebValues& {
+      if (!made) made = splitWeb(withScheme.empty() ? text : withScheme, webContext(i, code));
+      return *made;
+    };
     // Broken e-mail addresses wait for the values that may confirm them; a
     // line that is one alone ("k.dabrowskaQodra.pl") is no other value, and
     // an address around it goes on.
     const std::vector<BrokenEmail> broken = brokenEmails(text);
     for (const BrokenEmail& b : broken) broken_.push_back({b, l.source, std::string(), {}});
-    if (broken.size() == 1 && text.find(' ') == std::string::npos && values.emails.empty()) {
+    if (broken.size() == 1 && text.find(' ') == std::string::npos && values().emails.empty()) {
       broken_.back().line = text;
-      broken_.back().values = values;  // what the line is if no value confirms it
+      broken_.back().values = values();  // what the line is if no value confirms it
       return;
     }
     // A name, title, company or address line that is only a web address or
@@ -183,8 +180,9 @@ class Builder {
       add(splitWeb(text, WebContext{}), l.source, 0.8);
       return;
     }
-    const bool continues =
-        !address_.empty() && continuesAddress(l, lines_[i - 1], otherField(i - 1), values);
+    const bool continues = !address_.empty() &&
+                           continuesAddress(l, lines_[i - 1], otherField(i - 1)) &&
+                           values().empty();
     if (code == FIELD_ADDRESS && interrupted_ && !resumesAddress(text)) closeAddress();
     if (code != FIELD_ADDRESS && !continues) interruptAddress(code);
     if (code == FIELD_NAME && contact_.name.empty()) {
@@ -200,12 +198,20 @@ class Builder {
       if (read.empty()) read = text;
       contact_.organisation = TextValue{read, evidence(source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
-      address_.push_back(withoutIcons(text));
+      // A line that starts with a comma is the rest of the line before,
+      // which the recognizer read as a block of its own ("Kärntner Straße
+      // 45" and ", 1200 Wien").
+      const std::string printed = mendAddressLine(withoutIcons(text));
+      if (printed.starts_with(',') && !address_.empty()) {
+        address_.back() += printed;
+      } else {
+        address_.push_back(printed);
+      }
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;
     } else if (isPhoneField(code)) {
-      phoneLine(i, text, values);
-    } else if (!values.empty()) {
-      add(values, l.source, web ? 1.0 : 0.85);
+      phoneLine(i, text, values());
+    } else if (!values().empty()) {
+      add(values(), l.source, web ? 1.0 : 0.85);
     } else if (!(isLabelLine(l) && i + 1 < lines_.size() && isPhoneField(lines_[i + 1].code))) {
       contact_.notes.push_back(text);
     }
@@ -383,6 +389,19 @@ class Builder {
     return splits_.back().second;
   }
 
+  // The web rule's context for line i, of field `code`.
+  WebContext webContext(size_t i, uint16_t code) {
+    const bool web = code == FIELD_EMAIL || code == FIELD_URL;
+    WebContext c;
+    c.bareDomains = web || isPhoneField(code) || code == FIELD_UNASSIGNED;
+    c.webLine = web;
+    // A line above or below that names a service alone ("Twitter").
+    for (size_t k : {i - 1, i + 1}) {
+      if (k < lines_.size() && c.handleService.empty()) c.handleService = serviceOf(k);
+    }
+    return c;
+  }
+
   // What a line is asked twice, once as itself and once as a neighbour:
   // the service it names alone, and whether it is an address line of
   // another field.
@@ -436,15 +455,24 @@ Contact buildContact(const std::vector<ContactLine>& lines, const ContactContext
 
 std::string contactUid(const std::vector<ContactLine>& lines) {
   // The namespace of card contents: the version-5 UUID of this name in the
-  // URL namespace.
-  static const std::string kNamespaceName = "urn:cardfields:card-content";
-  uuid_t urlNamespace, cardNamespace, id;
-  uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", urlNamespace);
-  uuid_generate_sha1(cardNamespace, urlNamespace, kNamespaceName.data(),
-                     kNamespaceName.size());
+  // URL namespace, made once.
+  struct Namespace {
+    Namespace() {
+      constexpr std::string_view kName = "urn:cardfields:card-content";
+      uuid_t url;
+      uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", url);
+      uuid_generate_sha1(id, url, kName.data(), kName.size());
+    }
+    uuid_t id;
+  };
+  static const Namespace kCardNamespace;
+  size_t size = 0;
+  for (const ContactLine& l : lines) size += l.text.size() + 1;
   std::string content;
-  for (const ContactLine& l : lines) content += l.text + "\n";
-  uuid_generate_sha1(id, cardNamespace, content.data(), content.size());
+  content.reserve(size);
+  for (const ContactLine& l : lines) content.append(l.text).append(1, '\n');
+  uuid_t id;
+  uuid_generate_sha1(id, kCardNamespace.id, content.data(), content.size());
   char text[37];
   uuid_unparse_lower(id, text);
   return std::string("urn:uuid:") + text;

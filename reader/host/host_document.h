@@ -50,7 +50,8 @@ class HostDocument {
   // text(line) in UTF-8 through `page`. The conversion is kept for the
   // line's next call while its characters stay the same (they are compared
   // each time: the library may correct or split a line). The reference
-  // holds until the line's next call or the next load.
+  // holds until the line's characters change, the line is asked for in
+  // another code page, or the next load.
   const std::string& utf8Text(const LayoutNode* line, CodePage& page);
 
  private:

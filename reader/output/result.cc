@@ -52,6 +52,7 @@ CardResult collectResult(const Card& card, HostDocument& doc, const PipelineRun&
   r.codePage = card.codePage;
   r.steps = run.steps;
   r.warnings = card.warnings;
+  r.lines.reserve(doc.tree()->lineCount > 0 ? static_cast<size_t>(doc.tree()->lineCount) : 0);
   int blockIndex = 0;
   for (LayoutNode* b = doc.tree()->firstBlock; b != nullptr; b = b->next, ++blockIndex) {
     for (LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {

@@ -1,5 +1,7 @@
 // One company line per card.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
@@ -39,13 +41,29 @@ std::string formWord(const std::string& printed) {
   return out;
 }
 
+// A printed word's form and its short readings with theirs, made when a
+// legal form is first compared with the word, for all the forms after it.
+struct WordForms {
+  std::optional<std::string> form;
+  std::optional<std::vector<std::pair<std::string, std::string>>> readings;  // reading, form
+};
+
 // The printed word, or one of its short readings, that folds to `part`;
 // "" when none does.
-std::string readAs(const std::string& printed, std::string_view part, int& confusions) {
-  if (formWord(printed) == part) return printed;
+std::string readAs(const std::string& printed, WordForms& forms, std::string_view part,
+                   int& confusions) {
+  if (!forms.form) forms.form = formWord(printed);
+  if (*forms.form == part) return printed;
   if (confusions == 0) return "";
-  for (const std::string& r : shortReadings(printed)) {
-    if (formWord(r) == part) {
+  if (!forms.readings) {
+    forms.readings.emplace();
+    for (std::string& r : shortReadings(printed)) {
+      std::string form = formWord(r);
+      forms.readings->emplace_back(std::move(r), std::move(form));
+    }
+  }
+  for (const auto& [r, form] : *forms.readings) {
+    if (form == part) {
       --confusions;
       return r;
     }
@@ -59,23 +77,34 @@ std::string readAs(const std::string& printed, std::string_view part, int& confu
 // "Ltd").
 std::string legalFormReading(std::string_view line) {
   const std::vector<PrintedWord> printed = printedWords(line);
+  std::vector<WordForms> forms(printed.size());
+  // The legal forms cut at their blanks, once.
+  static const std::vector<std::vector<std::string_view>> kFormParts = [] {
+    std::vector<std::vector<std::string_view>> all;
+    for (std::string_view form : words::kLegalForms) {
+      std::vector<std::string_view>& parts = all.emplace_back();
+      for (size_t start = 0; start <= form.size();) {
+        const size_t blank = std::min(form.find(' ', start), form.size());
+        parts.push_back(form.substr(start, blank - start));
+        start = blank + 1;
+      }
+    }
+    return all;
+  }();
   std::string best;
   size_t bestWords = 0;
-  for (std::string_view form : words::kLegalForms) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0; start <= form.size();) {
-      const size_t blank = std::min(form.find(' ', start), form.size());
-      parts.push_back(form.substr(start, blank - start));
-      start = blank + 1;
-    }
+  std::vector<std::string> read;
+  for (size_t f = 0; f < words::kLegalForms.size(); ++f) {
+    const std::string_view form = words::kLegalForms[f];
+    const std::vector<std::string_view>& parts = kFormParts[f];
     const size_t n = parts.size();
     // A word of the company's own before the form.
     if (printed.size() <= n || n <= bestWords) continue;
     const size_t from = printed.size() - n;
     int confusions = 2;
-    std::vector<std::string> read;
+    read.clear();
     for (size_t j = 0; j < n; ++j) {
-      read.push_back(readAs(printed[from + j].text, parts[j], confusions));
+      read.push_back(readAs(printed[from + j].text, forms[from + j], parts[j], confusions));
       if (read.back().empty()) break;
     }
     if (read.size() < n || read.back().empty()) continue;
@@ -181,7 +210,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     const bool place = code == FIELD_ADDRESS;
     if (!labelled && !open && !place) continue;
     const std::string text = doc.utf8Text(lines[i], page);
-    if (profileLine(text) || (place && hasAsciiDigit(text))) continue;
+    if (place && hasAsciiDigit(text)) continue;
     const bool internet = internetShaped(text);
     const LineKeywords* keywords = labelled ? run.keywordsOf(lines[i]->id) : nullptr;
     const bool marked = keywords != nullptr;
@@ -203,6 +232,8 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
           extendsLogo(doc.utf8Text(lines[i - 1], page), text))) {
       continue;
     }
+    // Asked of the lines left, the question of the web rule costing most.
+    if (profileLine(text)) continue;
     if (place && !form && cover * 10 < letterCount(f) * 6) continue;
     // A department's name holds company words ("Innkjøp og logistikk").
     const bool unit = !form && cover == 0 && !endsInMark(HostDocument::text(lines[i]), keywords) &&

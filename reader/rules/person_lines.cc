@@ -16,7 +16,7 @@ namespace {
 
 struct Line {
   LayoutNode* node;
-  std::string utf8;
+  std::string_view utf8;  // the document's text of the line, kept by it
   std::vector<std::string> words;  // split at blanks, commas and bars
   int height;
   bool open;  // the card gave no field and the line is still unassigned
@@ -24,7 +24,7 @@ struct Line {
 
 bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|'; }
 
-std::vector<std::string> splitWords(const std::string& s) {
+std::vector<std::string> splitWords(std::string_view s) {
   std::vector<std::string> out;
   size_t words = 0;
   for (size_t k = 0; k < s.size(); ++k) {
@@ -36,7 +36,7 @@ std::vector<std::string> splitWords(const std::string& s) {
     while (i < s.size() && isWordBreak(s[i])) ++i;
     const size_t start = i;
     while (i < s.size() && !isWordBreak(s[i])) ++i;
-    if (i > start) out.emplace_back(s, start, i - start);
+    if (i > start) out.emplace_back(s.substr(start, i - start));
   }
   return out;
 }

@@ -27,7 +27,7 @@ void undo(const std::string& word, size_t from, int left,
   if (left == 0) return;
   for (size_t at = from; at < word.size(); ++at) {
     for (const auto& [read, meant] : pairs) {
-      if (word.compare(at, read.size(), read) != 0) continue;
+      if (word[at] != read[0] || word.compare(at, read.size(), read) != 0) continue;
       std::string spelling = word.substr(0, at) + meant + word.substr(at + read.size());
       if (std::find(out.begin(), out.end(), spelling) == out.end()) out.push_back(spelling);
       undo(spelling, at + meant.size(), left - 1, pairs, out);

@@ -61,8 +61,11 @@ TEST(HostDocument, KeepsALinesUtf8TextOnlyWhileItsCharactersStay) {
   cfhost::HostDocument doc;
   doc.load(blocksOfOneLine(2, "Caf\xA5"));
   LayoutNode* line = doc.lines()[0];
-  EXPECT_EQ(doc.utf8Text(line, western), "Caf\xC2\xA5");  // yen sign
-  EXPECT_EQ(doc.utf8Text(line, western), "Caf\xC2\xA5");
+  const std::string& kept = doc.utf8Text(line, western);
+  EXPECT_EQ(kept, "Caf\xC2\xA5");  // yen sign
+  EXPECT_EQ(&doc.utf8Text(line, western), &kept);  // the same text while the line stays
+  EXPECT_EQ(doc.utf8Text(doc.lines()[1], western), "Caf\xC2\xA5");
+  EXPECT_EQ(kept, "Caf\xC2\xA5");  // another line's text leaves it as it was
   EXPECT_EQ(doc.utf8Text(line, central), "Caf\xC4\x84");  // A with ogonek
   EXPECT_EQ(doc.utf8Text(doc.lines()[1], western), "Caf\xC2\xA5");
   line->firstChild->code = 'K';

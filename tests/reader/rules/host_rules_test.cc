@@ -3,6 +3,7 @@
 // continuations, e-mail and web lines by their shape, one company line, the
 // repairs of recognizer text and the values cut from two-field lines.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -365,6 +366,38 @@ TEST(AddressLines, LinesOfASecondColumnBetweenAddressLines) {
   EXPECT_NE(codeOf(pl, "F22 363 3881"), FIELD_ADDRESS);
 }
 
+TEST(AddressLines, AStreetAndItsPlaceWithoutStreetWordsOrRegion) {
+  // A postcode of the country first and a place after it is the place
+  // line; a street and its house number beside it joins it, across the
+  // lines of a second column, and so does an e-mail line whose "@" is an
+  // icon.
+  const auto be = labelled("nl-BE", {{"An Wouters", 32}, {"Zaakvoerder"}, {"Meir 186"},
+                                     {"an.wouters@leietechniek.eu"}, {"2e verdieping"},
+                                     {"B-8000 Brugge"}},
+                           true);
+  EXPECT_EQ(codeOf(be, "Meir 186"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(be, "2e verdieping"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(be, "B-8000 Brugge"), FIELD_ADDRESS);
+  const auto es = labelled("es", {{"Lucía Ruiz", 32}, {"Gerente"}, {"@ Paseo de Gracia, 123"},
+                                  {"@ 92439 Zaragoza"}},
+                           true);
+  EXPECT_EQ(codeOf(es, "@ Paseo de Gracia, 123"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(es, "@ 92439 Zaragoza"), FIELD_ADDRESS);
+  // Not a company whose "OG" was read "0G", a telephone number cut from
+  // its line, nor a web address cut at a blank.
+  const auto at = labelled("de-AT", {{"Wienerwald Logistik 0G"}, {"lukas@wienerwald.at"},
+                                     {"Herrengasse 52"}, {"1000 Wien"}},
+                           true);
+  EXPECT_NE(codeOf(at, "Wienerwald Logistik 0G"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(at, "1000 Wien"), FIELD_ADDRESS);
+  const auto cut = labelled("nl-BE", {{"M 472 44 4421"}, {"Meir 151"}, {"B-8000 Brugge"},
+                                      {"© linkedin. com/in/sofie"}},
+                            true);
+  EXPECT_NE(codeOf(cut, "M 472 44 4421"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(cut, "Meir 151"), FIELD_ADDRESS);
+  EXPECT_NE(codeOf(cut, "© linkedin. com/in/sofie"), FIELD_ADDRESS);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},
@@ -707,11 +740,11 @@ TEST(FoldLatin, AccentsAndCapitalsOfTheThreeCodePages) {
 // Characters it does not fold keep their bytes, a sequence cut short at the
 // end of the text too: the folded text is never longer than the text.
 TEST(FoldLatin, KeepsOtherCharactersAndCutSequences) {
-  EXPECT_EQ(cfhost::foldLatin("€ 5 – Ωmega ẞ"), "€ 5 – Ωmega ẞ");
-  EXPECT_EQ(cfhost::foldLatin("ßß"), "ssss");
-  EXPECT_EQ(cfhost::foldLatin("Ab\xC3"), "ab\xC3");
-  EXPECT_EQ(cfhost::foldLatin("x\xE2\x82"), "x\xE2\x82");
-  EXPECT_EQ(cfhost::foldLatin(""), "");
+  const std::pair<const char*, const char*> kCases[] = {
+      {"€ 5 – Ωmega ẞ", "€ 5 – Ωmega ẞ"}, {"ßß", "ssss"}, {"Ab\xC3", "ab\xC3"},
+      {"x\xE2\x82", "x\xE2\x82"},     {"", ""},
+  };
+  for (const auto& [text, folded] : kCases) EXPECT_EQ(cfhost::foldLatin(text), folded) << text;
 }
 
 }  // namespace
