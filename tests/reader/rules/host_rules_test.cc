@@ -222,6 +222,9 @@ TEST(PersonLines, PrefixesDegreesAndAnAddressWithoutItsAtSignNameThePerson) {
        FIELD_NAME},
       {{{"lic. oec. Qzxor Vlumb"}, {"Friedrichstraße 12"}}, "lic. oec. Qzxor Vlumb", FIELD_NAME},
       {{{"Qzxor Vlumb, lic. iur."}, {"Friedrichstraße 12"}}, "Qzxor Vlumb, lic. iur.", FIELD_NAME},
+      // A title beside the name across a speck the recognizer read ("Q").
+      {{{"Qzxor van den Vlumb", 28}, {"Q", 18}, {"Geschäftsführer"}, {"Damrak 225"}},
+       "Qzxor van den Vlumb", FIELD_NAME},
       // Capitals in large type beside a title.
       {{{"QZXOR VLUMB", 34}, {"Geschäftsführer"}, {"Tel. 0711 123456"}}, "QZXOR VLUMB",
        FIELD_NAME},
