@@ -16,6 +16,7 @@
 #include "reader/rules/field_agreement.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/language_choice.h"
+#include "reader/rules/name_agreement.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
 #include "reader/rules/title_parts.h"
@@ -141,6 +142,7 @@ class Builder {
     agreeUrlsWithDomains(contact_, texts, evidence(Source::kRepair, 1.0));
     mendCutHosts(contact_, evidence(Source::kRepair, 1.0));
     settleUrls();
+    agreeNameWithEmail();
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
   }
@@ -325,6 +327,18 @@ class Builder {
         contact_.notes.push_back(b.line);
       }
     }
+  }
+
+  // The name's words that the first e-mail address's local part confirms
+  // in another reading, or goes on from where the line was cut.
+  void agreeNameWithEmail() {
+    if (contact_.name.empty() || contact_.emails.empty()) return;
+    const std::string& address = contact_.emails.front().address;
+    const std::string repaired =
+        nameAgreeingWith(contact_.name.formatted, address.substr(0, address.find('@')));
+    if (repaired == contact_.name.formatted) return;
+    contact_.name = splitName(repaired, NameContext{context_.language, context_.region});
+    contact_.name.evidence = evidence(Source::kRepair, nameWeight(contact_.name));
   }
 
   // The title lines and the company line in their parts: title, role,
