@@ -71,14 +71,29 @@ bool isSchemeLine(const ContactLine& line) {
   return text == "https://" || text == "http://" || text == "https:" || text == "http:";
 }
 
+// A scrap of three characters or fewer that the address parts read as no
+// part of their own ("C", "1", "Es", "Str", the rest of a line the
+// recognizer cut); not a floor ("2F"), a country ("USA") or a region in
+// capitals ("NY").
+bool addressScrap(const std::string& text) {
+  const std::string line = trimBlanks(withoutIcons(text));
+  const bool capitals = line.size() >= 2 && std::all_of(line.begin(), line.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || c == '.';
+  });
+  if (line.size() > 3 || capitals || isCountryLine(line)) return false;
+  const PostalAddress a = splitAddress({line}, AddressContext{});
+  return a.extended.empty() && a.postcode.empty() && a.poBox.empty();
+}
+
 // An address line that belongs to another field and holds no telephone
 // number: an e-mail or web address whose "@" the recognizer misread
-// ("j.sanchezOcantabrico.es"), a founding year, a certificate. It is no
-// part of the address, and is read as an unlabelled line.
+// ("j.sanchezOcantabrico.es"), a founding year, a certificate; or a scrap.
+// It is no part of the address, and is read as an unlabelled line.
 bool otherFieldAddress(const ContactLine& line) {
   const auto digits = std::count_if(line.text.begin(), line.text.end(),
                                     [](char c) { return c >= '0' && c <= '9'; });
-  return line.code == FIELD_ADDRESS && digits < 8 && isOtherFieldLine(line.text);
+  return line.code == FIELD_ADDRESS &&
+         ((digits < 8 && isOtherFieldLine(line.text)) || addressScrap(line.text));
 }
 
 // A line printed after an address line that continues the address: an
@@ -208,7 +223,7 @@ class Builder {
       // A line that starts with a comma is the rest of the line before,
       // which the recognizer read as a block of its own ("Kärntner Straße
       // 45" and ", 1200 Wien").
-      const std::string printed = mendAddressLine(withoutIcons(text));
+      const std::string printed = mendAddressLine(withoutIcons(text), context_.region);
       if (printed.starts_with(',') && !address_.empty()) {
         address_.back() += printed;
       } else {

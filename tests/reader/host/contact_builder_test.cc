@@ -274,6 +274,23 @@ TEST(ContactBuilder, AnAddressGoesOnAcrossOtherFieldsUntilItHasItsPlace) {
        "CA",
        {{"18 Avenue SW", "Toronto, ON R4T 6H0"}},
        {}},
+      // A scrap the recognizer cut from a line is no address line; a floor
+      // and a region in capitals are.
+      {{line("Storgatan 51", FIELD_ADDRESS), line("Str", FIELD_ADDRESS),
+        line("Box 206", FIELD_ADDRESS), line("296 78 Malmö", FIELD_ADDRESS)},
+       "SE",
+       {{"Storgatan 51", "Box 206", "296 78 Malmö"}},
+       {"Str"}},
+      {{line("4-4-20 Umeda, Kita-ku", FIELD_ADDRESS), line("2F", FIELD_ADDRESS),
+        line("Osaka 530-0001", FIELD_ADDRESS)},
+       "JP",
+       {{"4-4-20 Umeda, Kita-ku", "2F", "Osaka 530-0001"}},
+       {}},
+      {{line("350 Fifth Avenue", FIELD_ADDRESS), line("New York", FIELD_ADDRESS),
+        line("NY", FIELD_ADDRESS), line("10118", FIELD_ADDRESS)},
+       "US",
+       {{"350 Fifth Avenue", "New York", "NY", "10118"}},
+       {}},
       // Lines of other fields labelled as address lines are left out.
       {{line("Calle de Alcalá, 99", FIELD_ADDRESS),
         line("j.sanchezOcantabrico.es", FIELD_ADDRESS), line("17867 Málaga", FIELD_ADDRESS),
