@@ -13,6 +13,7 @@
 #include "reader/card/field_names.h"
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_parts.h"
+#include "reader/rules/field_agreement.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_agreement.h"
@@ -70,14 +71,29 @@ bool isSchemeLine(const ContactLine& line) {
   return text == "https://" || text == "http://" || text == "https:" || text == "http:";
 }
 
+// A scrap of three characters or fewer that the address parts read as no
+// part of their own ("C", "1", "Es", "Str", the rest of a line the
+// recognizer cut); not a floor ("2F"), a country ("USA") or a region in
+// capitals ("NY").
+bool addressScrap(const std::string& text) {
+  const std::string line = trimBlanks(withoutIcons(text));
+  const bool capitals = line.size() >= 2 && std::all_of(line.begin(), line.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || c == '.';
+  });
+  if (line.size() > 3 || capitals || isCountryLine(line)) return false;
+  const PostalAddress a = splitAddress({line}, AddressContext{});
+  return a.extended.empty() && a.postcode.empty() && a.poBox.empty();
+}
+
 // An address line that belongs to another field and holds no telephone
 // number: an e-mail or web address whose "@" the recognizer misread
-// ("j.sanchezOcantabrico.es"), a founding year, a certificate. It is no
-// part of the address, and is read as an unlabelled line.
+// ("j.sanchezOcantabrico.es"), a founding year, a certificate; or a scrap.
+// It is no part of the address, and is read as an unlabelled line.
 bool otherFieldAddress(const ContactLine& line) {
   const auto digits = std::count_if(line.text.begin(), line.text.end(),
                                     [](char c) { return c >= '0' && c <= '9'; });
-  return line.code == FIELD_ADDRESS && digits < 8 && isOtherFieldLine(line.text);
+  return line.code == FIELD_ADDRESS &&
+         ((digits < 8 && isOtherFieldLine(line.text)) || addressScrap(line.text));
 }
 
 // A line printed after an address line that continues the address: an
@@ -129,12 +145,18 @@ class Builder {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
     closeAddress();
     splitTitles();
+    std::vector<std::string> texts;
+    for (const ContactLine& l : lines_) texts.push_back(l.text);
+    agreeEmailsWithName(contact_, texts, evidence(Source::kRepair, 1.0));
     const Country* country = countryOf(context_.language);
-    repairHosts(contact_, country != nullptr ? country->domain : "",
-                evidence(Source::kRepair, 1.0));
+    const std::string_view countryDomain = country != nullptr ? country->domain : "";
+    repairHosts(contact_, countryDomain, evidence(Source::kRepair, 1.0));
+    mendEmailEndings(contact_, countryDomain, evidence(Source::kRepair, 1.0));
     repairLocalParts(contact_, evidence(Source::kRepair, 1.0));
-    settleUrls();
     mendBrokenEmails();
+    agreeUrlsWithDomains(contact_, texts, evidence(Source::kRepair, 1.0));
+    mendCutHosts(contact_, evidence(Source::kRepair, 1.0));
+    settleUrls();
     agreeNameWithEmail();
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
@@ -201,7 +223,7 @@ class Builder {
       // A line that starts with a comma is the rest of the line before,
       // which the recognizer read as a block of its own ("Kärntner Straße
       // 45" and ", 1200 Wien").
-      const std::string printed = mendAddressLine(withoutIcons(text));
+      const std::string printed = mendAddressLine(withoutIcons(text), context_.region);
       if (printed.starts_with(',') && !address_.empty()) {
         address_.back() += printed;
       } else {
@@ -297,11 +319,20 @@ class Builder {
     urls = std::move(kept);
   }
 
-  // The broken e-mail addresses that other values confirm, as addresses;
-  // the lines that were one alone and are not, as notes.
+  // The broken e-mail addresses that other values confirm, as addresses
+  // (unless an address of the card ends in one, rebuilt from the same
+  // line); the lines that were one alone and are not, as notes.
   void mendBrokenEmails() {
     for (const Broken& b : broken_) {
       const std::string address = mendEmail(b.email, contact_);
+      const std::string folded = foldConfusions(address);
+      const bool rebuilt = !address.empty() && std::any_of(
+          contact_.emails.begin(), contact_.emails.end(), [&](const EmailAddress& e) {
+            const std::string other = foldConfusions(e.address);
+            return other.size() >= folded.size() &&
+                   other.compare(other.size() - folded.size(), folded.size(), folded) == 0;
+          });
+      if (rebuilt) continue;
       if (!address.empty()) {
         addNew(contact_.emails, EmailAddress{address, {}}, evidence(Source::kRepair, 1.0),
                [](auto& x, auto& y) { return x.address == y.address; });

@@ -186,6 +186,31 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
   }
 }
 
+// The nearest line above (`step` -1) or below (1) line `i` in its column:
+// one whose span overlaps line i's and whose edge stands within one and a
+// half line heights of it; scraps of one or two characters (an icon read
+// alone) aside. -1 when there is none, or the lines have no boxes.
+int columnNeighbour(const std::vector<LayoutNode*>& lines, CodePage& page, size_t i, int step) {
+  const LayoutNode& a = *lines[i];
+  const int height = a.bottom - a.top;
+  if (height <= 0) return -1;
+  int best = -1, bestGap = 0;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const LayoutNode& b = *lines[k];
+    if (k == i || b.bottom - b.top <= 0 || std::min(a.right, b.right) <= std::max(a.left, b.left)) {
+      continue;
+    }
+    const int gap = step > 0 ? b.top - a.bottom : a.top - b.bottom;
+    if (gap < -height / 2 || gap > height * 3 / 2) continue;
+    if (trimBlanks(page.toUtf8(HostDocument::text(lines[k]))).size() <= 2) continue;
+    if (best < 0 || gap < bestGap) {
+      best = static_cast<int>(k);
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view region,
@@ -224,7 +249,13 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
       const auto digits = std::count_if(text.begin(), text.end(),
                                         [](char c) { return c >= '0' && c <= '9'; });
       const bool far = (digits > 0 && digits < 8) || isCountryLine(text);
-      const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far);
+      // Beside an address line in the card's order, or in its column.
+      auto columnAddress = [&](int step) {
+        const int k = columnNeighbour(lines, page, i, step);
+        return k >= 0 && doc.code(lines[k]) == FIELD_ADDRESS;
+      };
+      const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far) ||
+                          columnAddress(1) || columnAddress(-1);
       if (r == Reading::kNone || (r == Reading::kPart && !beside)) continue;
       doc.setCode(lines[i], FIELD_ADDRESS);
       changed = true;

@@ -24,8 +24,9 @@
 //     beside the postcode, else the one before the region, else the last
 //     segment of the place line without a house number;
 //  8. what is left is the street, in printed order, except the segments
-//     of the place line before its locality (a neighbourhood: "Itaim
-//     Bibi", "Col. Juárez"), which go to the extended address.
+//     of the place line (the locality's, else the postcode's) before its
+//     locality: a neighbourhood ("Itaim Bibi", "Col. Juárez") has no
+//     component of its own, and stays in the printed lines only.
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
@@ -171,15 +172,41 @@ bool isOtherFieldLine(std::string_view line) {
   return digits >= 10 || (digits >= 8 && f.find(':') != std::string::npos);
 }
 
-std::string mendAddressLine(std::string_view line) {
+std::string mendAddressLine(std::string_view line, std::string_view region) {
   std::string out;
   for (size_t i = 0; i < line.size(); ++i) {
+    const bool wordStart = i == 0 || line[i - 1] == ' ' || line[i - 1] == '/';
     if (line.compare(i, 2, "\xC2\xB0") == 0 && i > 0 && isAsciiDigit(line[i - 1])) {
       out += "\xC2\xBA";  // "5°" as "5º"
       ++i;
+    } else if (region == "TR" && wordStart && line[i] == 'i' && i + 1 < line.size() &&
+               line[i + 1] >= 'a' && line[i + 1] <= 'z') {
+      out += "\xC4\xB0";  // "istanbul" as "İstanbul"
     } else {
       out += line[i];
     }
+  }
+  // A word that the country's printed spellings fold to ("Osterreich",
+  // "Batiment"), printed so.
+  for (size_t b = 0; b < out.size() && region.size() == 2;) {
+    size_t e = out.find_first_of(" ,/", b);
+    if (e == std::string::npos) e = out.size();
+    size_t end = e;
+    while (end > b && (out[end - 1] == '.' || out[end - 1] == ':')) --end;
+    const std::string word = out.substr(b, end - b);
+    const std::string folded = word.size() >= 4 ? foldLatin(word) : std::string();
+    for (std::string_view entry : words::kAddressSpellings) {
+      if (folded.empty() || entry.substr(0, 2) != region) continue;
+      std::string spelling(entry.substr(3));
+      if (spelling == word || foldLatin(spelling) != folded) continue;
+      if (word[0] >= 'a' && word[0] <= 'z' && spelling[0] >= 'A' && spelling[0] <= 'Z') {
+        spelling[0] = static_cast<char>(spelling[0] + 32);
+      }
+      out.replace(b, end - b, spelling);
+      e += spelling.size() - (end - b);
+      break;
+    }
+    b = e + 1;
   }
   // "B" for "ß" between lower-case letters, where the word then ends in a
   // street ending that holds one ("straße").
@@ -475,6 +502,79 @@ PostcodeMatch postcodeIn(const Segment& s, const PostalFormat& format, bool plac
   return m;
 }
 
+// Postcodes of one fixed shape of letters ("A") and digits ("9"), by
+// country: where the recognizer read a letter for a digit or a digit for a
+// letter in one ("ROZ 9C4", "B7) 8VO"), the shape says which was printed.
+constexpr std::pair<std::string_view, std::string_view> kPostcodeShapes[] = {
+    {"CA", "A9A 9A9"},
+};
+
+// `c` read at a digit's place, or at a letter's: the look-alikes the
+// recognizer confuses, else `c`.
+char asDigit(char c) {
+  switch (c) {
+    case 'O': case 'o': case 'D': case 'Q': return '0';
+    case 'I': case 'l': case '|': case 'i': return '1';
+    case 'Z': case 'z': return '2';
+    case 'S': case 's': return '5';
+    case 'G': return '6';
+    case 'B': return '8';
+    default: return c;
+  }
+}
+char asLetter(char c) {
+  switch (c) {
+    case '2': return 'Z';
+    case '5': return 'S';
+    case '6': return 'G';
+    case '8': return 'B';
+    case ')': case ']': case '}': return 'J';
+    default: return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  }
+}
+
+// The open segments' words that the country's postcode shape reads as a
+// postcode with a look-alike or two mended, in the segment and in its line
+// ("Toronto, ON ROZ 9C4" as "Toronto, ON R0Z 9C4"); a word that is one as
+// printed stays.
+void mendPostcodeShapes(Parse& p) {
+  std::string_view shape;
+  for (const auto& [code, s] : kPostcodeShapes) {
+    if (code == p.code) shape = s;
+  }
+  if (shape.empty() || p.format == nullptr) return;
+  for (Segment& s : p.segments) {
+    if (!isOpen(s) || findPostcode(*p.format, s.text).start != std::string::npos) continue;
+    for (size_t b = 0; b + shape.size() <= s.text.size(); ++b) {
+      if (b > 0 && s.text[b - 1] != ' ') continue;
+      std::string code = s.text.substr(b, shape.size());
+      const size_t end = b + shape.size();
+      if (end < s.text.size() && std::string_view(" -.,;").find(s.text[end]) == std::string::npos) {
+        continue;
+      }
+      bool fits = true;
+      int mended = 0;
+      for (size_t i = 0; i < shape.size() && fits; ++i) {
+        const char c = shape[i] == '9' ? asDigit(code[i]) : shape[i] == 'A' ? asLetter(code[i]) : code[i];
+        fits = shape[i] == '9' ? isAsciiDigit(c) : shape[i] == 'A' ? (c >= 'A' && c <= 'Z') : c == shape[i];
+        mended += c != code[i];
+        code[i] = c;
+      }
+      if (!fits || mended > 2) continue;  // two look-alikes at most: not "Box 001"
+      // The junk the recognizer read after it ("4ES-") goes with it.
+      size_t cut = end;
+      while (cut < s.text.size() && (s.text[cut] == '-' || s.text[cut] == '.')) ++cut;
+      const std::string printed = s.text.substr(b, cut - b);
+      std::string& line = p.address.lines[s.line];
+      const size_t at = line.rfind(printed);
+      if (at != std::string::npos) line.replace(at, printed.size(), code);
+      s.text.replace(b, cut - b, code);
+      s.folded = foldLatin(s.text);
+      break;
+    }
+  }
+}
+
 // The last postcode of the lines by the country's pattern. Without a
 // country, or when its pattern finds none (a country chosen on weak
 // evidence, or one without postcodes), by the first pattern of the table
@@ -539,7 +639,10 @@ void findRegionAndLocality(Parse& p) {
   // A segment in parentheses, else the last of the country's regions.
   if (p.address.region.empty()) {
     for (int i = n - 1; i >= 0; --i) {
-      if (isOpen(seg[i]) && (seg[i].parenthesised || isRegionOf(p.code, seg[i].folded))) {
+      // Not a number in brackets ("T (01)" of a telephone line).
+      const bool bracketed = seg[i].parenthesised && !std::all_of(seg[i].text.begin(),
+                                                                  seg[i].text.end(), isAsciiDigit);
+      if (isOpen(seg[i]) && (bracketed || isRegionOf(p.code, seg[i].folded))) {
         setRole(p, i, Role::kRegion, p.address.region);
         if (p.place < 0) p.place = i;
         break;
@@ -645,6 +748,7 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
       s.role = Role::kExtended;
     }
   }
+  mendPostcodeShapes(p);
   findPostcodeSegment(p);
   findRegionAndLocality(p);
   // A building named beside a numbered street is extended ("Room 1203,
@@ -652,17 +756,23 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
   const bool numberedStreet = std::any_of(
       p.segments.begin(), p.segments.end(),
       [](const Segment& s) { return isOpen(s) && isStreetLike(s) && hasAsciiDigit(s.text); });
-  const size_t placeLine = p.place >= 0 ? p.segments[p.place].line : lines.size();
+  // The place line: the locality's, else the postcode's.
+  int placeIndex = p.place;
+  for (size_t i = 0; i < p.segments.size(); ++i) {
+    if (p.segments[i].role == Role::kLocality) placeIndex = static_cast<int>(i);
+  }
+  const size_t placeLine = placeIndex >= 0 ? p.segments[placeIndex].line : lines.size();
   for (size_t i = 0; i < p.segments.size(); ++i) {
     Segment& s = p.segments[i];
     if (!isOpen(s)) {
       if (s.role == Role::kExtended) append(p.address.extended, s.text);
       continue;
     }
-    const bool neighbourhood = p.place >= 0 && s.line == placeLine &&
-                               static_cast<int>(i) < p.place && !hasAsciiDigit(s.text) &&
+    const bool neighbourhood = placeIndex >= 0 && s.line == placeLine &&
+                               static_cast<int>(i) < placeIndex && !hasAsciiDigit(s.text) &&
                                !isStreetLike(s);
-    if ((numberedStreet && isBuilding(s)) || neighbourhood) {
+    if (neighbourhood) continue;  // the printed lines keep it
+    if (numberedStreet && isBuilding(s)) {
       append(p.address.extended, s.text);
     } else {
       cutDoor(s.text, p.format != nullptr && p.format->doorAfterSlash, p.address.street,

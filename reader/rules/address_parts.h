@@ -40,9 +40,12 @@ std::string withoutIcons(std::string_view line);
 // An address line with the recognizer's confusions mended where the
 // address's own shape confirms them: a degree sign after a number read for
 // the ordinal mark ("5°" as "5º"), a "B" read for "ß" where the word then
-// ends in a street word of the lists ("MariahilferstraBe"). Other text is
-// kept as printed.
-std::string mendAddressLine(std::string_view line);
+// ends in a street word of the lists ("MariahilferstraBe"), and on a card of
+// Turkey (`region` "TR") the "i" read for "İ" at the start of a word
+// ("istanbul"), as Turkish addresses capitalise every name; a word that
+// folds to one of the country's printed spellings (address-spellings.txt:
+// "Osterreich", "Batiment") is printed so. Other text is kept as printed.
+std::string mendAddressLine(std::string_view line, std::string_view region);
 
 // Whether a line only names a country ("Deutschland", "Hong Kong."), an
 // icon the recognizer read before it aside.

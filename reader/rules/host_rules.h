@@ -76,11 +76,13 @@ void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<b
 // which the address parts find no box, region or country, goes back to
 // unassigned ("R&D Center"). Then an unassigned line that the address parts read as a
 // place (a postcode for `region` with a region or the country's name)
-// becomes an address line; so does one beside an address line that they
-// read as a post-office box, an extended part alone, a postcode, a region
-// or a numbered street with its place (repeated, so that a chain of such
-// lines joins the address whole); lines shaped like e-mail or web
-// addresses, numbers and founding years never do.
+// becomes an address line, as does a postcode of that country first on its
+// line with a place after it; so does one beside an address line, in the
+// card's order or right above or below it in its column, that they read as
+// a post-office box, an extended part alone, a postcode, a region, a
+// numbered street with its place or a street with its house number
+// (repeated, so that a chain of such lines joins the address whole); lines
+// shaped like e-mail or web addresses, numbers and founding years never do.
 void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view region,
                           const std::vector<bool>& given);
 

@@ -38,6 +38,7 @@ extern const WordList kSinceWords;           // since-words.txt
 extern const WordList kAddressLabels;         // address-labels.txt
 extern const WordList kPhoneLabels;           // phone-labels.txt ("fax telefax")
 extern const WordList kLegalForms;            // legal-forms.txt ("gesmbh", "s de rl de cv")
+extern const WordList kAddressSpellings;      // address-spellings.txt ("AT Österreich")
 
 // Whether `list` holds `word` exactly.
 inline bool holds(WordList list, std::string_view word) {

@@ -482,7 +482,9 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
 
 std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
   std::vector<std::string> hosts;
-  for (const WebAddress& w : contact.urls) hosts.push_back(hostOfAddress(w.url));
+  for (const WebAddress& w : contact.urls) {
+    if (hasPublicSuffix(hostOfAddress(w.url))) hosts.push_back(hostOfAddress(w.url));
+  }
   if (b.cut) {
     for (const std::string& h : hosts) {
       if (h.size() > b.domain.size() && h.compare(0, b.domain.size(), b.domain) == 0) {

@@ -102,7 +102,8 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line);
 // confirms it, or "": a misread at sign where the domain (with a public
 // suffix) is a web host of the card, or its first label the company's first
 // word, or the local part the name's; a cut domain where a web host of the
-// card starts with it (four letters at least), which it then takes.
+// card starts with it (four letters at least), which it then takes. Only
+// web hosts with a public suffix confirm.
 std::string mendEmail(const BrokenEmail& broken, const Contact& contact);
 
 // The host of a web address in lower case, without scheme, "www." (or a

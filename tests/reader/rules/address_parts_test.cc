@@ -61,17 +61,21 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
        "; ; ul. Marszałkowska 12/34; Warszawa; ; 00-950; PL"},
       {{"Václavské náměstí 12", "110 00 Praha 1"}, "cs", "CZ",
        "; ; Václavské náměstí 12; Praha 1; ; 110 00; CZ"},
-      // The countries beyond them, by the context's region.
+      // The countries beyond them, by the context's region. A neighbourhood
+      // before the locality ("Itaim Bibi", "Col. Juárez") has no component,
+      // also when the postcode stands on another line.
+      {{"Rua XV de Novembro, 170", "Itaim Bibi - São Paulo - SP", "CEP 88644-803"}, "pt-BR",
+       "BR", "; ; Rua XV de Novembro, 170; São Paulo; SP; 88644-803; BR"},
       {{"Av. Paulista, 1000 - 10º andar", "Itaim Bibi - São Paulo - SP"}, "pt-BR", "BR",
-       "; 10º andar, Itaim Bibi; Av. Paulista, 1000; São Paulo; SP; ; BR"},
+       "; 10º andar; Av. Paulista, 1000; São Paulo; SP; ; BR"},
       {{"Rua Augusta, 123", "CEP 90010-000 - Porto Alegre/RS"}, "pt-BR", "BR",
        "; ; Rua Augusta, 123; Porto Alegre; RS; 90010-000; BR"},
       {{"Rua da Assembleia, 10", "Belo Horizonte/MG - CEP 30130-000"}, "pt", "BR",
        "; ; Rua da Assembleia, 10; Belo Horizonte; MG; 30130-000; BR"},
       {{"Av. Paseo de la Reforma 250", "Col. Juárez, 06600 Ciudad de México, CDMX"}, "es-MX", "MX",
-       "; Col. Juárez; Av. Paseo de la Reforma 250; Ciudad de México; CDMX; 06600; MX"},
+       "; ; Av. Paseo de la Reforma 250; Ciudad de México; CDMX; 06600; MX"},
       {{"Calle Hidalgo 12", "Col. Del Valle, Monterrey, N.L., C.P. 64000"}, "es", "MX",
-       "; Col. Del Valle; Calle Hidalgo 12; Monterrey; N.L.; 64000; MX"},
+       "; ; Calle Hidalgo 12; Monterrey; N.L.; 64000; MX"},
       {{"100 King Street West", "Montréal (Québec) H3B 2Y5"}, "en-CA", "CA",
        "; ; 100 King Street West; Montréal; Québec; H3B 2Y5; CA"},
       {{"Level 12, 100 George Street", "North Sydney NSW 2060"}, "en-AU", "AU",
@@ -160,6 +164,12 @@ TEST(AddressParts, RecognizerNoise) {
        "; ; 1055 West Georgia Street; Vancouver; BC; Z8P 6T0; CA"},
       {{"12 Harcourt Street", "Dublin 18, D18 COR6"}, "en-IE", "IE",
        "; ; 12 Harcourt Street; Dublin 18; ; D18 C0R6; IE"},
+      // Look-alikes at the digits' and letters' places of a Canadian
+      // postcode.
+      {{"Toronto, ON ROZ 9C4"}, "en-CA", "CA", "; ; ; Toronto; ON; R0Z 9C4; CA"},
+      {{"Ottawa, Ontario 29} 9H7"}, "en-CA", "CA", "; ; ; Ottawa; Ontario; Z9J 9H7; CA"},
+      {{"Toronto, ON G9E 4ES-"}, "en-CA", "CA", "; ; ; Toronto; ON; G9E 4E5; CA"},
+      {{"100 King Street West", "One Two"}, "en-CA", "CA", "; ; 100 King Street West; One Two; ; ; CA"},
       // A British postcode may hold an O.
       {{"1 Queen Street", "Portsmouth PO1 2AB"}, "en-GB", "GB",
        "; ; 1 Queen Street; Portsmouth; ; PO1 2AB; GB"},
@@ -169,7 +179,9 @@ TEST(AddressParts, RecognizerNoise) {
        "; ; Barbaros Bulvarı No: 86/8; Cankaya; Ankara; 69450; TR"},
       {{"C/ Gran Vía 150", "28013 Madrid"}, "es", "ES", "; ; C/ Gran Vía 150; Madrid; ; 28013; ES"},
       {{"Av. Insurgentes Sur 164", "Col. del Valle, Monterrey, N.L., CP. 07463"}, "es-MX", "MX",
-       "; Col. del Valle; Av. Insurgentes Sur 164; Monterrey; N.L.; 07463; MX"},
+       "; ; Av. Insurgentes Sur 164; Monterrey; N.L.; 07463; MX"},
+      // A number in brackets is no region.
+      {{"99 Harcourt Street", "T (01)"}, "en-IE", "IE", "; ; 99 Harcourt Street, T, 01; ; ; ; IE"},
       {{"Friedrichstraße 159", "08490 Köln", "Qualität seit 1952"}, "de", "DE",
        "; ; Friedrichstraße 159; Köln; ; 08490; DE"},
       {{"Barbaros Bulvarı No: 139/18", "63118 Çankaya / Ankara", "1975'ten beri"}, "tr", "TR",
@@ -195,7 +207,24 @@ TEST(AddressParts, RecognizerNoise) {
       {"N° 12, rue Basse", "N° 12, rue Basse"},
   };
   for (const auto& [printed, line] : mended) {
-    EXPECT_EQ(cfhost::mendAddressLine(printed), line) << printed;
+    EXPECT_EQ(cfhost::mendAddressLine(printed, "DE"), line) << printed;
+  }
+  // The mended postcode stands in its line.
+  EXPECT_EQ(cfhost::splitAddress({"Toronto, ON ROZ 9C4"}, {"en-CA", "CA"}).lines,
+            std::vector<std::string>{"Toronto, ON R0Z 9C4"});
+  EXPECT_EQ(cfhost::mendAddressLine("01072 Levent / istanbul", "TR"), "01072 Levent / İstanbul");
+  EXPECT_EQ(cfhost::mendAddressLine("istiklal Cad. No: 92", "TR"), "İstiklal Cad. No: 92");
+  EXPECT_EQ(cfhost::mendAddressLine("via istria 4", "IT"), "via istria 4");
+  // The country's printed spellings of its name and of street and building
+  // words; not another country's, nor place names.
+  const std::tuple<const char*, const char*, const char*> spelled[] = {
+      {"Osterreich", "AT", "Österreich"},         {"Belgié", "BE", "België"},
+      {"Batiment B", "FR", "Bâtiment B"},         {"Praca do Comércio, 214", "PT", "Praça do Comércio, 214"},
+      {"Barbaros Bulvari No: 86/8", "TR", "Barbaros Bulvarı No: 86/8"},
+      {"Mexico", "US", "Mexico"},                 {"Zurich", "CH", "Zurich"},
+  };
+  for (const auto& [printed, region, line] : spelled) {
+    EXPECT_EQ(cfhost::mendAddressLine(printed, region), line) << printed;
   }
   const std::pair<const char*, const char*> icons[] = {
       {"e Itaim Bibi - São Paulo - SP", "Itaim Bibi - São Paulo - SP"},

@@ -405,6 +405,32 @@ TEST(AddressLines, AStreetAndItsPlaceWithoutStreetWordsOrRegion) {
   EXPECT_NE(codeOf(cut, "© linkedin. com/in/sofie"), FIELD_ADDRESS);
 }
 
+TEST(AddressLines, AStreetJoinsThePlaceBelowItInItsColumn) {
+  // The recognizer's order puts a line of the second column and an icon
+  // read alone between the street and its place; the boxes show the place
+  // right below the street.
+  auto at = [](const char* text, int left, int top) {
+    return json{{"text", text}, {"box", {left, top, left + 200, top + 15}}};
+  };
+  const json card = {
+      {"language", "nl-BE"},
+      {"blocks",
+       {{{"lines",
+          {at("Ellen Peeters", 100, 80), at("Zaakvoerder", 100, 105),
+           at("Meir 16 bus 2", 100, 210), at("Leie Solutions", 400, 212),
+           at("e", 80, 232), at("2800 Mechelen", 110, 231)}}}}}};
+  cfhost::Options options;
+  options.steps.clear();
+  cfhost::CardProcessor processor(options);
+  std::vector<std::pair<std::string, uint16_t>> lines;
+  for (const cfhost::OutLine& l : processor.process(card.dump()).lines) {
+    lines.emplace_back(l.text, l.code);
+  }
+  EXPECT_EQ(codeOf(lines, "2800 Mechelen"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(lines, "Meir 16 bus 2"), FIELD_ADDRESS);
+  EXPECT_NE(codeOf(lines, "Leie Solutions"), FIELD_ADDRESS);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},
