@@ -337,6 +337,10 @@ TEST(DepartmentLines, UnitsAndFunctionsBesideTheNameBecomeTitleLines) {
   const auto es = labelled("es", {{"Lucía Ruiz", 32}, {"Gerente"}, {"Recursos Humanos"},
                                   {"Calle Mayor 12"}, {"28013 Madrid"}});
   EXPECT_EQ(codeOf(es, "Recursos Humanos"), FIELD_TITLE);
+  // Below the title, a unit whose word is a street word too.
+  const auto jp = labelled("ja-Latn", {{"Watanabe Daisuke", 32}, {"Representative Director"},
+                                       {"R&D Center"}, {"4-20-147 Sakae, Naka-ku"}});
+  EXPECT_EQ(codeOf(jp, "R&D Center"), FIELD_TITLE);
   // A function's name away from the name and title is left alone.
   const auto far = labelled("en-US", {{"Jane Doe", 32}, {"Sales Manager"}, {"100 Main Street"},
                                       {"Springfield, IL 62704"}, {"Human Resources"}});
