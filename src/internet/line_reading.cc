@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "text/document.h"
+
 namespace cardfields {
 namespace {
 
@@ -97,7 +99,7 @@ class RawTextWalk {
 #pragma GCC unroll 8
     for (int k = 0; k < count; ++k) {
       if (ch == nullptr || !take(ch, n + k)) return k;
-      ch = ch->next;
+      ch = successor(ch);
     }
     return count;
   }
@@ -150,7 +152,7 @@ bool rawTextHoldsAtSign(const LayoutNode* line) {
   // only bytes with no bit outside 0x40 set, so one test passes over every
   // other character; a blank is neither.
   int left = kMaxLineChars;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = successor(ch)) {
     const uint8_t c = static_cast<uint8_t>(ch->code & 0xFF);
     if ((c & 0xBF) == 0 && ch->recognised != 0) return c == '@';
     if (--left == 0) break;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text/char_class.h"
+#include "text/document.h"
 
 namespace cardfields {
 namespace {
@@ -130,7 +131,7 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
   // earlier one took no position.
   unsigned chars = 0;
   const LayoutNode* ch = line->firstChild;
-  for (; ch != nullptr && chars < kMaxPattern; ch = ch->next, ++chars) {
+  for (; ch != nullptr && chars < kMaxPattern; ch = successor(ch), ++chars) {
     place(ch);
   }
   if (ch != nullptr) {
@@ -156,7 +157,7 @@ void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern,
   pattern->colonPos = 0;
   for (const LayoutNode* ch = line->firstChild;
        ch != nullptr && p < kMaxPattern && chars != limit;
-       ch = ch->next, ++chars) {
+       ch = successor(ch), ++chars) {
     const CharClass& c = classOf(ch->code);
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
     char out = c.correction;

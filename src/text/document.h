@@ -28,6 +28,24 @@ inline LayoutNode* nextLine(const LayoutNode* line) {
   return firstLineFrom(line->parent->next);
 }
 
+// The node after `node` in its chain (`node->next`). Hosts take a line's
+// characters from their arena one after another, so the next record is
+// nearly always the one that follows `node` in memory. When it is, that
+// address (worked out from `node` alone) is what comes back, so that a walk
+// along a chain runs ahead of the load of `next` on the predicted branch
+// instead of waiting for it at every step; the empty statement keeps the
+// compiler from putting the loaded pointer back in its place.
+template <typename Node>
+[[gnu::always_inline]] inline Node* successor(Node* node) {
+  Node* const next = node->next;
+  Node* following = node + 1;
+  if (__builtin_expect(next == following, 1)) {
+    __asm__("" : "+r"(following));
+    return following;
+  }
+  return next;
+}
+
 // The field entry of a line.
 inline FieldEntry& fieldOf(FieldEntry* fields, const LayoutNode* line) {
   return fields[line->id];

@@ -8,6 +8,7 @@
 
 #include "text/ascii.h"
 #include "text/char_class.h"
+#include "text/document.h"
 
 namespace cardfields {
 
@@ -284,7 +285,7 @@ bool extractLine(const LayoutNode* line, char* text, char* copy,
   // it still go into `text` and `positions`, whatever they are.
   size_t n = 0;
   const LayoutNode* ch = line->firstChild;
-  for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
+  for (; ch != nullptr && n < kMaxLineChars; ch = successor(ch), ++n) {
     const uint8_t c = lineByte(ch);
     if (c == 0) break;
     text[n] = static_cast<char>(c);
@@ -292,7 +293,7 @@ bool extractLine(const LayoutNode* line, char* text, char* copy,
     positions[n] = static_cast<uint8_t>(n);
   }
   const int length = static_cast<int>(n);
-  for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
+  for (; ch != nullptr && n < kMaxLineChars; ch = successor(ch), ++n) {
     text[n] = static_cast<char>(lineByte(ch));
     positions[n] = static_cast<uint8_t>(n);
   }
@@ -316,7 +317,7 @@ int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
 int rawLineText(const LayoutNode* line, char* text) {
   size_t n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next) {
+       ch = successor(ch)) {
     const uint8_t c = lineByte(ch);
     if (c == 0) break;
     text[n++] = static_cast<char>(c);
@@ -328,7 +329,7 @@ int rawLineText(const LayoutNode* line, char* text) {
 int plainLineText(const LayoutNode* line, char* text) {
   int n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next, ++n) {
+       ch = successor(ch), ++n) {
     text[n] = ch->code == 10 ? ' ' : static_cast<char>(ch->code & 0xFF);
   }
   text[n] = '\0';
