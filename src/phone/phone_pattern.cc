@@ -129,14 +129,19 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
   };
   // The first 255 characters always find room; a 256th only when some
   // earlier one took no position.
-  unsigned chars = 0;
-  const LayoutNode* ch = line->firstChild;
-  for (; ch != nullptr && chars < kMaxPattern; ch = successor(ch), ++chars) {
-    place(ch);
-  }
-  if (ch != nullptr) {
-    ++chars;
-    if (p < kMaxPattern) place(ch);
+  unsigned chars = static_cast<unsigned>(
+      walkChars(line, kMaxPattern, [&place](const LayoutNode* ch, int) {
+        place(ch);
+        return true;
+      }));
+  if (chars == kMaxPattern) {
+    // A line that long: its next character, if it has one, is walked to.
+    const LayoutNode* ch = line->firstChild;
+    for (unsigned k = 0; k < kMaxPattern; ++k) ch = ch->next;
+    if (ch != nullptr) {
+      ++chars;
+      if (p < kMaxPattern) place(ch);
+    }
   }
   pattern->text[p] = '\0';
   pattern->length = static_cast<int>(p);

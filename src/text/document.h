@@ -41,9 +41,52 @@ template <typename Node>
   Node* following = node + 1;
   if (__builtin_expect(next == following, 1)) {
     __asm__("" : "+r"(following));
+    if (following == nullptr) __builtin_unreachable();  // it is `next`
     return following;
   }
   return next;
+}
+
+// The character after `ch` as successor() finds it, testing for the end of
+// the chain only where `next` is not the following record; false at the
+// end.
+[[gnu::always_inline]] inline bool stepChar(const LayoutNode*& ch) {
+  const LayoutNode* const next = ch->next;
+  const LayoutNode* following = ch + 1;
+  if (__builtin_expect(next == following, 1)) {
+    __asm__("" : "+r"(following));
+    ch = following;
+    return true;
+  }
+  ch = next;
+  return next != nullptr;
+}
+
+// Calls visit(ch, k) for the k-th character `ch` of `line`, from k = 0 on,
+// for at most `limit` of them, until it returns false; returns the number
+// of calls that returned true. The characters are taken in runs of eight
+// while eight more fit under the limit, so that the limit is tested once a
+// run, then one by one.
+template <typename Visit>
+[[gnu::always_inline]] inline int walkChars(const LayoutNode* line, int limit,
+                                            Visit&& visit) {
+  constexpr int kRun = 8;
+  const LayoutNode* ch = line->firstChild;
+  if (ch == nullptr) return 0;
+  int k = 0;
+  for (; k + kRun <= limit;) {
+#pragma GCC unroll 8
+    for (int r = 0; r < kRun; ++r) {
+      if (!visit(ch, k)) return k;
+      ++k;
+      if (!stepChar(ch)) return k;
+    }
+  }
+  for (; k < limit; ++k) {
+    if (!visit(ch, k)) return k;
+    if (!stepChar(ch)) return k + 1;
+  }
+  return k;
 }
 
 // The field entry of a line.
