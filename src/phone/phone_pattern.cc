@@ -109,7 +109,8 @@ bool leftOutOfPattern(const LayoutNode* ch) {
 }
 
 void findPattern(const LayoutNode* line, FindPattern* pattern) {
-  unsigned p = 0;
+  char* const text = pattern->text;
+  char* out = text;  // the next position, text + p
   int symbols[kPatternSymbols] = {};
   uint64_t rows[kPatternSymbols] = {};
   uint64_t bit = 1;  // bit p; 0 from position 64 on
@@ -120,12 +121,12 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
     const CharClass& c = code < 256 ? kClasses[code] : kClasses[256];
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) return;
     if (code == ':') [[unlikely]] {
-      if (p < 5) colonSeen = true;
+      if (out - text < 5) colonSeen = true;
     }
     ++symbols[c.findSymbol];
     rows[c.findSymbol] |= bit;
     bit <<= 1;
-    pattern->text[p++] = c.find;
+    *out++ = c.find;
   };
   // The first 255 characters always find room; a 256th only when some
   // earlier one took no position.
@@ -140,10 +141,11 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
     for (unsigned k = 0; k < kMaxPattern; ++k) ch = ch->next;
     if (ch != nullptr) {
       ++chars;
-      if (p < kMaxPattern) place(ch);
+      if (out - text < kMaxPattern) place(ch);
     }
   }
-  pattern->text[p] = '\0';
+  *out = '\0';
+  const int p = static_cast<int>(out - text);
   pattern->length = static_cast<int>(p);
   pattern->chars = static_cast<int>(chars);
   pattern->leadDigits = kBitCounts[rows[patternSymbol('d')] & 0xFF];
