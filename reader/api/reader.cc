@@ -38,6 +38,7 @@ struct Result::State {
   std::string language, languageReason;
   std::vector<std::string> warnings;
   cfhost::CardResult result;
+  cfhost::Summary resultSummary;  // result.summary(), made once
   std::optional<cfhost::Card> card;  // the card hOCR, an image or text gave
 };
 
@@ -177,7 +178,8 @@ void fillView(Result::State& s) {
   s.id = r.id;
   s.language = r.language;
   s.warnings = r.warnings;
-  const cfhost::Summary summary = r.summary();
+  s.resultSummary = r.summary();
+  const cfhost::Summary& summary = s.resultSummary;
   s.summary = Summary{summary.name,  summary.title, summary.company, summary.telephones,
                       summary.emails, summary.urls, summary.address, summary.other};
   s.contact = publicContact(r.contact);
@@ -414,7 +416,7 @@ std::string Result::toJson() const {
 std::string Result::toJsonLine() const {
   return written(state_, [](const State& s) {
     std::string out;
-    if (cfhost::appendJsonRecord(s.result, std::nullopt, out)) return out;
+    if (cfhost::appendJsonRecord(s.result, std::nullopt, out, &s.resultSummary)) return out;
     return cfhost::toJson(s.result).dump();
   });
 }

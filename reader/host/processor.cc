@@ -76,6 +76,11 @@ CardResult CardProcessor::process(Card card) {
   }
   TraceHook hook;
   if (options_.trace) {
+    if (!card.notes.empty()) {
+      std::string notes = "recognized lines:\n";
+      for (const std::string& n : card.notes) notes += "  " + n + "\n";
+      options_.trace(notes);
+    }
     options_.trace(std::string(options_.prelabel ? "host labels" : "card labels") +
                    ":\n" + traceLines(doc_, page));
     hook = [&](const StepResult& r, HostDocument& doc) {
@@ -92,7 +97,9 @@ CardResult CardProcessor::process(Card card) {
   history.library = codesOf(doc_);
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
+    settleNames(doc_, page, given);
     settleCompany(doc_, page, run, given);
+    labelTitleBelowName(doc_, page, given);
     labelDepartmentLines(doc_, page, given);
     continueAddressLines(doc_, page, region, given);
   }

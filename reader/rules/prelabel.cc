@@ -207,7 +207,9 @@ bool Prelabeler::isAddress(const std::string& raw, LineWords& line) const {
     const std::string& w = words[i];
     int8_t& known = line.facts[i]->place;
     if (known < 0) {
-      known = anyReading(readings_, w, line.readings[i],
+      // A word without capitals (a number) has the readings of its lowered form.
+      Readings& cache = w == line.lowered[i] ? line.loweredReadings[i] : line.readings[i];
+      known = anyReading(readings_, w, cache,
                          [](const std::string& r) { return isPlaceWord(r.c_str()); });
     }
     const bool isPlace = known != 0;
