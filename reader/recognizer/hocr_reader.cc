@@ -142,6 +142,7 @@ std::optional<std::string_view> titleProperty(std::string_view title, std::strin
 template <class Number>
 std::optional<std::vector<Number>> numbers(std::string_view values) {
   std::vector<Number> out;
+  out.reserve(4);  // a box
   size_t i = 0;
   while (i < values.size()) {
     while (i < values.size() && isSpace(values[i])) ++i;
@@ -172,6 +173,7 @@ std::optional<std::vector<Box>> boxes(const xmlNode* node, std::string_view name
   };
   if (!v || v->empty() || v->size() % 4 != 0) throw fail("expected groups of four integers");
   std::vector<Box> out;
+  out.reserve(v->size() / 4);
   for (size_t i = 0; i < v->size(); i += 4) {
     const int x0 = (*v)[i], y0 = (*v)[i + 1], x1 = (*v)[i + 2], y1 = (*v)[i + 3];
     for (int c : {x0, y0, x1, y1}) {
@@ -192,12 +194,20 @@ std::optional<Box> bbox(const xmlNode* node) {
   return b->front();
 }
 
-std::string content(const xmlNode* node) {
+// The text of an element, as xmlNodeGetContent gives it: a view of its
+// one text node when that is all it holds, else a copy in `storage`.
+std::string_view content(const xmlNode* node, std::string& storage) {
+  const xmlNode* only = node->children;
+  if (node->type == XML_ELEMENT_NODE && only != nullptr && only->next == nullptr &&
+      only->type == XML_TEXT_NODE) {
+    return only->content != nullptr ? std::string_view(reinterpret_cast<const char*>(only->content))
+                                    : std::string_view();
+  }
   xmlChar* text = xmlNodeGetContent(node);
-  if (text == nullptr) return "";
-  std::string s(reinterpret_cast<const char*>(text));
+  if (text == nullptr) return {};
+  storage = reinterpret_cast<const char*>(text);
   xmlFree(text);
-  return s;
+  return storage;
 }
 
 // The bytes of the character (code point) of UTF-8 text starting at `i`:
@@ -253,7 +263,8 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
   bool hasCinfo = false;
   forEachWithClass(node, kCinfo, [&](const xmlNode* c) {
     hasCinfo = true;
-    std::string text = content(c);
+    std::string storage;
+    std::string text(content(c, storage));
     text.erase(std::remove_if(text.begin(), text.end(), isSpace), text.end());
     if (text.empty()) return;
     std::optional<std::vector<Box>> b = boxes(c, "x_bboxes");
@@ -264,7 +275,8 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
     if (!word.symbols.empty()) words.push_back(std::move(word));
     return;
   }
-  const std::string text = content(node);
+  std::string storage;
+  const std::string_view text = content(node, storage);
   const std::optional<std::vector<Box>> perChar = boxes(node, "x_bboxes");
   const size_t count = characterCount(text);
   const bool useEach = perChar && perChar->size() == count;
@@ -307,7 +319,8 @@ RecognizedLine readLine(const xmlNode* node) {
   });
   if (!hasWords) {
     const std::optional<Box> box = line.box;
-    splitWords(content(node), [&](size_t i, size_t n) -> std::optional<Box> {
+    std::string storage;
+    splitWords(content(node, storage), [&](size_t i, size_t n) -> std::optional<Box> {
       if (box) return evenColumn(*box, i, n);
       return std::nullopt;
     }, line.words);
