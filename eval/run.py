@@ -152,6 +152,13 @@ class Bench:
     def generate(self):
         args = self.args
         os.makedirs(self.cards_dir, exist_ok=True)
+        if args.reuse and glob.glob(os.path.join(self.cards_dir, "*.truth.json")):
+            # The corpus of an earlier run, with its images and hOCR as they
+            # were recognized then: a rule change is measured on the same text.
+            cards = [c for c in self.cards() if c["country"] in args.countries.split(",")]
+            for c in cards:
+                c["lang"] = self.language(c)
+            return cards
         for old in glob.glob(os.path.join(self.cards_dir, "*")):
             os.remove(old)
         subprocess.run([sys.executable, os.path.join(HERE, "cardgen.py"),
@@ -250,6 +257,9 @@ def main():
     ap.add_argument("--hard", action="store_true",
                     help="the harder cards of 26 countries, photographed; read through "
                          "`parse --hocr` and `scan`")
+    ap.add_argument("--reuse", action="store_true",
+                    help="keep the cards, images and hOCR an earlier run left in OUT/cards "
+                         "(same seed and count) instead of generating and recognizing again")
     ap.add_argument("--no-ocr", action="store_true", help="clean text only")
     ap.add_argument("--per-country", action="store_true", help="F1 per country too")
     ap.add_argument("--no-host", action="store_true",

@@ -32,12 +32,19 @@ struct Result::State {
   bool ok = false;
   std::string error = "nothing read";
   std::string id;
-  Contact contact;
-  Summary summary;
-  std::vector<Line> lines;
+  // The public contact, summary and lines, made from `result` on first use
+  // (a batch that writes JSON lines asks for none of them).
+  struct View {
+    std::once_flag made;
+    Contact contact;
+    Summary summary;
+    std::vector<Line> lines;
+  };
+  mutable View view;
   std::string language, languageReason;
   std::vector<std::string> warnings;
   cfhost::CardResult result;
+  cfhost::Summary resultSummary;  // result.summary(), made once
   std::optional<cfhost::Card> card;  // the card hOCR, an image or text gave
 };
 
@@ -171,26 +178,40 @@ Contact publicContact(const cfhost::Contact& c) {
   return out;
 }
 
-// The public view of a processed card.
-void fillView(Result::State& s) {
+// What a processed card's state holds besides the result.
+void fillState(Result::State& s) {
   const cfhost::CardResult& r = s.result;
   s.id = r.id;
   s.language = r.language;
   s.warnings = r.warnings;
-  const cfhost::Summary summary = r.summary();
-  s.summary = Summary{summary.name,  summary.title, summary.company, summary.telephones,
-                      summary.emails, summary.urls, summary.address, summary.other};
-  s.contact = publicContact(r.contact);
-  s.lines.reserve(r.lines.size());
-  for (const cfhost::OutLine& l : r.lines) {
-    Line line;
-    line.block = l.block;
-    line.text = l.text;
-    line.box = Box{l.box.left, l.box.top, l.box.right, l.box.bottom};
-    line.field = cfhost::fieldNameOf(l.code);
-    line.code = l.code;
-    if (l.keywords) line.keywords = l.keywords->words;
-    s.lines.push_back(std::move(line));
+  s.resultSummary = r.summary();
+}
+
+// The public view of a processed card; left empty when memory runs out.
+void fillView(const Result::State& s) {
+  Result::State::View& v = s.view;
+  if (!s.ok) return;
+  try {
+    const cfhost::CardResult& r = s.result;
+    const cfhost::Summary& summary = s.resultSummary;
+    v.summary = Summary{summary.name,  summary.title, summary.company, summary.telephones,
+                        summary.emails, summary.urls, summary.address, summary.other};
+    v.contact = publicContact(r.contact);
+    v.lines.reserve(r.lines.size());
+    for (const cfhost::OutLine& l : r.lines) {
+      Line line;
+      line.block = l.block;
+      line.text = l.text;
+      line.box = Box{l.box.left, l.box.top, l.box.right, l.box.bottom};
+      line.field = cfhost::fieldNameOf(l.code);
+      line.code = l.code;
+      if (l.keywords) line.keywords = l.keywords->words;
+      v.lines.push_back(std::move(line));
+    }
+  } catch (...) {
+    v.summary = Summary();
+    v.contact = Contact();
+    v.lines.clear();
   }
 }
 
@@ -298,7 +319,7 @@ struct Reader::Pool {
                                                                     : "card";
     if (input != Input::kCard) state->card = card;
     state->result = worker->processor.process(std::move(card));
-    fillView(*state);
+    fillState(*state);
     state->ok = true;
     state->error.clear();
     return state;
@@ -380,14 +401,20 @@ const Result::State& stateOf(const std::shared_ptr<const Result::State>& state) 
   return state ? *state : nothingRead();
 }
 
+const Result::State::View& viewOf(const std::shared_ptr<const Result::State>& state) {
+  const Result::State& s = stateOf(state);
+  std::call_once(s.view.made, [&] { fillView(s); });
+  return s.view;
+}
+
 }  // namespace
 
 bool Result::ok() const { return stateOf(state_).ok; }
 const std::string& Result::error() const { return stateOf(state_).error; }
 const std::string& Result::id() const { return stateOf(state_).id; }
-const Contact& Result::contact() const { return stateOf(state_).contact; }
-const Summary& Result::summary() const { return stateOf(state_).summary; }
-const std::vector<Line>& Result::lines() const { return stateOf(state_).lines; }
+const Contact& Result::contact() const { return viewOf(state_).contact; }
+const Summary& Result::summary() const { return viewOf(state_).summary; }
+const std::vector<Line>& Result::lines() const { return viewOf(state_).lines; }
 const std::string& Result::language() const { return stateOf(state_).language; }
 const std::string& Result::languageReason() const { return stateOf(state_).languageReason; }
 const std::vector<std::string>& Result::warnings() const { return stateOf(state_).warnings; }
@@ -414,7 +441,7 @@ std::string Result::toJson() const {
 std::string Result::toJsonLine() const {
   return written(state_, [](const State& s) {
     std::string out;
-    if (cfhost::appendJsonRecord(s.result, std::nullopt, out)) return out;
+    if (cfhost::appendJsonRecord(s.result, std::nullopt, out, &s.resultSummary)) return out;
     return cfhost::toJson(s.result).dump();
   });
 }

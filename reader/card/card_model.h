@@ -83,6 +83,8 @@ struct Card {
   std::vector<CardBlock> blocks;
   std::vector<std::string> warnings;  // what the reading and the
                                       // conversion noticed, in order
+  std::vector<std::string> notes;  // what the reading changed in the
+                                   // recognizer's lines, for the trace
 
   int lineCount() const;
   int nodeCount() const;  // blocks + lines + characters

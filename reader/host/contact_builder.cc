@@ -2,17 +2,19 @@
 // to the rule of its kind, then the UID.
 #include "reader/host/contact_builder.h"
 
-#include <phonenumbers/phonenumberutil.h>
 #include <uuid/uuid.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "cardfields/cardfields.h"
 #include "reader/card/field_names.h"
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_parts.h"
 #include "reader/rules/field_agreement.h"
+#include "reader/rules/host_rules.h"
 #include "reader/rules/language_choice.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
@@ -81,11 +83,12 @@ bool otherFieldAddress(const ContactLine& line) {
 // A line printed after an address line that continues the address: an
 // unlabelled line of the same block with a number or a comma in it, no
 // internet value and nothing of another field ("89 Queensway, Admiralty,
-// Hong Kong", not "Sinds 1921").
+// Hong Kong", not "Sinds 1921"); the caller asks for the internet values.
+// `previousOtherField` is otherFieldAddress(previous).
 bool continuesAddress(const ContactLine& line, const ContactLine& previous,
-                      const WebValues& values) {
-  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS && !otherFieldAddress(previous) &&
-         line.block == previous.block && values.empty() &&
+                      bool previousOtherField) {
+  return line.code == FIELD_UNASSIGNED && previous.code == FIELD_ADDRESS && !previousOtherField &&
+         line.block == previous.block &&
          (hasAsciiDigit(line.text) || line.text.find(',') != std::string::npos) &&
          !isOtherFieldLine(line.text);
 }
@@ -108,27 +111,6 @@ std::vector<Phone> phonesOf(const std::string& text, const PhoneContext& context
   return phones;
 }
 
-// The E.164 form of a number the phone rule left without one, where the
-// number library reads it as a valid number of `region`, or as a number of
-// a possible length where it is written in international form; the phone
-// rule's own answer stands where it gave one.
-void fillInternationalForm(Phone& phone, std::string_view region) {
-  using i18n::phonenumbers::PhoneNumber;
-  using i18n::phonenumbers::PhoneNumberUtil;
-  if (!phone.e164.empty()) return;
-  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-  PhoneNumber number;
-  const std::string from = region.empty() ? "ZZ" : std::string(region);
-  if (util.Parse(phone.printed, from, &number) != PhoneNumberUtil::NO_PARSING_ERROR) return;
-  // A number written in international form needs only the plan's length.
-  const bool international = phone.printed.find('+') != std::string::npos;
-  if (!(util.IsValidNumber(number) || (international && util.IsPossibleNumber(number)))) {
-    return;
-  }
-  util.Format(number, PhoneNumberUtil::E164, &phone.e164);
-  if (number.has_extension()) phone.extension = number.extension();
-}
-
 double addressWeight(const PostalAddress& a) {
   return 0.7 + 0.15 * !a.postcode.empty() + 0.15 * !a.locality.empty();
 }
@@ -141,7 +123,7 @@ double nameWeight(const PersonName& n) {
 class Builder {
  public:
   Builder(const std::vector<ContactLine>& lines, const ContactContext& context)
-      : lines_(lines), context_(context) {}
+      : lines_(lines), context_(context), services_(lines.size()), otherField_(lines.size(), -1) {}
 
   Contact build() {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
@@ -169,34 +151,31 @@ class Builder {
     const ContactLine& l = lines_[i];
     const std::string text = trimBlanks(l.text);
     if (text.empty()) return;
-    const uint16_t code = otherFieldAddress(l) ? uint16_t{FIELD_UNASSIGNED} : l.code;
+    const uint16_t code = otherField(i) ? uint16_t{FIELD_UNASSIGNED} : l.code;
     const bool web = code == FIELD_EMAIL || code == FIELD_URL;
-    WebContext webContext;
-    webContext.bareDomains = web || isPhoneField(code) || code == FIELD_UNASSIGNED;
-    webContext.webLine = web;
-    // A line above or below that names a service alone ("Twitter").
-    for (size_t k : {i - 1, i + 1}) {
-      if (k < lines_.size() && webContext.handleService.empty()) {
-        webContext.handleService = serviceNamedBy(trimBlanks(lines_[k].text));
-      }
-    }
     // A scheme the finders split off into the line before its address
     // ("https://" above "www.alpen.de").
     if (isSchemeLine(l) && i + 1 < lines_.size() && lines_[i + 1].code == FIELD_URL) {
       scheme_ = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
       return;
     }
-    const WebValues values =
-        splitWeb(scheme_.empty() || code != FIELD_URL ? text : scheme_ + text, webContext);
+    const std::string withScheme = scheme_.empty() || code != FIELD_URL ? "" : scheme_ + text;
     scheme_.clear();
+    // The line's web values, made when a rule first asks: most name, title,
+    // company and address lines need none.
+    std::optional<WebValues> made;
+    const auto values = [&]() -> const WebValues& {
+      if (!made) made = splitWeb(withScheme.empty() ? text : withScheme, webContext(i, code));
+      return *made;
+    };
     // Broken e-mail addresses wait for the values that may confirm them; a
     // line that is one alone ("k.dabrowskaQodra.pl") is no other value, and
     // an address around it goes on.
     const std::vector<BrokenEmail> broken = brokenEmails(text);
     for (const BrokenEmail& b : broken) broken_.push_back({b, l.source, std::string(), {}});
-    if (broken.size() == 1 && text.find(' ') == std::string::npos && values.emails.empty()) {
+    if (broken.size() == 1 && text.find(' ') == std::string::npos && values().emails.empty()) {
       broken_.back().line = text;
-      broken_.back().values = values;  // what the line is if no value confirms it
+      broken_.back().values = values();  // what the line is if no value confirms it
       return;
     }
     // A name, title, company or address line that is only a web address or
@@ -207,7 +186,9 @@ class Builder {
       add(splitWeb(text, WebContext{}), l.source, 0.8);
       return;
     }
-    const bool continues = !address_.empty() && continuesAddress(l, lines_[i - 1], values);
+    const bool continues = !address_.empty() &&
+                           continuesAddress(l, lines_[i - 1], otherField(i - 1)) &&
+                           values().empty();
     if (code == FIELD_ADDRESS && interrupted_ && !resumesAddress(text)) closeAddress();
     if (code != FIELD_ADDRESS && !continues) interruptAddress(code);
     if (code == FIELD_NAME && contact_.name.empty()) {
@@ -217,14 +198,26 @@ class Builder {
       if (titles_.empty()) titleSource_ = l.source;
       titles_.push_back(text);
     } else if (code == FIELD_COMPANY && contact_.organisation.empty()) {
-      contact_.organisation = TextValue{text, evidence(l.source, 1.0)};
+      // A legal form's characters that the recognizer misread ("0G").
+      std::string read = legalFormReading(text);
+      const Source source = read.empty() || read == text ? l.source : Source::kRepair;
+      if (read.empty()) read = text;
+      contact_.organisation = TextValue{read, evidence(source, 1.0)};
     } else if (code == FIELD_ADDRESS || continues) {
-      address_.push_back(withoutIcons(text));
+      // A line that starts with a comma is the rest of the line before,
+      // which the recognizer read as a block of its own ("Kärntner Straße
+      // 45" and ", 1200 Wien").
+      const std::string printed = mendAddressLine(withoutIcons(text));
+      if (printed.starts_with(',') && !address_.empty()) {
+        address_.back() += printed;
+      } else {
+        address_.push_back(printed);
+      }
       addressSource_ = address_.size() == 1 ? l.source : addressSource_;
     } else if (isPhoneField(code)) {
-      phoneLine(i, text, values);
-    } else if (!values.empty()) {
-      add(values, l.source, web ? 1.0 : 0.85);
+      phoneLine(i, text, values());
+    } else if (!values().empty()) {
+      add(values(), l.source, web ? 1.0 : 0.85);
     } else if (!(isLabelLine(l) && i + 1 < lines_.size() && isPhoneField(lines_[i + 1].code))) {
       contact_.notes.push_back(text);
     }
@@ -370,26 +363,66 @@ class Builder {
   // country.
   bool resumesAddress(const std::string& text) const {
     if (isCountryLine(text)) return true;
-    const AddressContext context{context_.language, context_.region};
-    const PostalAddress a = splitAddress(address_, context);
+    const PostalAddress& a = split(address_);
     if (a.postcode.empty() && a.locality.empty()) return true;
+    const std::string postcode = a.postcode;  // `a` lives until the next split
     std::vector<std::string> joined = address_;
     joined.push_back(text);
-    return splitAddress(joined, context).postcode != a.postcode;
+    return split(joined).postcode != postcode;
   }
 
   void closeAddress() {
     interrupted_ = false;
     if (address_.empty()) return;
-    PostalAddress a =
-        splitAddress(address_, AddressContext{context_.language, context_.region});
+    PostalAddress a = split(address_);
     a.evidence = evidence(addressSource_, addressWeight(a));
     contact_.addresses.push_back(std::move(a));
     address_.clear();
   }
 
+  // The parts of `lines`, split once: the same lines are asked about again
+  // while an address waits after an interruption and when it closes. The
+  // reference lives until the next call.
+  const PostalAddress& split(const std::vector<std::string>& lines) const {
+    for (const auto& [key, parts] : splits_) {
+      if (key == lines) return parts;
+    }
+    if (splits_.size() == kSplitsKept) splits_.erase(splits_.begin());
+    splits_.emplace_back(lines, splitAddress(lines, AddressContext{context_.language, context_.region}));
+    return splits_.back().second;
+  }
+
+  // The web rule's context for line i, of field `code`.
+  WebContext webContext(size_t i, uint16_t code) {
+    const bool web = code == FIELD_EMAIL || code == FIELD_URL;
+    WebContext c;
+    c.bareDomains = web || isPhoneField(code) || code == FIELD_UNASSIGNED;
+    c.webLine = web;
+    // A line above or below that names a service alone ("Twitter").
+    for (size_t k : {i - 1, i + 1}) {
+      if (k < lines_.size() && c.handleService.empty()) c.handleService = serviceOf(k);
+    }
+    return c;
+  }
+
+  // What a line is asked twice, once as itself and once as a neighbour:
+  // the service it names alone, and whether it is an address line of
+  // another field.
+  std::string_view serviceOf(size_t k) {
+    if (!services_[k]) services_[k] = serviceNamedBy(trimBlanks(lines_[k].text));
+    return *services_[k];
+  }
+  bool otherField(size_t k) {
+    if (otherField_[k] < 0) otherField_[k] = otherFieldAddress(lines_[k]) ? 1 : 0;
+    return otherField_[k] != 0;
+  }
+
   const std::vector<ContactLine>& lines_;
   const ContactContext& context_;
+  std::vector<std::optional<std::string_view>> services_;  // of each line, once asked
+  std::vector<int8_t> otherField_;                         // -1 until asked
+  static constexpr size_t kSplitsKept = 4;
+  mutable std::vector<std::pair<std::vector<std::string>, PostalAddress>> splits_;
   std::string scheme_;  // of the next line
   struct Broken {
     BrokenEmail email;
@@ -425,15 +458,24 @@ Contact buildContact(const std::vector<ContactLine>& lines, const ContactContext
 
 std::string contactUid(const std::vector<ContactLine>& lines) {
   // The namespace of card contents: the version-5 UUID of this name in the
-  // URL namespace.
-  static const std::string kNamespaceName = "urn:cardfields:card-content";
-  uuid_t urlNamespace, cardNamespace, id;
-  uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", urlNamespace);
-  uuid_generate_sha1(cardNamespace, urlNamespace, kNamespaceName.data(),
-                     kNamespaceName.size());
+  // URL namespace, made once.
+  struct Namespace {
+    Namespace() {
+      constexpr std::string_view kName = "urn:cardfields:card-content";
+      uuid_t url;
+      uuid_parse("6ba7b811-9dad-11d1-80b4-00c04fd430c8", url);
+      uuid_generate_sha1(id, url, kName.data(), kName.size());
+    }
+    uuid_t id;
+  };
+  static const Namespace kCardNamespace;
+  size_t size = 0;
+  for (const ContactLine& l : lines) size += l.text.size() + 1;
   std::string content;
-  for (const ContactLine& l : lines) content += l.text + "\n";
-  uuid_generate_sha1(id, cardNamespace, content.data(), content.size());
+  content.reserve(size);
+  for (const ContactLine& l : lines) content.append(l.text).append(1, '\n');
+  uuid_t id;
+  uuid_generate_sha1(id, kCardNamespace.id, content.data(), content.size());
   char text[37];
   uuid_unparse_lower(id, text);
   return std::string("urn:uuid:") + text;

@@ -49,6 +49,7 @@ LayoutNode* HostDocument::takeNode() {
 }
 
 void HostDocument::load(const Card& card) {
+  for (Converted& c : converted_) c.page = nullptr;
   memset(&tree_, 0, sizeof tree_);
   // Clear only the entries the previous card used (its lines and splits).
   memset(fields_.get(), 0, sizeof(FieldEntry) * (fields_[0].lastId + 1u));
@@ -120,6 +121,7 @@ void HostDocument::load(const Card& card) {
 
 std::vector<LayoutNode*> HostDocument::lines() const {
   std::vector<LayoutNode*> result;
+  result.reserve(tree_.lineCount > 0 ? static_cast<size_t>(tree_.lineCount) : 0);
   for (LayoutNode* b = tree_.firstBlock; b != nullptr; b = b->next) {
     for (LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
       result.push_back(l);
@@ -137,6 +139,28 @@ std::string HostDocument::text(const LayoutNode* line) {
     s[n++] = static_cast<char>(c->code & 0xFF);
   }
   return s;
+}
+
+const std::string& HostDocument::utf8Text(const LayoutNode* line, CodePage& page) {
+  if (line->id < 0 || line->id >= kTableSize) {  // no entry of the field table
+    unindexed_ = page.toUtf8(text(line));
+    return unindexed_;
+  }
+  const size_t id = static_cast<size_t>(line->id);
+  if (id >= converted_.size()) converted_.resize(id + 1);
+  Converted& c = converted_[id];
+  if (c.page == &page) {
+    size_t n = 0;
+    const LayoutNode* ch = line->firstChild;
+    for (; ch != nullptr && n < c.bytes.size(); ch = ch->next, ++n) {
+      if (static_cast<char>(ch->code & 0xFF) != c.bytes[n]) break;
+    }
+    if (ch == nullptr && n == c.bytes.size()) return c.utf8;
+  }
+  c.bytes = text(line);
+  c.utf8 = page.toUtf8(c.bytes);
+  c.page = &page;
+  return c.utf8;
 }
 
 }  // namespace cfhost

@@ -7,12 +7,14 @@
 
 #include <stdint.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cardfields/cardfields.h"
 #include "reader/card/card_model.h"
+#include "reader/card/code_page.h"
 
 namespace cfhost {
 
@@ -45,9 +47,21 @@ class HostDocument {
   }
   // The line's characters as code-page bytes (low byte of each code).
   static std::string text(const LayoutNode* line);
+  // text(line) in UTF-8 through `page`. The conversion is kept for the
+  // line's next call while its characters stay the same (they are compared
+  // each time: the library may correct or split a line). The reference
+  // holds until the line's characters change, the line is asked for in
+  // another code page, or the next load.
+  const std::string& utf8Text(const LayoutNode* line, CodePage& page);
 
  private:
   LayoutNode* takeNode();
+
+  // A line's bytes and their UTF-8 form, by line id.
+  struct Converted {
+    const CodePage* page = nullptr;  // none: nothing kept
+    std::string bytes, utf8;
+  };
 
   std::unique_ptr<LayoutNode[]> arena_;
   std::unique_ptr<FieldEntry[]> fields_;
@@ -55,6 +69,8 @@ class HostDocument {
   PageInfo pageInfo_{};
   PageRef pageRef_{};
   uint32_t orientation_ = 0;
+  std::deque<Converted> converted_;  // a deque: growing moves no entry
+  std::string unindexed_;            // of a line without a table entry
 };
 
 }  // namespace cfhost

@@ -31,8 +31,10 @@ CardResult CardProcessor::process(std::string_view json) {
 namespace {
 
 std::vector<uint16_t> codesOf(HostDocument& doc) {
+  const std::vector<LayoutNode*> lines = doc.lines();
   std::vector<uint16_t> codes;
-  for (LayoutNode* l : doc.lines()) codes.push_back(doc.code(l));
+  codes.reserve(lines.size());
+  for (LayoutNode* l : lines) codes.push_back(doc.code(l));
   return codes;
 }
 
@@ -45,7 +47,9 @@ CardResult CardProcessor::process(Card card) {
   const LanguageChoice choice = settleLanguage(card);
   // A line whose text the repair changed or made is a repaired line: its
   // text is none of the texts printed (kept sorted, for binary search).
+  const size_t lines = static_cast<size_t>(std::max(card.lineCount(), 0));
   std::vector<std::string> printed;
+  printed.reserve(lines);
   for (const CardBlock& b : card.blocks) {
     for (const CardLine& l : b.lines) printed.push_back(l.text);
   }
@@ -76,6 +80,11 @@ CardResult CardProcessor::process(Card card) {
   }
   TraceHook hook;
   if (options_.trace) {
+    if (!card.notes.empty()) {
+      std::string notes = "recognized lines:\n";
+      for (const std::string& n : card.notes) notes += "  " + n + "\n";
+      options_.trace(notes);
+    }
     options_.trace(std::string(options_.prelabel ? "host labels" : "card labels") +
                    ":\n" + traceLines(doc_, page));
     hook = [&](const StepResult& r, HostDocument& doc) {
@@ -92,7 +101,9 @@ CardResult CardProcessor::process(Card card) {
   history.library = codesOf(doc_);
   if (options_.prelabel) {
     labelInternetLines(doc_, page, given);
+    settleNames(doc_, page, given);
     settleCompany(doc_, page, run, given);
+    labelTitleBelowName(doc_, page, given);
     labelDepartmentLines(doc_, page, given);
     continueAddressLines(doc_, page, region, given);
   }

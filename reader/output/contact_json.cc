@@ -3,6 +3,7 @@
 #include "reader/output/contact_json.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "reader/card/json_text.h"
@@ -243,6 +244,21 @@ bool appendLanguageChoiceJson(std::string& out, const LanguageChoice& choice) {
 }
 
 void appendJsonDouble(std::string& out, double value) {
+  // A confidence in hundredths (k / 100, 0 < k <= 100), the values the
+  // contact holds, written directly: its shortest text is its two decimals
+  // without a final zero.
+  const double hundredths = std::round(value * 100.0);
+  if (hundredths >= 1 && hundredths <= 100 && hundredths / 100.0 == value) {
+    const int k = static_cast<int>(hundredths);
+    if (k == 100) {
+      out += "1.0";
+      return;
+    }
+    out += "0.";
+    out += static_cast<char>('0' + k / 10);
+    if (k % 10 != 0) out += static_cast<char>('0' + k % 10);
+    return;
+  }
   // The shortest text that reads back as the same double, as the
   // library's dump writes it, with ".0" after a whole number.
   char text[32];

@@ -52,12 +52,13 @@ CardResult collectResult(const Card& card, HostDocument& doc, const PipelineRun&
   r.codePage = card.codePage;
   r.steps = run.steps;
   r.warnings = card.warnings;
+  r.lines.reserve(doc.tree()->lineCount > 0 ? static_cast<size_t>(doc.tree()->lineCount) : 0);
   int blockIndex = 0;
   for (LayoutNode* b = doc.tree()->firstBlock; b != nullptr; b = b->next, ++blockIndex) {
     for (LayoutNode* l = b->firstChild; l != nullptr; l = l->next) {
       OutLine out;
       out.block = blockIndex;
-      out.text = page.toUtf8(HostDocument::text(l));
+      out.text = doc.utf8Text(l, page);
       out.box = boxOf(l);
       out.code = doc.code(l);
       if (const LineKeywords* k = run.keywordsOf(l->id)) {
@@ -160,7 +161,7 @@ ordered_json toJson(const CardResult& r) {
 }
 
 bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
-                      std::string& out) {
+                      std::string& out, const Summary* summary) {
   // The members and their order are toJson's, behind the line number.
   // A card's record takes about 250 bytes a line: room made once.
   out.reserve(out.size() + 1024 + 256 * r.lines.size());
@@ -230,7 +231,8 @@ bool appendJsonRecord(const CardResult& r, std::optional<uint64_t> lineNumber,
     }
     out += '}';
   }
-  const Summary s = r.summary();
+  const Summary made = summary == nullptr ? r.summary() : Summary();
+  const Summary& s = summary == nullptr ? made : *summary;
   out += "],\"summary\":{\"name\":";
   ok = ok && appendJsonString(out, s.name);
   out += ",\"title\":";

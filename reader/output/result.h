@@ -79,9 +79,10 @@ std::string traceLines(HostDocument& doc, CodePage& page);
 nlohmann::ordered_json toJson(const CardResult& result);
 // toJson in compact JSON, appended to `out`; for a batch record, behind
 // `"line": lineNumber`. False when a text is not UTF-8 (the JSON library's
-// dump refuses such a text; `out` is then unspecified).
+// dump refuses such a text; `out` is then unspecified). `summary`, when
+// given, is the result's summary() its caller made already.
 bool appendJsonRecord(const CardResult& result, std::optional<uint64_t> lineNumber,
-                      std::string& out);
+                      std::string& out, const Summary* summary = nullptr);
 // The contact's values, one a row, with their parts.
 std::string toText(const CardResult& result);
 std::string toVCard(const CardResult& result);

@@ -4,19 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace cfhost {
 
 namespace {
-
-// The box enclosing a word's symbol boxes, if any has one.
-std::optional<Box> wordBox(const RecognizedWord& word) {
-  std::optional<Box> box;
-  for (const RecognizedSymbol& s : word.symbols) {
-    if (s.box) enclose(box, *s.box);
-  }
-  return box;
-}
 
 // One line's words with their boxes, and where the line stands.
 struct LineGeometry {
@@ -42,7 +34,7 @@ int gapAfter(const LineGeometry& g, size_t i) {
 
 // The card's word spacing: the lower quartile of its gaps between words,
 // which the few wide gaps between columns do not move.
-int wordSpacing(const std::vector<std::vector<LineGeometry>>& lines) {
+int spacingOf(const std::vector<std::vector<LineGeometry>>& lines) {
   std::vector<int> gaps;
   for (const auto& block : lines) {
     for (const LineGeometry& g : block) {
@@ -117,15 +109,36 @@ std::vector<size_t> cuts(const LineGeometry& g, size_t self, int spacing, const 
   return at;
 }
 
-}  // namespace
+// "split blocks[2].lines[0] into \"Giovanni COLOMBO\" | \"Adriatica Srl\"".
+std::string splitNote(const RecognizedLine& line, size_t block, size_t index,
+                      const std::vector<size_t>& at) {
+  std::string note = "split blocks[" + std::to_string(block) + "].lines[" +
+                     std::to_string(index) + "] into \"";
+  size_t cut = 0;
+  for (size_t w = 0; w < line.words.size(); ++w) {
+    if (w > 0) note += w == at[cut] + 1 ? "\" | \"" : " ";
+    if (w > 0 && w == at[cut] + 1 && cut + 1 < at.size()) ++cut;
+    note += textOf(line.words[w]);
+  }
+  return note + "\" at a column gap";
+}
 
-RecognizedPage splitColumns(const RecognizedPage& page) {
+std::vector<std::vector<LineGeometry>> geometries(const RecognizedPage& page) {
   std::vector<std::vector<LineGeometry>> lines;
   for (const RecognizedBlock& b : page.blocks) {
     lines.emplace_back();
     for (const RecognizedLine& l : b.lines) lines.back().push_back(geometry(l));
   }
-  const int spacing = wordSpacing(lines);
+  return lines;
+}
+
+}  // namespace
+
+int wordSpacing(const RecognizedPage& page) { return spacingOf(geometries(page)); }
+
+RecognizedPage splitColumns(const RecognizedPage& page) {
+  const std::vector<std::vector<LineGeometry>> lines = geometries(page);
+  const int spacing = spacingOf(lines);
   const Edges edges = lineEdges(lines);
   RecognizedPage out = page;
   size_t self = 0;
@@ -134,6 +147,7 @@ RecognizedPage splitColumns(const RecognizedPage& page) {
     for (size_t l = 0; l < page.blocks[b].lines.size(); ++l, ++self) {
       const RecognizedLine& line = page.blocks[b].lines[l];
       const std::vector<size_t> at = cuts(lines[b][l], self, spacing, edges);
+      if (!at.empty()) out.notes.push_back(splitNote(line, b, l, at));
       size_t start = 0;
       for (size_t k = 0; k <= at.size(); ++k) {
         const size_t end = k < at.size() ? at[k] + 1 : line.words.size();

@@ -22,6 +22,11 @@ inline constexpr double kWideGapHeights = 1.5;
 inline constexpr double kAlignHeights = 0.6;
 inline constexpr int kAlignMinPixels = 6;
 
+// The card's word spacing in pixels: the lower quartile of its gaps
+// between words, which the few wide gaps between columns do not move; 0
+// without any.
+int wordSpacing(const RecognizedPage& page);
+
 // The page with its cross-column lines split. Words without boxes are
 // never split from their neighbours.
 RecognizedPage splitColumns(const RecognizedPage& page);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -98,16 +99,18 @@ std::optional<std::string> titleProperty(const std::string& title, std::string_v
   return std::nullopt;
 }
 
-// Whitespace-separated integers; nothing if any item is not one.
-std::optional<std::vector<int>> integers(std::string_view values) {
-  std::vector<int> out;
+// Whitespace-separated numbers (integers or decimals); nothing if any
+// item is not one.
+template <class Number>
+std::optional<std::vector<Number>> numbers(std::string_view values) {
+  std::vector<Number> out;
   size_t i = 0;
   while (i < values.size()) {
     while (i < values.size() && isSpace(values[i])) ++i;
     if (i == values.size()) break;
     size_t end = i;
     while (end < values.size() && !isSpace(values[end])) ++end;
-    int v = 0;
+    Number v = 0;
     const char* first = values.data() + i;
     const char* last = values.data() + end;
     const auto [at, error] = std::from_chars(first, last, v);
@@ -122,7 +125,7 @@ std::optional<std::vector<int>> integers(std::string_view values) {
 std::optional<std::vector<Box>> boxes(const xmlNode* node, std::string_view name) {
   const std::optional<std::string> values = titleProperty(attribute(node, "title"), name);
   if (!values) return std::nullopt;
-  const std::optional<std::vector<int>> v = integers(*values);
+  const std::optional<std::vector<int>> v = numbers<int>(*values);
   const auto fail = [&](const std::string& why) -> CardError {
     return CardError(where(node) + std::string(name) + " \"" + *values + "\": " + why);
   };
@@ -224,9 +227,30 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
   }, words);
 }
 
+// The line's baseline ("baseline slope offset", the offset from the
+// bottom left corner of its box) and letter height ("x_size"). Both are
+// hints for joining the pieces of a line: a malformed one is passed over.
+void readLineMetrics(const xmlNode* node, RecognizedLine& line) {
+  const std::string title = attribute(node, "title");
+  if (const std::optional<std::string> b = titleProperty(title, "baseline"); b && line.box) {
+    const std::optional<std::vector<double>> v = numbers<double>(*b);
+    if (v && v->size() == 2 && std::abs((*v)[0]) < 1 && std::abs((*v)[1]) <= kMaxCoordinate) {
+      line.baseline = Baseline{static_cast<double>(line.box->left),
+                               line.box->bottom + (*v)[1], (*v)[0]};
+    }
+  }
+  if (const std::optional<std::string> x = titleProperty(title, "x_size")) {
+    const std::optional<std::vector<double>> v = numbers<double>(*x);
+    if (v && v->size() == 1 && (*v)[0] > 0 && (*v)[0] <= kMaxCoordinate) {
+      line.letterHeight = (*v)[0];
+    }
+  }
+}
+
 RecognizedLine readLine(const xmlNode* node) {
   RecognizedLine line;
   line.box = bbox(node);
+  readLineMetrics(node, line);
   bool hasWords = false;
   forEachWithClass(node, "ocrx_word", [&](const xmlNode* w) {
     hasWords = true;

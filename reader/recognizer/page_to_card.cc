@@ -5,6 +5,9 @@
 
 #include "reader/card/card_reader.h"
 #include "reader/recognizer/column_split.h"
+#include "reader/recognizer/glued_labels.h"
+#include "reader/recognizer/line_icons.h"
+#include "reader/recognizer/line_join.h"
 #include "reader/recognizer/ocr_languages.h"
 
 namespace cfhost {
@@ -107,7 +110,8 @@ std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
 }
 
 Card cardFromPage(const RecognizedPage& input, const CardSettings& settings) {
-  const RecognizedPage recognized = splitColumns(input);
+  const RecognizedPage recognized =
+      splitColumns(splitGluedLabels(dropLineIcons(joinLinePieces(input))));
   if (recognized.width < 1 || recognized.height < 1 ||
       recognized.width > kMaxCoordinate + 1 || recognized.height > kMaxCoordinate + 1) {
     throw CardError("the page is " + std::to_string(recognized.width) + " x " +
@@ -123,6 +127,7 @@ Card cardFromPage(const RecognizedPage& input, const CardSettings& settings) {
   card.codes = settings.codes;
   card.codePage = settings.codePage;
   card.warnings = recognized.warnings;
+  card.notes = recognized.notes;
   int nodes = 0;
   for (const RecognizedBlock& b : recognized.blocks) {
     CardBlock block;

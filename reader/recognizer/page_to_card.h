@@ -44,7 +44,10 @@ std::optional<CardSettings> cardSettings(const CardOverrides& overrides,
 // tables know none.
 const LanguageProfile* recognizerProfile(const std::string& recognizerLanguage);
 
-// Lines that run across two columns are split first (column_split.h).
+// The pieces of one printed line are joined first (line_join.h), the icons
+// before lines dropped (line_icons.h), labels glued to their numbers split
+// off (glued_labels.h), then lines that run across two columns are split
+// (column_split.h); the card's notes name each change.
 // Throws CardError when the page holds no text, when its size does not fit
 // the card's 16-bit boxes, or when it needs more nodes than the arena has.
 // The page's warnings are the card's first.

@@ -28,10 +28,24 @@ struct RecognizedWord {
   std::vector<RecognizedSymbol> symbols;
 };
 
+// Where a line's letters stand: the line y = y + slope * (x - this x), in
+// page pixels.
+struct Baseline {
+  double x = 0;
+  double y = 0;
+  double slope = 0;
+  double at(double px) const { return y + slope * (px - x); }
+};
+
 struct RecognizedLine {
   std::vector<RecognizedWord> words;
   std::optional<Box> box;  // the recognizer's line box, used when no
                            // symbol of the line has one
+  // The recognizer's baseline and letter height (its row height, ascender
+  // to descender), when it gave them; the line's boxes stand in for them
+  // otherwise.
+  std::optional<Baseline> baseline;
+  double letterHeight = 0;
 };
 
 struct RecognizedBlock {
@@ -46,6 +60,9 @@ struct RecognizedPage {
   // named one.
   std::string language;
   std::vector<std::string> warnings;  // what the front end noticed
+  // What the page-to-card step changed in the recognizer's lines (pieces
+  // joined, lines split), for the trace.
+  std::vector<std::string> notes;
 };
 
 // A box from crack coordinates (x0, y0)-(x1, y1), all within 0 to 32767,
@@ -66,6 +83,29 @@ inline void enclose(std::optional<Box>& outer, const Box& box) {
   outer->top = std::min(outer->top, box.top);
   outer->right = std::max(outer->right, box.right);
   outer->bottom = std::max(outer->bottom, box.bottom);
+}
+
+// A word's text: its symbols' texts one after another.
+inline std::string textOf(const RecognizedWord& word) {
+  std::string text;
+  for (const RecognizedSymbol& s : word.symbols) text += s.text;
+  return text;
+}
+
+// The number of lines of the page's blocks.
+inline size_t lineCount(const RecognizedPage& page) {
+  size_t n = 0;
+  for (const RecognizedBlock& b : page.blocks) n += b.lines.size();
+  return n;
+}
+
+// The box enclosing a word's symbol boxes, if any has one.
+inline std::optional<Box> wordBox(const RecognizedWord& word) {
+  std::optional<Box> box;
+  for (const RecognizedSymbol& s : word.symbols) {
+    if (s.box) enclose(box, *s.box);
+  }
+  return box;
 }
 
 }  // namespace cfhost

@@ -21,10 +21,27 @@
 namespace cfhost {
 
 // `it` offers, as tesseract::ResultIterator does: Begin(), Empty(level),
-// IsAtBeginningOf(level), Next(level), BoundingBox(level, &l, &t, &r, &b)
-// and GetUTF8Text(level) returning a new[] string or null. Symbols with no
+// IsAtBeginningOf(level), Next(level), BoundingBox(level, &l, &t, &r, &b),
+// Baseline(level, &x1, &y1, &x2, &y2), RowAttributes(&height, &descenders,
+// &ascenders) and GetUTF8Text(level) returning a new[] string or null. Symbols with no
 // text are passed over; a block, line or word that starts at one of them
 // starts at the next symbol instead. The page is width x height pixels.
+// A new line with the baseline and row height of the text line `it` is
+// in, when the iterator gives them.
+template <class Iterator>
+RecognizedLine lineStart(const Iterator& it) {
+  RecognizedLine line;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (it.Baseline(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2) && x2 != x1) {
+    line.baseline = Baseline{static_cast<double>(x1), static_cast<double>(y1),
+                             static_cast<double>(y2 - y1) / (x2 - x1)};
+  }
+  float height = 0, descenders = 0, ascenders = 0;
+  it.RowAttributes(&height, &descenders, &ascenders);
+  if (height > 0) line.letterHeight = height;
+  return line;
+}
+
 template <class Iterator>
 RecognizedPage pageFromIterator(Iterator& it, int width, int height) {
   using tesseract::RIL_BLOCK;
@@ -45,7 +62,7 @@ RecognizedPage pageFromIterator(Iterator& it, int width, int height) {
     if (text == nullptr || text[0] == '\0') continue;
     if (newBlock) page.blocks.emplace_back();
     RecognizedBlock& block = page.blocks.back();
-    if (newLine) block.lines.emplace_back();
+    if (newLine) block.lines.push_back(lineStart(it));
     RecognizedLine& line = block.lines.back();
     if (newWord) line.words.emplace_back();
     newBlock = newLine = newWord = false;

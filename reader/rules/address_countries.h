@@ -14,7 +14,7 @@ namespace cfhost {
 struct PostalFormat {
   std::string_view code;      // "DE"
   std::string_view name;      // "Germany"
-  std::string_view postcode;  // ECMAScript pattern of one postcode, "" when
+  std::string_view postcode;  // regular expression of one postcode, "" when
                               // the country has none (Hong Kong)
   bool regionBeforePostcode;  // "Osaka 530-0001": the words before the
                               // postcode are the region, not the locality
@@ -32,6 +32,11 @@ const PostalFormat* postalFormat(std::string_view code);
 // Every format, in table order.
 const PostalFormat* postalFormatsBegin();
 const PostalFormat* postalFormatsEnd();
+
+// Whether an earlier format of the table has the same postcode pattern and
+// the same `noLetterO` ("IT" after "DE"), so that findPostcode finds the
+// same postcode by both in any text.
+bool repeatsEarlierPostcode(const PostalFormat& format);
 
 // The country a language name points to: its region subtag ("pt-BR" gives
 // "BR", "zh-TW" "TW"), else the country of the language ("de" gives "DE",
@@ -54,6 +59,14 @@ struct PostcodeMatch {
   std::string text;
 };
 PostcodeMatch findPostcode(const PostalFormat& format, std::string_view text);
+
+// Whether all of `text` is a postcode of some format: for one format,
+// findPostcode finds a postcode that starts at its start and ends at its
+// end ("20288", "D-80331", "SW1A 1AA").
+bool isPostcode(std::string_view text);
+
+// Whether findPostcode finds a postcode in `text` for some format.
+bool holdsPostcode(std::string_view text);
 
 }  // namespace cfhost
 

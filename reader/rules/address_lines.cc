@@ -13,6 +13,7 @@
 #include "reader/rules/address_parts.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/phone_parts.h"
 
 namespace cfhost {
 
@@ -24,12 +25,114 @@ namespace {
 // street with its place), or not at all.
 enum class Reading { kNone, kPart, kPlace };
 
+// The digits of a line.
+size_t digitsOf(std::string_view text) {
+  return static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Whether `word` is a word of three letters or more, a full stop or comma
+// after it aside ("Meir", "Leopoldstr.", "São").
+bool isLetterWord(std::string_view word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == ',')) word.remove_suffix(1);
+  size_t letters = 0;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') {
+      ++letters;
+    } else if (c >= 0xC0) {
+      ++letters;  // the lead byte of an accented letter
+    } else if (c < 0x80 && c != '-' && c != '\'') {
+      return false;
+    }
+  }
+  return letters >= 3;
+}
+
+// A postcode of the card's country first on the line and a place of one to
+// three capitalised words after it, nothing else ("2800 Mechelen", "B-8000
+// Brugge", "0870 Oslo"): the place line of an address, whatever lines stand
+// beside it.
+bool isPostcodePlace(const std::string& utf8, const PostalAddress& a, std::string_view region) {
+  if (a.postcode.empty() || a.countryCode != region || a.locality.empty() ||
+      !a.street.empty() || !a.extended.empty() || !a.poBox.empty()) {
+    return false;
+  }
+  const std::string text = withoutIcons(utf8);
+  const size_t at = text.find(a.postcode);
+  if (at == std::string::npos || text.find_first_of("0123456789") < at ||
+      digitsOf(text) != digitsOf(a.postcode)) {
+    return false;
+  }
+  size_t words = 0;
+  for (size_t b = 0; b < a.locality.size();) {
+    size_t e = a.locality.find(' ', b);
+    if (e == std::string::npos) e = a.locality.size();
+    const std::string_view w = std::string_view(a.locality).substr(b, e - b);
+    const unsigned char first = static_cast<unsigned char>(w.empty() ? ' ' : w[0]);
+    if (!w.empty() && !((first >= 'A' && first <= 'Z') || first >= 0xC0 || w.size() <= 3)) {
+      return false;  // "Den Haag", "Lille Cedex", "København K"; not "bus 3"
+    }
+    words += !w.empty();
+    b = e + 1;
+  }
+  bool label = false;
+  labelType(a.locality, &label);
+  return words >= 1 && words <= 3 && !label && isLetterWord(a.locality.substr(0, a.locality.find(' ')));
+}
+
+// A street and its house number alone ("Meir 186", "Am Markt 166", "Paseo
+// de Gracia, 123", "Leopoldstr. 49"): a word of letters that is no
+// telephone label, and a number of at most five digits first or last.
+bool isNumberedStreet(const PostalAddress& a) {
+  if (a.street.empty() || !a.postcode.empty() || digitsOf(a.street) > 5) return false;
+  std::vector<std::string_view> words;
+  for (size_t b = 0; b < a.street.size();) {
+    size_t e = a.street.find(' ', b);
+    if (e == std::string::npos) e = a.street.size();
+    if (e > b) words.push_back(std::string_view(a.street).substr(b, e - b));
+    b = e + 1;
+  }
+  if (words.size() < 2) return false;
+  // No house number starts with a zero ("Logistik 0G" is a misread "OG").
+  auto number = [](std::string_view w) { return !w.empty() && isAsciiDigit(w[0]) && w[0] != '0'; };
+  bool label = false;
+  labelType(a.street.substr(0, a.street.find_first_of("0123456789")), &label);
+  return !label && (number(words.front()) || number(words.back())) &&
+         std::any_of(words.begin(), words.end(), isLetterWord);
+}
+
+// A web address the recognizer cut at a blank: a common ending after a
+// full stop and a blank at the line's end or before a path, or any ending
+// before a path ("linkedin. com/in/jane", "acme. de").
+bool isCutWebAddress(const std::string& folded) {
+  for (std::string_view e : words::kWebEndings) {
+    for (size_t at = folded.find(e); at != std::string::npos; at = folded.find(e, at + 1)) {
+      const size_t end = at + e.size();
+      const bool afterStop = at >= 2 && folded.compare(at - 2, 2, ". ") == 0;
+      const bool beforePath = at >= 1 && (folded[at - 1] == '.' || folded[at - 1] == ' ') &&
+                              end < folded.size() && folded[end] == '/';
+      const bool wordEnd = end == folded.size() || folded[end] == '/';  // not "Av. de la Paz"
+      if ((afterStop && wordEnd) || beforePath) return true;
+    }
+  }
+  return false;
+}
+
 Reading readLine(const std::string& utf8, std::string_view region) {
-  if (utf8.empty() || isOtherFieldLine(utf8)) return Reading::kNone;
+  if (utf8.empty() || isOtherFieldLine(utf8) || isCutWebAddress(foldLatin(utf8))) {
+    return Reading::kNone;
+  }
   const PostalAddress a = splitAddress({utf8}, AddressContext{"", region});
+  // A telephone number the recognizer cut ("M 472 44 4421"): a label and
+  // more digits than a postcode and a house number.
+  bool label = false;
+  labelType(utf8.substr(0, utf8.find_first_of("0123456789")), &label);
+  if (label && a.poBox.empty() && digitsOf(utf8) >= 7) return Reading::kNone;
   const bool named = a.countryCode == region && !region.empty() &&
                      foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos;
   if (!a.postcode.empty() && (!a.region.empty() || named)) return Reading::kPlace;
+  if (isPostcodePlace(utf8, a, region)) return Reading::kPlace;
   // "226 Queen's Road Central, Hong Kong": a numbered street and its
   // country.
   const bool country = isCountryLine(utf8) ||
@@ -37,7 +140,8 @@ Reading readLine(const std::string& utf8, std::string_view region) {
                         foldLatin(utf8).find(foldLatin(a.country)) != std::string::npos);
   const bool part = !a.poBox.empty() || !a.postcode.empty() || !a.region.empty() ||
                     (!a.extended.empty() && a.street.empty()) ||
-                    (hasAsciiDigit(a.street) && (!a.locality.empty() || named)) || country;
+                    (hasAsciiDigit(a.street) && (!a.locality.empty() || named)) || country ||
+                    isNumberedStreet(a);
   return part ? Reading::kPart : Reading::kNone;
 }
 
@@ -61,7 +165,6 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
       mine = mine && !(end < given.size() && given[end]);
       ++end;
     }
-    const PostalAddress a = splitAddress(run, AddressContext{"", region});
     const bool digits = std::any_of(run.begin(), run.end(), [](const std::string& l) {
       return hasAsciiDigit(l);
     });
@@ -71,7 +174,12 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
     const bool others = std::all_of(run.begin(), run.end(), [](const std::string& l) {
       return isOtherFieldLine(l);
     });
-    if (mine && (others || (!digits && !named && a.poBox.empty() && a.region.empty()))) {
+    // The address parts only where the rest leaves the run placeless.
+    auto noBoxNorRegion = [&] {
+      const PostalAddress a = splitAddress(run, AddressContext{"", region});
+      return a.poBox.empty() && a.region.empty();
+    };
+    if (mine && (others || (!digits && !named && noBoxNorRegion()))) {
       for (size_t k = i; k < end; ++k) doc.setCode(lines[k], FIELD_UNASSIGNED);
     }
     i = end;
@@ -105,8 +213,13 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
   for (bool changed = true; changed;) {
     changed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-      if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
+      if (i < given.size() && given[i]) continue;
       const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+      // An e-mail line whose only "@" is an icon before it ("@ Paseo de
+      // Gracia, 123") is read as any other line.
+      const bool icon = doc.code(lines[i]) == FIELD_EMAIL &&
+                        withoutIcons(text).find('@') == std::string::npos;
+      if (doc.code(lines[i]) != FIELD_UNASSIGNED && !icon) continue;
       const Reading r = readLine(text, region);
       const auto digits = std::count_if(text.begin(), text.end(),
                                         [](char c) { return c >= '0' && c <= '9'; });

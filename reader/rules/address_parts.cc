@@ -29,9 +29,10 @@
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include <re2/re2.h>
 
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_countries.h"
@@ -64,17 +65,21 @@ std::string trim(std::string_view s) {
 
 std::vector<std::string> wordsOf(std::string_view s) {
   std::vector<std::string> out;
-  std::string w;
-  for (char c : s) {
-    if (c == ' ' || c == '\t') {
-      if (!w.empty()) out.push_back(w);
-      w.clear();
-    } else {
-      w += c;
-    }
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (size_t b = 0; b < s.size();) {
+    size_t e = b;
+    while (e < s.size() && !blank(s[e])) ++e;
+    if (e > b) out.emplace_back(s.substr(b, e - b));
+    b = e + 1;
   }
-  if (!w.empty()) out.push_back(w);
   return out;
+}
+
+// Whether a capital starts at `i`: "A" to "Z", or "À" to "Þ".
+bool isCapitalAt(std::string_view s, size_t i) {
+  if (i < s.size() && s[i] >= 'A' && s[i] <= 'Z') return true;
+  return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0xC3 &&
+         static_cast<unsigned char>(s[i + 1]) < 0x9F;
 }
 
 // A label before a colon at the start of a line: a word or three without a
@@ -93,21 +98,23 @@ std::string withoutLabel(const std::string& line) {
 }
 
 // An e-mail address, a web address or a profile ("x.com/jane").
-bool isInternetWord(std::string w) {
-  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.pop_back();
+bool isInternetWord(std::string_view w) {
+  while (!w.empty() && (w.back() == ',' || w.back() == ';')) w.remove_suffix(1);
   const size_t at = w.find('@');
-  if ((at != std::string::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
+  if ((at != std::string_view::npos && at > 0 && at + 1 < w.size()) || w.starts_with("www.") ||
       w.starts_with("http")) {
     return true;
   }
-  static const std::regex kDomain(R"(^[a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(/.*)?$)");
-  return std::regex_match(w, kDomain);
+  // A path after the domain: the rest of the word, without a line break.
+  static const RE2 kDomain(R"([a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(?:/[^\n\r]*)?)", RE2::Latin1);
+  return w.find('.') != std::string_view::npos && RE2::FullMatch(w, kDomain);
 }
 
 }  // namespace
 
 // Icons the recognizer reads before a line: "©", "®", "@", "•", "»", "|",
-// and a round one read as "O" before a number.
+// a round one read as "O", "0", "o", "e" or "&" before a number or a
+// capital, and a quote mark before the first letter.
 std::string withoutIcons(std::string_view line) {
   size_t b = 0;
   while (b < line.size()) {
@@ -119,9 +126,14 @@ std::string withoutIcons(std::string_view line) {
       b += 2;
     } else if (line.compare(b, 3, "\xE2\x80\xA2") == 0) {
       b += 3;
-    } else if ((c == 'O' || c == 'o' || c == '0') && b + 2 < line.size() && line[b + 1] == ' ' &&
-               isAsciiDigit(line[b + 2])) {
-      b += 2;  // a round icon read as a letter before a number: "O 4610-276 Porto"
+    } else if ((c == 'O' || c == 'o' || c == '0' || c == 'e' || c == '&') && b + 2 < line.size() &&
+               line[b + 1] == ' ' && (isAsciiDigit(line[b + 2]) || isCapitalAt(line, b + 2))) {
+      // A round icon read as a letter before a number or a capital: "O
+      // 4610-276 Porto", "e Itaim Bibi - São Paulo - SP", "0 Despacho 204".
+      b += 2;
+    } else if (line.compare(b, 3, "\xE2\x80\x98") == 0 && b + 3 < line.size() &&
+               line[b + 3] != ' ') {
+      b += 3;  // a quote before the first letter: "‘Toronto, ON"
     } else {
       break;
     }
@@ -157,6 +169,43 @@ bool isOtherFieldLine(std::string_view line) {
     }
   }
   return digits >= 10 || (digits >= 8 && f.find(':') != std::string::npos);
+}
+
+std::string mendAddressLine(std::string_view line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line.compare(i, 2, "\xC2\xB0") == 0 && i > 0 && isAsciiDigit(line[i - 1])) {
+      out += "\xC2\xBA";  // "5°" as "5º"
+      ++i;
+    } else {
+      out += line[i];
+    }
+  }
+  // "B" for "ß" between lower-case letters, where the word then ends in a
+  // street ending that holds one ("straße").
+  for (size_t b = 0; b < out.size();) {
+    size_t e = out.find_first_of(" ,", b);
+    if (e == std::string::npos) e = out.size();
+    const size_t at = out.find('B', b);
+    if (at != std::string::npos && at > b && at + 1 < e && out[at - 1] >= 'a' &&
+        out[at - 1] <= 'z' && out[at + 1] >= 'a' && out[at + 1] <= 'z') {
+      std::string word = out.substr(b, e - b);
+      word.replace(at - b, 1, "\xC3\x9F");
+      std::string letters = word.substr(0, word.find_first_of("0123456789."));
+      std::transform(letters.begin(), letters.end(), letters.begin(),
+                     [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+      const bool street = std::any_of(
+          words::kStreetEndings.begin(), words::kStreetEndings.end(), [&](std::string_view end) {
+            return end.find("\xC3\x9F") != std::string_view::npos && letters.ends_with(end);
+          });
+      if (street) {
+        out.replace(b, e - b, word);
+        e = b + word.size();
+      }
+    }
+    b = e + 1;
+  }
+  return out;
 }
 
 bool isCountryLine(std::string_view line) {
@@ -214,6 +263,7 @@ void cutLine(std::vector<Segment>& out, const std::string& line, size_t index) {
 }
 
 bool startsWithWord(std::string_view folded, std::string_view word) {
+  if (!word.empty() && (folded.empty() || folded[0] != word[0])) return false;
   if (folded.substr(0, word.size()) != word) return false;
   return folded.size() == word.size() || folded[word.size()] == ' ' || isAsciiDigit(folded[word.size()]);
 }
@@ -365,6 +415,12 @@ void findCountry(Parse& p, const AddressContext& context) {
 void takePostcode(Parse& p, size_t index, const PostcodeMatch& m) {
   Segment& s = p.segments[index];
   p.address.postcode = m.text;
+  // The line as printed, with the postcode as the format mended it ("R4T
+  // 6HO" as "R4T 6H0").
+  const std::string printed = s.text.substr(m.start, m.length);
+  std::string& line = p.address.lines[s.line];
+  const size_t at = line.find(printed);
+  if (printed != m.text && at != std::string::npos) line.replace(at, printed.size(), m.text);
   s.role = Role::kPostcode;
   p.place = static_cast<int>(index);
   std::vector<std::string> rest;
@@ -428,11 +484,13 @@ void findPostcodeSegment(Parse& p) {
     const bool any = pass == 1 || p.format == nullptr;
     if (pass == 1 && p.format == nullptr) return;
     for (size_t i = p.segments.size(); i-- > 0;) {
-      if (!isOpen(p.segments[i])) continue;
-      // The longest postcode any pattern finds ("179 75", not "179").
+      if (!isOpen(p.segments[i]) || (any && !holdsPostcode(p.segments[i].text))) continue;
+      // The longest postcode any pattern finds ("179 75", not "179"), each
+      // pattern asked once.
       PostcodeMatch best;
       for (const PostalFormat* f = any ? postalFormatsBegin() : p.format;
            f != (any ? postalFormatsEnd() : p.format + 1); ++f) {
+        if (any && repeatsEarlierPostcode(*f)) continue;
         const PostcodeMatch m = postcodeIn(p.segments[i], *f, any);
         if (m.start != std::string::npos && m.length > best.length) best = m;
       }

@@ -37,6 +37,13 @@ bool isOtherFieldLine(std::string_view line);
 // "• "): the address line as printed.
 std::string withoutIcons(std::string_view line);
 
+// An address line with the recognizer's confusions mended where the
+// address's own shape confirms them: a degree sign after a number read for
+// the ordinal mark ("5°" as "5º"), a "B" read for "ß" where the word then
+// ends in a street word of the lists ("MariahilferstraBe"). Other text is
+// kept as printed.
+std::string mendAddressLine(std::string_view line);
+
 // Whether a line only names a country ("Deutschland", "Hong Kong."), an
 // icon the recognizer read before it aside.
 bool isCountryLine(std::string_view line);

@@ -29,7 +29,7 @@ void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<b
     if ((i < given.size() && given[i]) || (code != FIELD_NAME && code != FIELD_UNASSIGNED)) {
       continue;
     }
-    const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+    const std::string& text = doc.utf8Text(lines[i], page);
     if (hasDigitOrAt(text)) continue;
     const DepartmentLine d = departmentLine(text);
     const bool beside = (i > 0 && isPersonCode(doc.code(lines[i - 1]))) ||

@@ -18,12 +18,18 @@ std::string letters(const std::string& folded) {
 
 std::string domainLabel(HostDocument& doc, CodePage& page) {
   for (LayoutNode* line : doc.lines()) {
-    const std::string f = foldLatin(page.toUtf8(HostDocument::text(line)));
+    const std::string f = foldLatin(doc.utf8Text(line, page));
+    // The at sign of an address, not an icon read as one ("@ jane@acme.com").
     size_t start = f.find('@');
+    while (start != std::string::npos && (start == 0 || f[start - 1] == ' ')) {
+      start = f.find('@', start + 1);
+    }
     if (start != std::string::npos) {
       ++start;
     } else if ((start = f.find("www.")) != std::string::npos) {
       start += 4;
+    } else if ((start = f.find("://")) != std::string::npos) {
+      start += 3;
     } else {
       continue;
     }

@@ -14,12 +14,15 @@ constexpr char kExtendedA[] =
 
 }  // namespace
 
+// The folded text is never longer than the text: a letter of two bytes
+// folds to one, or to "ss", and every other character keeps its bytes.
 std::string foldLatin(std::string_view utf8) {
-  std::string out;
+  std::string out(utf8.size(), '\0');
+  char* o = out.data();
   for (size_t i = 0; i < utf8.size();) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) {
-      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : static_cast<char>(c);
+      *o++ = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : static_cast<char>(c);
       ++i;
       continue;
     }
@@ -28,16 +31,18 @@ std::string foldLatin(std::string_view utf8) {
     unsigned cp = 0;
     if (n == 2) cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
     if (cp == 0xDF) {
-      out += "ss";
+      *o++ = 's';
+      *o++ = 's';
     } else if (cp >= 0xC0 && cp <= 0xFF && kLatin1[cp - 0xC0] != '*') {
-      out += kLatin1[cp - 0xC0];
+      *o++ = kLatin1[cp - 0xC0];
     } else if (cp >= 0x100 && cp <= 0x17F) {
-      out += kExtendedA[cp - 0x100];
+      *o++ = kExtendedA[cp - 0x100];
     } else {
-      out.append(utf8.substr(i, n));
+      for (size_t k = 0; k < n; ++k) *o++ = utf8[i + k];
     }
     i += n;
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 

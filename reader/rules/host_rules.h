@@ -47,6 +47,23 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
+// After the finders: of several name lines, the one that agrees best with
+// being the person's stays a name line (the e-mail's local part holds its
+// words; it spells no domain and ends in no legal form), the others go back
+// to unassigned ("Emerald Financial" above "PATRICK O'SULLIVAN" with
+// patrick.osullivan@emeraldfinancial.ie); an unassigned line, or a company
+// line that spells no domain, shaped like a name that the local part holds
+// takes the place of the name line that it outdoes, or is the name where
+// there is none.
+void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
+// After the company line is settled: the line below the first name line
+// is its title, as before the finders, when no line has a title (a
+// department alone or a scrap is none: the scraps go back to unassigned)
+// and it is shaped like one; without a name line, the line above a line
+// that names a unit ("Salgschef" above "Indkøbsafdelingen").
+void labelTitleBelowName(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+
 // After the finders: a line that names a department by a unit word
 // ("Abteilung Einkauf"), labelled as a name or unassigned, becomes a title
 // line; so does an unassigned line beside a name or title line that names a
@@ -74,22 +91,45 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
 // ".cz", ".com.pl" read apart) are still addresses.
 void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
-// Leaves one FIELD_COMPANY line: the first with a company-form mark, else
-// the first the finders labelled, else the first unassigned, name or title
-// line that ends in a legal form of the host's list (endsInLegalForm),
-// else the line that spells the e-mail or web domain; a line that holds a
-// social profile ("IG © acme") or is a web value alone ("acme.com") is
-// never the company. Other company lines
-// go back to FIELD_UNASSIGNED.
+// Leaves one FIELD_COMPANY line, the one with the most evidence: a
+// company-form mark of FindCompKey (4), a legal form of the host's list at
+// its end (endsInLegalForm, 4; also on a name or title line), its words
+// spelling the e-mail or web domain (3; an unassigned line, or a title line
+// with most of its letters), its beginning with the logo line's word just
+// above it (extendsLogo, 2), the finders' label (1); an internet address in
+// it, whole or broken ("j.siobergQmalardalen com"), counts 3 against. Of
+// equal ones the first, or the one spelling more of the domain. A line
+// that holds a social profile ("IG © acme") or is a web value alone
+// ("acme.com") is never the company. Other company lines go back to
+// FIELD_UNASSIGNED.
+// Where no line has any of that evidence, companyFromLayout's line.
 void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
                    const std::vector<bool>& given);
+
+// The first unassigned line of two to five capitalised words, without
+// digits or internet marks and naming no department, that ends in a word
+// closing company names ("Outback Consulting") or begins with the word of
+// the one-word logo line in capitals just above it ("Vänern Konsult" below
+// "VÄNERN"); null when there is none.
+LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
+// Whether a UTF-8 line of two words or more begins with the word of the
+// logo line `above`: one word in capitals of three letters or more
+// ("VÄNERN" above "Vänern Konsult").
+bool extendsLogo(const std::string& above, const std::string& line);
 
 // True when a UTF-8 line ends in a legal form of legal-forms.txt after a
 // word of its own, the form printed with a capital or a full stop ("Lappi
 // Kone Ky", "Tauern Technik e.U.", "Sierra Madre S. de R.L. de C.V.").
+// Its form may hold one or two characters the recognizer read for others
+// (shortReadings: "Wienerwald Logistik 0G", "Liffey Property pic"); a form
+// of three letters or more may be printed in small letters ("plc").
 bool endsInLegalForm(std::string_view line);
+// The line with those characters of its form undone ("Wienerwald Logistik
+// OG", "Liffey Property plc"); "" when it ends in no form.
+std::string legalFormReading(std::string_view line);
 
-// The first label of the card's first e-mail or web domain, folded, without
+// The first label of the card's first e-mail or web domain (after an at sign,
+// "www." or a scheme), folded, without
 // "www" ("jane@acme-widgets.com" gives "acmewidgets"); "" when none.
 std::string domainLabel(HostDocument& doc, CodePage& page);
 // How many letters of `label` the folded line spells from its start (0

@@ -53,7 +53,7 @@ void labelInternetLines(HostDocument& doc, CodePage& page, const std::vector<boo
   std::vector<LayoutNode*> lines = doc.lines();
   for (size_t i = 0; i < lines.size(); ++i) {
     if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-    const std::string f = foldLatin(page.toUtf8(HostDocument::text(lines[i])));
+    const std::string f = foldLatin(doc.utf8Text(lines[i], page));
     bool mail = false, web = false;
     size_t start = 0;
     while (start < f.size()) {

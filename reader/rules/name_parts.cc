@@ -47,10 +47,15 @@ bool isNoise(char c) {
          c == ']' || c == '_' || c == '/';
 }
 
+// A letter or digit: ASCII, or a character led by a byte of letters
+// (Latin-1 letters on, Greek, Cyrillic, the scripts of three bytes past
+// U+2FFF); the signs of Latin-1 ("§", "©", "»", lead byte 0xC2) and the
+// punctuation and arrows of U+2000 to U+2FFF (lead byte 0xE2) are none.
 bool hasLetterOrDigit(const std::string& w) {
   return std::any_of(w.begin(), w.end(), [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           (u >= 0xC3 && u != 0xE2);
   });
 }
 
@@ -83,7 +88,9 @@ std::vector<Word> readWords(std::string_view printed) {
   return out;
 }
 
-// The name as printed: blanks collapsed, noise and commas at the ends cut.
+// The name as printed: blanks collapsed, noise and commas at the ends cut,
+// and icons read as words without a letter or digit ("§ Harrison
+// Williams", "© Anna Weber").
 std::string formattedName(std::string_view printed) {
   std::string out;
   for (char c : printed) {
@@ -94,10 +101,22 @@ std::string formattedName(std::string_view printed) {
     }
   }
   auto edge = [](char c) { return c == ' ' || c == ',' || c == ';' || isNoise(c); };
-  while (!out.empty() && edge(out.back())) out.pop_back();
-  size_t b = 0;
-  while (b < out.size() && edge(out[b])) ++b;
-  return out.substr(b);
+  for (bool cut = true; cut;) {
+    while (!out.empty() && edge(out.back())) out.pop_back();
+    size_t b = 0;
+    while (b < out.size() && edge(out[b])) ++b;
+    out.erase(0, b);
+    cut = false;
+    const size_t first = out.find(' '), last = out.rfind(' ');
+    if (first != std::string::npos && !hasLetterOrDigit(out.substr(0, first))) {
+      out.erase(0, first);
+      cut = true;
+    } else if (last != std::string::npos && !hasLetterOrDigit(out.substr(last))) {
+      out.erase(last);
+      cut = true;
+    }
+  }
+  return out;
 }
 
 std::string withoutStops(std::string_view s) {

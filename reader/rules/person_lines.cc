@@ -8,6 +8,7 @@
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/title_parts.h"
 
 namespace cfhost {
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Line {
   LayoutNode* node;
-  std::string utf8;
+  std::string_view utf8;  // the document's text of the line, kept by it
   std::vector<std::string> words;  // split at blanks, commas and bars
   int height;
   bool open;  // the card gave no field and the line is still unassigned
@@ -23,7 +24,7 @@ struct Line {
 
 bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|'; }
 
-std::vector<std::string> splitWords(const std::string& s) {
+std::vector<std::string> splitWords(std::string_view s) {
   std::vector<std::string> out;
   size_t words = 0;
   for (size_t k = 0; k < s.size(); ++k) {
@@ -35,7 +36,7 @@ std::vector<std::string> splitWords(const std::string& s) {
     while (i < s.size() && isWordBreak(s[i])) ++i;
     const size_t start = i;
     while (i < s.size() && !isWordBreak(s[i])) ++i;
-    if (i > start) out.emplace_back(s, start, i - start);
+    if (i > start) out.emplace_back(s.substr(start, i - start));
   }
   return out;
 }
@@ -46,7 +47,7 @@ std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector
   out.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i) {
     Line& l =
-        out.emplace_back(Line{nodes[i], page.toUtf8(HostDocument::text(nodes[i])), {}, 0, false});
+        out.emplace_back(Line{nodes[i], doc.utf8Text(nodes[i], page), {}, 0, false});
     l.words = splitWords(l.utf8);
     l.height = nodes[i]->bottom - nodes[i]->top + 1;
     l.open = !(i < given.size() && given[i]) && doc.code(nodes[i]) == FIELD_UNASSIGNED;
@@ -97,47 +98,121 @@ bool isCompanyWord(CodePage& page, const std::string& utf8) {
   return false;
 }
 
-// A line shaped like a person's name: two to four name words (capitalised
-// letters, particles between them), an optional prefix, nothing else.
-bool nameShaped(const Line& l, CodePage& page) {
+// A prefix word, or a tail word after a prefix ("lic. oec.").
+bool isPrefixWord(const std::string& folded, bool afterPrefix) {
+  return holds(words::kNamePrefixWords, folded) ||
+         (afterPrefix && holds(words::kNamePrefixTails, folded));
+}
+
+// A degree or suffix ("LL.M.", "P.Eng.", "MSc"), as listed or without its
+// full stops.
+bool isDegreeWord(const std::string& folded) {
+  if (holds(words::kNameSuffixes, folded)) return true;
+  std::string bare = folded;
+  bare.erase(std::remove(bare.begin(), bare.end(), '.'), bare.end());
+  return bare.size() >= 2 && bare != folded && holds(words::kNameSuffixes, bare);
+}
+
+// How a line is shaped like a person's name: two to four name words
+// (capitalised letters, particles between them) between optional prefixes
+// ("Prof. Dr.") and degrees ("LL.M.", "P.Eng."), nothing else.
+struct NameShape {
   int names = 0;
   bool allCapitals = true;
-  for (size_t i = 0; i < l.words.size(); ++i) {
-    const std::string& w = l.words[i];
-    const std::string f = foldLatin(w);
-    if (i == 0 && holds(words::kNamePrefixWords, f)) continue;
-    if (i > 0 && holds(words::kNameParticles, f)) continue;
-    if (i == 1 && holds(words::kNamePrefixWords, f)) continue;
-    if (!isCapital(firstCodePoint(w)) || !isLetterWord(f) || isCompanyWord(page, w)) return false;
-    allCapitals = allCapitals && std::none_of(w.begin() + 1, w.end(), [](char c) {
-      return c >= 'a' && c <= 'z';
-    });
-    ++names;
-  }
-  return names >= 2 && names <= 4 && !(allCapitals && names <= 2);
-}
+  bool marked = false;  // a prefix or a degree
+  bool shaped = false;
+};
 
-// The local part of the first e-mail address, folded; "" when there is none.
-std::string localPart(const std::vector<Line>& lines) {
-  for (const Line& l : lines) {
-    for (const std::string& w : l.words) {
-      const size_t at = w.find('@');
-      if (at != std::string::npos && at > 0) return foldLatin(w.substr(0, at));
+NameShape nameShape(const Line& l, CodePage& page) {
+  NameShape s;
+  size_t first = 0, end = l.words.size();
+  while (first < end && isPrefixWord(foldLatin(l.words[first]), first > 0)) ++first;
+  // Degrees from the end, a prefix with its tail too ("lic. iur.").
+  while (end > first + 1) {
+    const std::string last = foldLatin(l.words[end - 1]);
+    if (isDegreeWord(last)) {
+      --end;
+    } else if (end > first + 2 && holds(words::kNamePrefixTails, last) &&
+               isPrefixWord(foldLatin(l.words[end - 2]), false)) {
+      end -= 2;
+    } else {
+      break;
     }
   }
-  return "";
+  s.marked = first > 0 || end < l.words.size();
+  for (size_t i = first; i < end; ++i) {
+    const std::string& w = l.words[i];
+    const std::string f = foldLatin(w);
+    if (i > first && holds(words::kNameParticles, f)) continue;
+    if (!isCapital(firstCodePoint(w)) || !isLetterWord(f) || isCompanyWord(page, w)) return s;
+    s.allCapitals = s.allCapitals && std::none_of(w.begin() + 1, w.end(), [](char c) {
+      return c >= 'a' && c <= 'z';
+    });
+    ++s.names;
+  }
+  s.shaped = s.names >= 2 && s.names <= 4;
+  return s;
 }
 
-// A name word of three or more letters that the local part holds.
-bool matchesLocalPart(const Line& l, const std::string& local) {
-  if (local.size() < 3) return false;
+// A name line: capitals-only pairs are logos unless a prefix or degree
+// marks them as a person's ("DR. MARKUS KOCH").
+bool nameShaped(const Line& l, CodePage& page) {
+  const NameShape s = nameShape(l, page);
+  return s.shaped && !(s.allCapitals && s.names <= 2 && !s.marked);
+}
+
+// The local part of the first e-mail address, folded; without an address,
+// the first word shaped like one whose at sign the recognizer lost
+// ("pawelwisniewskiqodra.com.pl"), whole and marked loose; "" when there
+// is none.
+struct LocalPart {
+  std::string text;
+  bool loose = false;
+};
+
+LocalPart localPart(const std::vector<Line>& lines) {
+  for (const Line& l : lines) {
+    for (const std::string& w : l.words) {
+      // An icon read as an at sign ("‘@") has no letters before it.
+      const size_t at = w.find('@');
+      if (at == std::string::npos) continue;
+      const std::string f = foldLatin(w.substr(0, at));
+      if (std::count_if(f.begin(), f.end(), [](char c) { return c >= 'a' && c <= 'z'; }) >= 2) {
+        return {f, false};
+      }
+    }
+  }
+  for (const Line& l : lines) {
+    for (const std::string& w : l.words) {
+      const std::string f = foldLatin(w);
+      const size_t dot = f.find('.');
+      if (f.size() >= 10 && dot != std::string::npos && dot > 0 && f.find('/') == std::string::npos &&
+          f.compare(0, 4, "www.") != 0 && f.find('@') == std::string::npos) {
+        return {f, true};
+      }
+    }
+  }
+  return {};
+}
+
+// Name words of three or more letters that the local part holds: one is
+// enough for an address's local part; a word shaped like an address whose
+// at sign was lost must begin with one or hold two, since its domain may
+// spell the company's words.
+bool matchesLocalPart(const Line& l, const LocalPart& local) {
+  if (local.text.size() < 3) return false;
+  int found = 0;
   for (const std::string& w : l.words) {
     std::string f = foldLatin(w);
     f.erase(std::remove_if(f.begin(), f.end(), [](char c) { return c == '-' || c == '\''; }),
             f.end());
-    if (f.size() >= 3 && local.find(f) != std::string::npos) return true;
+    if (f.size() < 3) continue;
+    const size_t at = local.text.find(f);
+    if (at == std::string::npos) continue;
+    if (!local.loose || at == 0) return true;
+    ++found;
   }
-  return false;
+  return found >= 2;
 }
 
 bool isTitleCode(uint16_t code) { return code == FIELD_TITLE || code == FIELD_TITLE2; }
@@ -150,11 +225,66 @@ int medianHeight(const std::vector<Line>& lines) {
   return h[h.size() / 2];
 }
 
+// A title line that is a scrap of another line: without a capital or of
+// fewer than four letters ("e/RS", "marte").
+bool isScrap(const Line& l) {
+  const std::string f = foldLatin(l.utf8);
+  const bool capital = std::any_of(l.words.begin(), l.words.end(), [](const std::string& w) {
+    return isCapital(firstCodePoint(w));
+  });
+  return !capital || std::count_if(f.begin(), f.end(), [](char c) { return c >= 'a' && c <= 'z'; }) < 4;
+}
+
+// A title line of the card other than a department alone ("Abteilung
+// Einkauf").
+bool isPostLine(HostDocument& doc, const Line& l) {
+  return isTitleCode(doc.code(l.node)) && departmentLine(l.utf8) == DepartmentLine::kNone;
+}
+
+// Whether the card has a title line already, a scrap being none.
+bool hasTitleLine(HostDocument& doc, const std::vector<Line>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const Line& l) { return isPostLine(doc, l) && !isScrap(l); });
+}
+
+// The open line `t` becomes a title line when it is short, without digits
+// or internet marks, and neither holds a company word nor spells the domain
+// (a company beside the name does).
+// The scraps taken for titles go back to unassigned.
+void labelTitleLine(HostDocument& doc, CodePage& page, const Line& t,
+                    const std::vector<Line>& lines) {
+  const std::string f = foldLatin(t.utf8);
+  if (!t.open || t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
+      f.find('@') != std::string::npos || f.find("www") != std::string::npos) {
+    return;
+  }
+  for (const std::string& w : t.words) {
+    if (isCompanyWord(page, w)) return;
+  }
+  if (domainCover(f, domainLabel(doc, page)) > 0) return;
+  doc.setCode(t.node, FIELD_TITLE);
+  for (const Line& l : lines) {
+    if (l.node != t.node && isPostLine(doc, l) && isScrap(l)) doc.setCode(l.node, FIELD_UNASSIGNED);
+  }
+}
+
+// The line below the name is its title when the card has none and it is
+// no taller than the name (a fifth more at most, as recognized boxes go).
+void labelTitleBelow(HostDocument& doc, CodePage& page, const std::vector<Line>& lines,
+                     size_t name) {
+  const size_t below = name + 1;
+  if (below >= lines.size() || hasTitleLine(doc, lines) ||
+      lines[below].height * 5 > lines[name].height * 6) {
+    return;
+  }
+  labelTitleLine(doc, page, lines[below], lines);
+}
+
 }  // namespace
 
 void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
   std::vector<Line> lines = readLines(doc, page, given);
-  const std::string local = localPart(lines);
+  const LocalPart local = localPart(lines);
   const int median = medianHeight(lines);
   int name = -1;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -164,14 +294,23 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
     int best = 1;  // the layout alone (beside the title) is not enough
     for (size_t i = 0; i < lines.size(); ++i) {
       const Line& l = lines[i];
-      if (!l.open || !nameShaped(l, page)) continue;
-      int score = 0;
-      if (matchesLocalPart(l, local)) score += 3;
-      if ((i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
-          (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)))) {
-        score += 2;
+      if (!l.open) continue;
+      const NameShape shape = nameShape(l, page);
+      const bool mailed = matchesLocalPart(l, local);
+      const bool besideTitle = (i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
+                               (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)));
+      const bool large = median > 0 && l.height * 100 >= median * 115;
+      // Capitals-only pairs are logos unless the e-mail, a prefix or
+      // degree, or large type beside a title names a person.
+      if (!shape.shaped || (shape.allCapitals && shape.names <= 2 && !shape.marked && !mailed &&
+                            !(besideTitle && large))) {
+        continue;
       }
-      if (median > 0 && l.height * 100 >= median * 115) score += 1;
+      int score = 0;
+      if (mailed) score += 3;
+      if (shape.marked) score += 2;
+      if (besideTitle) score += 2;
+      if (large) score += 1;
       if (score > best) {
         best = score;
         name = static_cast<int>(i);
@@ -179,26 +318,80 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
     }
     if (name >= 0) doc.setCode(lines[name].node, FIELD_NAME);
   }
-  if (name < 0) return;
-  // The line below the name is its title when no line has a title yet.
-  for (const Line& l : lines) {
-    if (isTitleCode(doc.code(l.node))) return;
+  if (name >= 0) labelTitleBelow(doc, page, lines, static_cast<size_t>(name));
+}
+
+void settleNames(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
+  std::vector<Line> lines = readLines(doc, page, given);
+  const LocalPart local = localPart(lines);
+  const std::string label = domainLabel(doc, page);
+  // How much a line agrees with being the person's name: the e-mail's local
+  // part for it, the domain's words, a legal form or a company word against.
+  auto agreement = [&](const Line& l) {
+    const NameShape shape = nameShape(l, page);
+    int score = matchesLocalPart(l, local) ? 3 : 0;
+    if (shape.shaped) score += shape.marked ? 3 : 1;
+    const std::string f = foldLatin(l.utf8);
+    if (domainCover(f, label) > 0 && !matchesLocalPart(l, local)) score -= 3;
+    if (endsInLegalForm(l.utf8)) score -= 3;
+    return score;
+  };
+  int name = -1, best = 0, names = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    const bool mine = !(i < given.size() && given[i]);
+    const uint16_t code = doc.code(l.node);
+    // The finders may take the person's name for the company's when it
+    // stands in large type; the e-mail tells them apart.
+    const bool other = l.open || code == FIELD_COMPANY;
+    const bool named = matchesLocalPart(l, local) || (l.open && nameShape(l, page).marked);
+    if (!mine || (code != FIELD_NAME && !(other && named))) continue;
+    names += code == FIELD_NAME;
+    // A line not taken for a name must agree with the e-mail and be shaped
+    // like a name, and outdo every line taken for one.
+    const int score = agreement(l) - (code == FIELD_NAME ? 0 : 1);
+    // A company line that spells the domain stays the company's
+    // ("acme@acme.com" beside "Acme Solutions").
+    if (code != FIELD_NAME &&
+        (!nameShape(l, page).shaped ||
+         (code == FIELD_COMPANY && domainCover(foldLatin(l.utf8), label) > 0))) {
+      continue;
+    }
+    if (name < 0 || score > best) {
+      best = score;
+      name = static_cast<int>(i);
+    }
   }
-  const size_t below = static_cast<size_t>(name) + 1;
-  if (below >= lines.size() || !lines[below].open) return;
-  const Line& t = lines[below];
-  const std::string f = foldLatin(t.utf8);
-  if (t.words.empty() || t.words.size() > 6 || hasAsciiDigit(t.utf8) ||
-      f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
-      t.height > lines[name].height) {
-    return;
+  if (name < 0 || (names <= 1 && doc.code(lines[name].node) == FIELD_NAME)) return;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const bool mine = !(i < given.size() && given[i]);
+    if (mine && static_cast<int>(i) != name && doc.code(lines[i].node) == FIELD_NAME) {
+      doc.setCode(lines[i].node, FIELD_UNASSIGNED);
+      lines[i].open = true;
+    }
   }
-  for (const std::string& w : t.words) {
-    if (isCompanyWord(page, w)) return;
+  doc.setCode(lines[name].node, FIELD_NAME);
+}
+
+void labelTitleBelowName(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
+  const std::vector<Line> lines = readLines(doc, page, given);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (doc.code(lines[i].node) == FIELD_NAME) {
+      labelTitleBelow(doc, page, lines, i);
+      return;
+    }
   }
-  // A company below the name spells the domain; a title does not.
-  if (domainCover(f, domainLabel(doc, page)) > 0) return;
-  doc.setCode(t.node, FIELD_TITLE);
+  // Without a name line, the line above a unit's line, taken for a title
+  // or still open (the department rules take it later), is the title
+  // ("Salgschef" above "Indkøbsafdelingen").
+  if (hasTitleLine(doc, lines)) return;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if ((lines[i].open || isTitleCode(doc.code(lines[i].node))) &&
+        departmentLine(lines[i].utf8) == DepartmentLine::kUnit) {
+      labelTitleLine(doc, page, lines[i - 1], lines);
+      return;
+    }
+  }
 }
 
 void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {

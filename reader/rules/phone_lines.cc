@@ -34,13 +34,7 @@ bool isPlaceWord(std::string_view word) {
 }  // namespace
 
 bool isPostcodeBesidePlace(std::string_view line, const FoundNumber& number) {
-  const std::string_view text = line.substr(number.start, number.length);
-  bool postcode = false;
-  for (const PostalFormat* f = postalFormatsBegin(); f != postalFormatsEnd() && !postcode; ++f) {
-    const PostcodeMatch m = findPostcode(*f, text);
-    postcode = m.start == 0 && m.length == text.size();
-  }
-  if (!postcode) return false;
+  if (!isPostcode(line.substr(number.start, number.length))) return false;
   // The place after it ("20288 Turku") or before it ("Singapore 048616").
   size_t after = number.start + number.length;
   while (after < line.size() && isGapByte(line[after])) ++after;

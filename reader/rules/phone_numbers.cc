@@ -7,8 +7,9 @@
 // stops and blanks). Each span's digits become a number by the rules of the
 // region's plan that reading needs (calling code after a plus or the
 // international prefix, the national prefix, Italian leading zeros), and
-// the library's possible-length and validity checks decide. Regions whose
-// national prefix takes more than one fixed digit string go to the
+// the library's possible-length and validity checks decide, answered from
+// its plans (rules/number_plan.h) without its regular expressions. Regions
+// whose national prefix takes more than one fixed digit string go to the
 // library's own parse.
 // The host asks for the same line several times a card (telephone
 // labelling, the language choice, the values), so each thread keeps the
@@ -26,6 +27,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "reader/rules/number_plan.h"
+
 namespace cfhost {
 
 namespace {
@@ -34,6 +37,7 @@ using i18n::phonenumbers::PhoneNumber;
 using i18n::phonenumbers::PhoneNumberUtil;
 
 const PhoneNumberUtil& util() { return *PhoneNumberUtil::GetInstance(); }
+const NumberPlan& numberPlan() { return NumberPlan::instance(); }
 
 // One character of the line.
 struct Char {
@@ -78,7 +82,7 @@ constexpr char32_t kDigitZeros[] = {
     0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
 
 int digitValue(char32_t c) {
-  if (c < 0x30) return -1;
+  if (c < 0x80) return c >= '0' && c <= '9' ? static_cast<int>(c - '0') : -1;
   for (char32_t zero : kDigitZeros) {
     if (c >= zero && c < zero + 10) return static_cast<int>(c - zero);
   }
@@ -222,16 +226,18 @@ PhoneNumber makeNumber(int callingCode, std::string_view national) {
   return n;
 }
 
-// The library's validity, asked first for the region's own plan where the
-// number has the region's calling code (the library otherwise finds the
-// region among all that share the code), then for all.
-bool validNumber(const PhoneNumber& n, const RegionPlan* plan = nullptr) {
-  if (!util().IsPossibleNumber(n)) return false;
-  if (plan != nullptr && plan->callingCode == n.country_code()) {
-    if (util().IsValidNumberForRegion(n, plan->region)) return true;
+// The library's validity, asked of its plan (rules/number_plan.h) first
+// for the region's own plan where the number has the region's calling code
+// (the library otherwise finds the region among all that share the code),
+// then for all.
+bool validNumber(int callingCode, std::string_view national, const RegionPlan* plan = nullptr) {
+  const PlanNumber n{callingCode, national};
+  if (!numberPlan().isPossible(n)) return false;
+  if (plan != nullptr && plan->callingCode == callingCode) {
+    if (numberPlan().isValidForRegion(n, plan->region)) return true;
     if (!plan->sharedCallingCode) return false;
   }
-  return util().IsValidNumber(n);
+  return numberPlan().isValid(n);
 }
 
 // What the recognizer needs of each calling code: whether the library
@@ -286,14 +292,14 @@ bool internationalNumber(std::string_view digits, PhoneNumber* out,
   const std::string& prefix = callingCodes()[code].nationalPrefix;
   if (!prefix.empty() && national.size() > prefix.size() &&
       national.compare(0, prefix.size(), prefix) == 0) {
-    const PhoneNumber stripped = makeNumber(code, national.substr(prefix.size()));
-    if (util().IsPossibleNumber(stripped)) {
-      *out = stripped;
-      return validNumber(stripped, plan);
+    const std::string_view stripped = national.substr(prefix.size());
+    if (numberPlan().isPossible({code, stripped})) {
+      *out = makeNumber(code, stripped);
+      return validNumber(code, stripped, plan);
     }
   }
   *out = makeNumber(code, national);
-  return validNumber(*out, plan);
+  return validNumber(code, national, plan);
 }
 
 // Whether the region's plan lets a valid national number stand without
@@ -323,15 +329,16 @@ bool nationalNumber(std::string_view digits, const RegionPlan& plan, PhoneNumber
   if (digits.size() > prefix.size() + kLongestNationalNumber) return false;
   if (!prefix.empty() && digits.size() > prefix.size() &&
       digits.compare(0, prefix.size(), prefix) == 0) {
-    const PhoneNumber stripped = makeNumber(plan.callingCode, digits.substr(prefix.size()));
-    if (util().IsPossibleNumber(stripped)) {
-      *out = stripped;
-      return validNumber(stripped, &plan);
+    const std::string_view stripped = digits.substr(prefix.size());
+    if (numberPlan().isPossible({plan.callingCode, stripped})) {
+      *out = makeNumber(plan.callingCode, stripped);
+      return validNumber(plan.callingCode, stripped, &plan);
     }
   }
   if (digits.size() < 2 || digits.size() > kLongestNationalNumber) return false;
   *out = makeNumber(plan.callingCode, digits);
-  return validNumber(*out, &plan) && (!plan.prefixRequired || writtenWithoutPrefix(digits, plan));
+  return validNumber(plan.callingCode, digits, &plan) &&
+         (!plan.prefixRequired || writtenWithoutPrefix(digits, plan));
 }
 
 // The number that `digits` ("+" first for the international form) reads
@@ -442,7 +449,9 @@ bool verify(Attempt& a, size_t from, size_t to, PhoneNumber* number, size_t end 
   if (util().Parse(digits, a.plan.region, number) != PhoneNumberUtil::NO_PARSING_ERROR) {
     return false;
   }
-  return util().IsValidNumber(*number);
+  std::string national;
+  util().GetNationalSignificantNumber(*number, &national);
+  return numberPlan().isValid({number->country_code(), national});
 }
 
 // Drops characters that cannot end a number (neither digit nor letter nor
@@ -733,12 +742,14 @@ class NumberMemo {
   static constexpr size_t kEntries = 64;
 
   const std::vector<FoundNumber>& get(std::string_view utf8, std::string_view region) {
+    const uint64_t key = keyOf(utf8, region);
     for (const Entry& e : entries_) {
-      if (e.used && e.region == region && e.text == utf8) return e.found;
+      if (e.used && e.key == key && e.region == region && e.text == utf8) return e.found;
     }
     Entry& e = entries_[next_];
     next_ = (next_ + 1) % kEntries;
     e.used = true;
+    e.key = key;
     e.region.assign(region);
     e.text.assign(utf8);
     e.found = scanNumbers(utf8, region);
@@ -750,8 +761,21 @@ class NumberMemo {
   }
 
  private:
+  // A hash of the region and the text (FNV-1a), compared first.
+  static uint64_t keyOf(std::string_view utf8, std::string_view region) {
+    uint64_t h = 0xcbf29ce484222325u;
+    auto add = [&h](std::string_view s) {
+      for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+      h = (h ^ 0xFF) * 0x100000001b3u;  // no byte of UTF-8 is 0xFF
+    };
+    add(region);
+    add(utf8);
+    return h;
+  }
+
   struct Entry {
     bool used = false;
+    uint64_t key = 0;
     std::string region;
     std::string text;
     std::vector<FoundNumber> found;
@@ -799,7 +823,7 @@ NumberKind numberKind(const FoundNumber& number) {
   size_t ccLength = 0;
   const int code = number.e164.size() < 3 ? 0 : leadingCallingCode(digits, &ccLength);
   if (code == 0) return NumberKind::kOther;
-  switch (util().GetNumberType(makeNumber(code, digits.substr(ccLength)))) {
+  switch (numberPlan().type({code, digits.substr(ccLength)})) {
     case PhoneNumberUtil::FIXED_LINE: return NumberKind::kFixed;
     case PhoneNumberUtil::MOBILE: return NumberKind::kMobile;
     case PhoneNumberUtil::FIXED_LINE_OR_MOBILE: return NumberKind::kFixedOrMobile;

@@ -7,11 +7,14 @@
 // cannot read gives its text without the label, typed the same way.
 #include "reader/rules/phone_parts.h"
 
+#include <phonenumbers/phonenumberutil.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "reader/rules/host_words.h"
+#include "reader/rules/number_plan.h"
 #include "reader/rules/phone_numbers.h"
 
 namespace cfhost {
@@ -204,6 +207,39 @@ PhoneType labelType(std::string_view label, bool* known) {
     i += n;
   }
   return best;
+}
+
+void fillInternationalForm(Phone& phone, std::string_view region) {
+  using i18n::phonenumbers::PhoneNumber;
+  using i18n::phonenumbers::PhoneNumberUtil;
+  if (!phone.e164.empty()) return;
+  const NumberPlan& plan = NumberPlan::instance();
+  // A number written in international form needs only the plan's length.
+  const bool international = phone.printed.find('+') != std::string::npos;
+  auto accepted = [&](const PlanNumber& n) {
+    return plan.isValid(n) || (international && plan.isPossible(n));
+  };
+  int callingCode = 0;
+  std::string national;
+  switch (plan.parse(phone.printed, region, &callingCode, &national)) {
+    case TextReading::kNoNumber:
+      return;
+    case TextReading::kNumber:
+      if (accepted({callingCode, national})) {
+        phone.e164 = "+" + std::to_string(callingCode) + national;
+      }
+      return;
+    case TextReading::kAskLibrary:
+      break;
+  }
+  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+  PhoneNumber number;
+  const std::string from = region.empty() ? "ZZ" : std::string(region);
+  if (util.Parse(phone.printed, from, &number) != PhoneNumberUtil::NO_PARSING_ERROR) return;
+  util.GetNationalSignificantNumber(number, &national);
+  if (!accepted({number.country_code(), national})) return;
+  util.Format(number, PhoneNumberUtil::E164, &phone.e164);
+  if (number.has_extension()) phone.extension = number.extension();
 }
 
 std::vector<Phone> splitPhones(std::string_view line, const PhoneContext& context) {

@@ -27,6 +27,14 @@ struct PhoneContext {
 // for the caller.
 std::vector<Phone> splitPhones(std::string_view line, const PhoneContext& context);
 
+// The E.164 form of a number left as text (its `e164` empty), where the
+// number library reads its printed text as a valid number of `region`
+// ("" for none), or as a number of a possible length where it is written
+// in international form, with the extension it reads; a phone with an
+// E.164 form keeps it. A text of digits and plain marks is read by the
+// library's plan (rules/number_plan.h), any other by the library.
+void fillInternationalForm(Phone& phone, std::string_view region);
+
 // The phone type a label names ("Fax", "Mob.", "Cel", "M", "Tel."), as whole
 // words; `known` is false when the text holds no label word.
 PhoneType labelType(std::string_view label, bool* known);

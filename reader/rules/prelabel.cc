@@ -119,6 +119,21 @@ struct Prelabeler::LineWords {
   std::vector<Readings> readings, loweredReadings;
   std::vector<WordFacts*> facts;  // entries of the labeller's facts_
 
+  // Empty, for the next line, keeping the room made.
+  void clear() {
+    words.clear();
+    lowered.clear();
+    readings.clear();
+    loweredReadings.clear();
+    facts.clear();
+  }
+  void reserve(size_t n) {
+    words.reserve(n);
+    lowered.reserve(n);
+    readings.reserve(n);
+    loweredReadings.reserve(n);
+    facts.reserve(n);
+  }
   void add(std::string word, WordFacts& known) {
     lowered.push_back(lowerBytes(word));
     words.push_back(std::move(word));
@@ -207,7 +222,9 @@ bool Prelabeler::isAddress(const std::string& raw, LineWords& line) const {
     const std::string& w = words[i];
     int8_t& known = line.facts[i]->place;
     if (known < 0) {
-      known = anyReading(readings_, w, line.readings[i],
+      // A word without capitals (a number) has the readings of its lowered form.
+      Readings& cache = w == line.lowered[i] ? line.loweredReadings[i] : line.readings[i];
+      known = anyReading(readings_, w, cache,
                          [](const std::string& r) { return isPlaceWord(r.c_str()); });
     }
     const bool isPlace = known != 0;
@@ -272,6 +289,13 @@ bool Prelabeler::isName(LineWords& line) const {
 }
 
 uint16_t Prelabeler::classify(const std::string& bytes) const {
+  std::vector<LayoutNode> chars;
+  LineWords words;
+  return classify(bytes, chars, words);
+}
+
+uint16_t Prelabeler::classify(const std::string& bytes, std::vector<LayoutNode>& chars,
+                              LineWords& words) const {
   if (bytes.find('@') != std::string::npos) return FIELD_UNASSIGNED;
   const std::string lower = lowerBytes(bytes);
   if (lower.find("www") != std::string::npos ||
@@ -280,7 +304,7 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
   }
   // Read the words the way the library reads them.
   LayoutNode line{};
-  std::vector<LayoutNode> chars(bytes.size());  // zeroed
+  chars.assign(bytes.size(), LayoutNode{});  // zeroed
   for (size_t i = 0; i < bytes.size(); ++i) {
     chars[i].code = static_cast<unsigned char>(bytes[i]);
     chars[i].recognised = 1;
@@ -292,7 +316,8 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
   // A bound on the words kept: past it the labeller starts afresh.
   constexpr size_t kMaxKnownWords = 1 << 14;
   if (facts_.size() > kMaxKnownWords) facts_.clear();
-  LineWords words;
+  words.clear();
+  words.reserve(read.tokens.tokenCount > 0 ? static_cast<size_t>(read.tokens.tokenCount) : 0);
   for (int i = 0; i < read.tokens.tokenCount; ++i) {
     std::string word(read.tokens.token[i]);
     WordFacts& known = facts_[word];
@@ -306,10 +331,12 @@ uint16_t Prelabeler::classify(const std::string& bytes) const {
 
 void Prelabeler::label(HostDocument& doc, const std::vector<bool>& given) const {
   std::vector<LayoutNode*> lines = doc.lines();
+  std::vector<LayoutNode> chars;
+  LineWords words;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i < given.size() && given[i]) continue;
     if (doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-    doc.setCode(lines[i], classify(HostDocument::text(lines[i])));
+    doc.setCode(lines[i], classify(HostDocument::text(lines[i]), chars, words));
   }
 }
 

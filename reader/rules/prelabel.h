@@ -44,6 +44,10 @@ class Prelabeler {
   struct WordFacts {
     int8_t title = -1, street = -1, place = -1, company = -1, shape = -1, name = -1;
   };
+  // classify with the records of a line's characters and words given, so
+  // that a card's lines reuse them.
+  uint16_t classify(const std::string& bytes, std::vector<LayoutNode>& chars,
+                    LineWords& words) const;
   bool isTitle(LineWords& line) const;
   bool isTitleWord(LineWords& line, size_t i) const;
   bool isAddress(const std::string& raw, LineWords& line) const;

@@ -2,6 +2,7 @@
 #include "reader/rules/text_repair.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/card/card_reader.h"
 
@@ -148,10 +149,12 @@ std::pair<CardLine, CardLine> splitAt(const CardLine& line, size_t cut) {
 void repairRecognizerText(Card& card) {
   int nodes = card.nodeCount();
   for (CardBlock& block : card.blocks) {
+    // The lines move to `lines`, which then replaces them.
     std::vector<CardLine> lines;
+    lines.reserve(block.lines.size());
     for (CardLine& line : block.lines) {
       if (line.field) {  // the card's own labels stand
-        lines.push_back(line);
+        lines.push_back(std::move(line));
         continue;
       }
       const size_t before = line.chars.size();
@@ -162,7 +165,8 @@ void repairRecognizerText(Card& card) {
         repairPolishForm(line);
         nodes += static_cast<int>(line.chars.size() - length);
       }
-      std::vector<CardLine> parts{line};
+      std::vector<CardLine> parts;
+      parts.push_back(std::move(line));
       // Each split takes one more line node; the arena has the last word.
       while (size_t cut = nodes < kArenaNodes ? columnGap(parts.back()) : 0) {
         ++nodes;

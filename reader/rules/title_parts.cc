@@ -98,9 +98,8 @@ enum class Place { kFirst, kOwnLine, kInline };
 // separator that names a unit or a function: of two words or more, or of
 // one that is not also a function a title names ("Prokurist |
 // Rechnungswesen", "Toimitusjohtaja, Hankinnat", but "Vice President,
-// Operations").
-bool isDepartment(std::string_view text, Place place) {
-  const std::vector<std::string> w = foldedWords(text);
+// Operations"). `w` is the phrase's folded words.
+bool isDepartmentWords(const std::vector<std::string>& w, Place place) {
   if (w.empty()) return false;
   for (const std::string& x : w) {
     for (std::string_view e : words::kDepartmentWords) {
@@ -117,18 +116,23 @@ bool isDepartment(std::string_view text, Place place) {
   return names || holdsAny(w, words::kTitleFunctionWords);
 }
 
+bool isDepartment(std::string_view text, Place place) {
+  return isDepartmentWords(foldedWords(text), place);
+}
+
 }  // namespace
 
 DepartmentLine departmentLine(std::string_view line) {
   const std::vector<std::string> w = foldedWords(line);
   if (w.empty() || w.size() > 6) return DepartmentLine::kNone;
-  if (isDepartment(line, Place::kInline) && !isDepartment(line, Place::kFirst)) {
+  const bool first = isDepartmentWords(w, Place::kFirst);
+  if (!first && isDepartmentWords(w, Place::kInline)) {
     if (w.size() >= 2 && words::holds(words::kDepartmentLeadWords, w.front())) {
       return DepartmentLine::kUnit;
     }
     return hasPostWord(w) ? DepartmentLine::kNone : DepartmentLine::kFunction;
   }
-  return isDepartment(line, Place::kFirst) ? DepartmentLine::kUnit : DepartmentLine::kNone;
+  return first ? DepartmentLine::kUnit : DepartmentLine::kNone;
 }
 
 namespace {

@@ -27,7 +27,7 @@ void undo(const std::string& word, size_t from, int left,
   if (left == 0) return;
   for (size_t at = from; at < word.size(); ++at) {
     for (const auto& [read, meant] : pairs) {
-      if (word.compare(at, read.size(), read) != 0) continue;
+      if (word[at] != read[0] || word.compare(at, read.size(), read) != 0) continue;
       std::string spelling = word.substr(0, at) + meant + word.substr(at + read.size());
       if (std::find(out.begin(), out.end(), spelling) == out.end()) out.push_back(spelling);
       undo(spelling, at + meant.size(), left - 1, pairs, out);
@@ -35,7 +35,25 @@ void undo(const std::string& word, size_t from, int left,
   }
 }
 
+// One character the recognizer read for another, in short words.
+constexpr Confusion kShortConfusions[] = {
+    {"0", "O"}, {"0", "o"}, {"1", "l"}, {"1", "I"}, {"i", "l"}, {"i", "t"}, {"l", "I"},
+    {"!", "l"}, {"5", "S"}, {"$", "S"}, {"e", "c"}, {"r", "t"}, {"I", "/"},
+};
+
 }  // namespace
+
+std::vector<std::string> shortReadings(const std::string& word) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < word.size(); ++at) {
+    for (const Confusion& c : kShortConfusions) {
+      if (word[at] != c.read[0]) continue;
+      std::string spelling = word.substr(0, at) + c.meant + word.substr(at + 1);
+      if (std::find(out.begin(), out.end(), spelling) == out.end()) out.push_back(spelling);
+    }
+  }
+  return out;
+}
 
 WordReadings::WordReadings(CodePage& page) {
   for (const Confusion& c : kConfusions) {

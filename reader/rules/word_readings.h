@@ -40,6 +40,13 @@ class WordReadings {
   std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
+// The spellings of a short word of the legal forms (UTF-8, "0G", "pic",
+// "S.A.P.l.", "Pry Lid", "SAINV"), which the table above leaves alone, with
+// one character undone that the recognizer read for another: 0 for O, 1 for
+// l or I, i for l or t, l for I, ! for l, 5 or $ for S, e for c, r for t, I
+// for a slash. Each spelling once, the word itself not among them.
+std::vector<std::string> shortReadings(const std::string& word);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_RULES_WORD_READINGS_H_

@@ -264,4 +264,34 @@ TEST(Reader, ReadsFromManyThreadsAtOnceAsFromOne) {
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
+// The contact, summary and lines are made on first use: copies of one
+// result asked from several threads at once see the same values, and a
+// result without a card (nothing read, bad input) has empty ones.
+TEST(Reader, GivesCopiesOfOneResultTheSameValuesFromManyThreads) {
+  const fs::path card = fs::path(CARDFIELDS_EXAMPLES) / "us-acme-widgets.json";
+  const Result r = Reader().read(slurp(card));
+  ASSERT_TRUE(r.ok()) << r.error();
+  const std::string line = r.toJsonLine();  // written before any value is asked
+  constexpr int kThreads = 4;
+  std::vector<std::string> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t, copy = r] {
+      seen[t] = copy.contact().name.formatted + "|" + copy.summary().name + "|" +
+                std::to_string(copy.lines().size()) + "|" + copy.lines().front().text;
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  const std::string expected = "Jane Doe|Jane Doe|" + std::to_string(r.lines().size()) + "|" +
+                               r.lines().front().text;
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(seen[t], expected) << "thread " << t;
+  EXPECT_EQ(r.toJsonLine(), line);
+  for (const Result& empty : {Result(), Reader().read("{")}) {
+    EXPECT_FALSE(empty.ok());
+    EXPECT_TRUE(empty.lines().empty());
+    EXPECT_TRUE(empty.summary().name.empty());
+    EXPECT_TRUE(empty.contact().name.formatted.empty());
+  }
+}
+
 }  // namespace

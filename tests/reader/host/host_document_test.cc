@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/card/card_reader.h"
+#include "reader/card/code_page.h"
 
 namespace {
 
@@ -48,6 +49,33 @@ TEST(HostDocument, GivesCharactersTheCardLeavesOutNoBox) {
   EXPECT_EQ(first->next->left, -1);
   EXPECT_EQ(first->next->recognised, 1);
   EXPECT_EQ(cfhost::HostDocument::text(doc.lines()[0]), "ab");
+}
+
+// The kept UTF-8 text follows the line's characters: a character the
+// library corrects, a line it cuts short, another code page, the next
+// card's line of the same id, shorter or longer.
+TEST(HostDocument, KeepsALinesUtf8TextOnlyWhileItsCharactersStay) {
+  cfhost::CodePages pages;
+  cfhost::CodePage& western = pages.get(1252);
+  cfhost::CodePage& central = pages.get(1250);
+  cfhost::HostDocument doc;
+  doc.load(blocksOfOneLine(2, "Caf\xA5"));
+  LayoutNode* line = doc.lines()[0];
+  const std::string& kept = doc.utf8Text(line, western);
+  EXPECT_EQ(kept, "Caf\xC2\xA5");  // yen sign
+  EXPECT_EQ(&doc.utf8Text(line, western), &kept);  // the same text while the line stays
+  EXPECT_EQ(doc.utf8Text(doc.lines()[1], western), "Caf\xC2\xA5");
+  EXPECT_EQ(kept, "Caf\xC2\xA5");  // another line's text leaves it as it was
+  EXPECT_EQ(doc.utf8Text(line, central), "Caf\xC4\x84");  // A with ogonek
+  EXPECT_EQ(doc.utf8Text(doc.lines()[1], western), "Caf\xC2\xA5");
+  line->firstChild->code = 'K';
+  EXPECT_EQ(doc.utf8Text(line, central), "Kaf\xC4\x84");
+  line->firstChild->next->next->next = nullptr;  // cut after "Kaf"
+  EXPECT_EQ(doc.utf8Text(line, central), "Kaf");
+  for (const std::string& text : {"Ka", "Kafe", "Kafe"}) {
+    doc.load(blocksOfOneLine(1, text));
+    EXPECT_EQ(doc.utf8Text(doc.lines()[0], central), text);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // batch record.
 #include "reader/output/result.h"
 
+#include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -269,7 +271,17 @@ TEST(JsonRecord, RefusesWhatTheLibrarysDumpRefuses) {
 }
 
 TEST(JsonRecord, DoublesAsTheLibraryWritesThem) {
-  for (double d : {0.0, 1.0, 0.5, 0.07, 0.95, 0.85, 0.63, 0.333, 1e-7, 0.1 + 0.2}) {
+  std::vector<double> values = {0.0,  -0.0, 1.0,   0.5,  0.07, 0.95,        0.85,
+                                0.63, 0.333, 1e-7, 0.1 + 0.2, 1.0 + 1e-15, 2.0, -0.5};
+  // Every confidence in hundredths, as the contact rounds them, and its
+  // neighbouring doubles.
+  for (int k = 0; k <= 100; ++k) {
+    const double d = std::round(0.9 * (k / 90.0) * 100.0) / 100.0;
+    for (double v : {k / 100.0, d, std::nextafter(k / 100.0, 2.0), std::nextafter(k / 100.0, -1.0)}) {
+      values.push_back(v);
+    }
+  }
+  for (double d : values) {
     std::string direct;
     cfhost::appendJsonDouble(direct, d);
     EXPECT_EQ(direct, nlohmann::ordered_json(d).dump()) << d;

@@ -199,3 +199,29 @@ TEST(HocrReader, AcceptsElementsUnknownToTheParser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The baseline (its y at the line's left edge and its slope) and letter
+// height of a line's title, or "none".
+std::string metricsOf(const std::string& title) {
+  const RecognizedPage p = cfhost::readHocr(
+      doc("<span class='ocr_line' title='" + title + "'><span class='ocrx_word' "
+          "title='bbox 100 50 200 70'>word</span></span>"));
+  const cfhost::RecognizedLine& l = p.blocks.at(0).lines.at(0);
+  std::string out = l.baseline ? std::to_string(l.baseline->x) + " " +
+                                     std::to_string(l.baseline->y) + " " +
+                                     std::to_string(l.baseline->slope)
+                               : "none";
+  return out + " / " + std::to_string(l.letterHeight);
+}
+
+TEST(HocrReader, ReadsTheBaselineAndLetterHeightOfALineAndPassesOverMalformedOnes) {
+  EXPECT_EQ(metricsOf("bbox 100 50 200 70; baseline -0.016 -1; x_size 21.5"),
+            "100.000000 68.000000 -0.016000 / 21.500000");
+  EXPECT_EQ(metricsOf("bbox 100 50 200 70; baseline 0 -3 1; x_size big"), "none / 0.000000");
+  EXPECT_EQ(metricsOf("bbox 100 50 200 70; baseline nan 0; x_size -4"), "none / 0.000000");
+  EXPECT_EQ(metricsOf("baseline 0 -3; x_size 20"), "none / 20.000000");  // no box to stand on
+}
+
+}  // namespace

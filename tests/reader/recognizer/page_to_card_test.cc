@@ -187,6 +187,8 @@ struct Step {
   const char* text = "";  // null: GetUTF8Text gives null
   int box[4] = {0, 0, 0, 0};
   bool boxed = true;
+  int baseline[4] = {0, 0, 0, 0};  // x1 y1 x2 y2 of the text line; none when x1 == x2
+  float rowHeight = 0;
 };
 
 class ScriptedIterator {
@@ -212,6 +214,18 @@ class ScriptedIterator {
     *r = s.box[2];
     *b = s.box[3];
     return s.boxed;
+  }
+  bool Baseline(tesseract::PageIteratorLevel, int* x1, int* y1, int* x2, int* y2) const {
+    const Step& s = steps_[at_];
+    *x1 = s.baseline[0];
+    *y1 = s.baseline[1];
+    *x2 = s.baseline[2];
+    *y2 = s.baseline[3];
+    return s.baseline[0] != s.baseline[2];
+  }
+  void RowAttributes(float* height, float* descenders, float* ascenders) const {
+    *height = steps_[at_].rowHeight;
+    *descenders = *ascenders = 0;
   }
   char* GetUTF8Text(tesseract::PageIteratorLevel) const {
     const char* t = steps_[at_].text;
@@ -248,6 +262,25 @@ TEST(TesseractLayout, FollowsBlocksLinesAndWordsAndTurnsCracksIntoInclusiveBoxes
   const Card c = convert(p);
   EXPECT_EQ(c.blocks[0].lines[0].bytes, "No I");
   EXPECT_EQ(c.blocks[1].lines[0].bytes, "yz w");
+}
+
+TEST(TesseractLayout, TakesEachLinesBaselineAndRowHeight) {
+  Step first{true, false, false, "a", {10, 10, 20, 30}};
+  first.baseline[0] = 10;
+  first.baseline[1] = 30;
+  first.baseline[2] = 110;
+  first.baseline[3] = 28;
+  first.rowHeight = 22.5f;
+  ScriptedIterator it({first, {false, false, false, "b", {22, 10, 30, 30}},
+                       {false, true, false, "c", {10, 40, 20, 60}}});
+  const RecognizedPage p = cfhost::pageFromIterator(it, 200, 100);
+  ASSERT_EQ(p.blocks.at(0).lines.size(), 2u);
+  const cfhost::RecognizedLine& l = p.blocks[0].lines[0];
+  ASSERT_TRUE(l.baseline.has_value());
+  EXPECT_DOUBLE_EQ(l.baseline->at(60), 29);
+  EXPECT_DOUBLE_EQ(l.letterHeight, 22.5);
+  EXPECT_FALSE(p.blocks[0].lines[1].baseline.has_value());
+  EXPECT_EQ(p.blocks[0].lines[1].letterHeight, 0);
 }
 
 TEST(TesseractLayout, ABreakAtAnEmptySymbolStartsAtTheNextOne) {

@@ -185,6 +185,31 @@ TEST(AddressParts, RecognizerNoise) {
     const cfhost::PostalAddress a = cfhost::splitAddress(c.lines, {c.language, c.region});
     EXPECT_EQ(parts(a), c.parts) << c.lines.back() << " (" << c.language << ")";
   }
+  // Recognizer confusions the address's shape confirms are mended in the
+  // line; words that only look alike are not.
+  const std::pair<const char*, const char*> mended[] = {
+      {"MariahilferstraBe 157/1", "Mariahilferstraße 157/1"},
+      {"Hauptstrasse 12, StraBe", "Hauptstrasse 12, Straße"},
+      {"Rua Augusta, 247, 22° esq.", "Rua Augusta, 247, 22º esq."},
+      {"McBee Road 5", "McBee Road 5"},
+      {"N° 12, rue Basse", "N° 12, rue Basse"},
+  };
+  for (const auto& [printed, line] : mended) {
+    EXPECT_EQ(cfhost::mendAddressLine(printed), line) << printed;
+  }
+  const std::pair<const char*, const char*> icons[] = {
+      {"e Itaim Bibi - São Paulo - SP", "Itaim Bibi - São Paulo - SP"},
+      {"0 Despacho 204", "Despacho 204"},
+      {"& Strandkaien 226", "Strandkaien 226"},
+      {"e 00837 Helsinki", "00837 Helsinki"},
+      {"‘Toronto, ON", "Toronto, ON"},
+      {"®@ Meir 12", "Meir 12"},
+      {"e-Business Park 3", "e-Business Park 3"},
+      {"O'Connell Street 5", "O'Connell Street 5"},
+  };
+  for (const auto& [printed, line] : icons) {
+    EXPECT_EQ(cfhost::withoutIcons(printed), line) << printed;
+  }
   const std::pair<const char*, bool> countryLines[] = {
       {"Deutschland", true},     {"Hong Kong.", true},      {"© España", true},
       {"Nederland BV", false},   {"10115 Berlin", false},   {"", false},

@@ -3,6 +3,7 @@
 // continuations, e-mail and web lines by their shape, one company line, the
 // repairs of recognizer text and the values cut from two-field lines.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,34 @@ TEST(PersonLines, TheNameLineFromTitleLayoutAndEMail) {
   EXPECT_NE(codeOf(notNames, "Quolm 12"), FIELD_NAME);
 }
 
+TEST(PersonLines, PrefixesDegreesAndAnAddressWithoutItsAtSignNameThePerson) {
+  struct Case {
+    std::vector<Line> lines;
+    const char* name;
+    uint16_t code;
+  } cases[] = {
+      // A prefix or a degree marks a person, in capitals too.
+      {{{"Prof. Dr. Qzxor Vlumb", 36}, {"Nordlicht"}, {"Friedrichstraße 12"}},
+       "Prof. Dr. Qzxor Vlumb", FIELD_NAME},
+      {{{"QZXOR VLUMB, LL.M."}, {"Nordlicht"}, {"Friedrichstraße 12"}}, "QZXOR VLUMB, LL.M.",
+       FIELD_NAME},
+      {{{"lic. oec. Qzxor Vlumb"}, {"Friedrichstraße 12"}}, "lic. oec. Qzxor Vlumb", FIELD_NAME},
+      {{{"Qzxor Vlumb, lic. iur."}, {"Friedrichstraße 12"}}, "Qzxor Vlumb, lic. iur.", FIELD_NAME},
+      // Capitals in large type beside a title.
+      {{{"QZXOR VLUMB", 34}, {"Geschäftsführer"}, {"Tel. 0711 123456"}}, "QZXOR VLUMB",
+       FIELD_NAME},
+      // Capitals agreeing with the e-mail's local part.
+      {{{"QZXOR VLUMB", 36}, {"qzxor.vlumb@nordlicht.de"}}, "QZXOR VLUMB", FIELD_NAME},
+      // An address whose at sign was read as a letter still names the
+      // person from its start, but not by the domain alone.
+      {{{"Qzxor Vlumb"}, {"Tel. 58 498 36 51"}, {"qzxorvlumbQnordlicht.com.pl"}}, "Qzxor Vlumb",
+       FIELD_NAME},
+      {{{"Nordlicht Vlumb"}, {"Tel. 58 498 36 51"}, {"kontaktQnordlicht.com.pl"}},
+       "Nordlicht Vlumb", FIELD_UNASSIGNED},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codeOf(labelled("de", c.lines), c.name), c.code) << c.name;
+}
+
 TEST(PersonLines, TheLineBelowTheNameIsItsTitle) {
   const auto lines = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Projektkoordination Nord"},
                                      {"q.vlumbrink@nordlicht.de"}});
@@ -219,6 +248,38 @@ TEST(PersonLines, TheLineBelowTheNameIsItsTitle) {
   const auto digits = labelled("de", {{"Qzxor Vlumbrink", 36}, {"Halle 7 Stand 12"},
                                       {"q.vlumbrink@nordlicht.de"}});
   EXPECT_EQ(codeOf(digits, "Halle 7 Stand 12"), FIELD_UNASSIGNED);
+}
+
+TEST(PersonLines, AfterTheFindersTheTitleBesideTheNameOrTheDepartment) {
+  struct Case {
+    const char* language;
+    std::vector<Line> lines;
+    const char* title;
+  } cases[] = {
+      // Below the name the finders found, over a department line; a line
+      // a little taller than the name, as recognized boxes are.
+      {"de",
+       {{"Qzorb Technik GmbH", 30}, {"Qzxor Vlumb", 40}, {"Vlorbsberaterin", 21},
+        {"Abteilung Einkauf", 20}, {"q.vlumb@qzorbtechnik.com"}},
+       "Vlorbsberaterin"},
+      {"fi", {{"Qzorb Energia Oy", 32}, {"Qzxor Vlumb", 25}, {"Vlorbsjohtaja", 27},
+              {"q.vlumb@qzorbenergia.com"}},
+       "Vlorbsjohtaja"},
+      // A scrap taken for a title is none.
+      {"nb", {{"Qzxor Vlumb", 30}, {"Vlorb leder", 26}, {"qzxor", 10},
+              {"qzxor.vlumb@qzorb.no"}},
+       "Vlorb leder"},
+      // Without a name, the line above the department.
+      {"da", {{"Qzorb Data I/S", 19}, {"Vlorbschef", 12}, {"Indkøbsafdelingen", 12},
+              {"kontakt@qzorb.dk"}},
+       "Vlorbschef"},
+  };
+  for (const Case& c : cases) {
+    const auto lines = labelled(c.language, c.lines, true);
+    EXPECT_EQ(codeOf(lines, c.title), FIELD_TITLE) << c.title;
+  }
+  const auto scrap = labelled("nb", cases[2].lines, true);
+  EXPECT_NE(codeOf(scrap, "qzxor"), FIELD_TITLE);
 }
 
 TEST(AddressLines, LinesThatContinueAnAddress) {
@@ -300,6 +361,38 @@ TEST(AddressLines, LinesOfASecondColumnBetweenAddressLines) {
   EXPECT_NE(codeOf(pl, "F22 363 3881"), FIELD_ADDRESS);
 }
 
+TEST(AddressLines, AStreetAndItsPlaceWithoutStreetWordsOrRegion) {
+  // A postcode of the country first and a place after it is the place
+  // line; a street and its house number beside it joins it, across the
+  // lines of a second column, and so does an e-mail line whose "@" is an
+  // icon.
+  const auto be = labelled("nl-BE", {{"An Wouters", 32}, {"Zaakvoerder"}, {"Meir 186"},
+                                     {"an.wouters@leietechniek.eu"}, {"2e verdieping"},
+                                     {"B-8000 Brugge"}},
+                           true);
+  EXPECT_EQ(codeOf(be, "Meir 186"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(be, "2e verdieping"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(be, "B-8000 Brugge"), FIELD_ADDRESS);
+  const auto es = labelled("es", {{"Lucía Ruiz", 32}, {"Gerente"}, {"@ Paseo de Gracia, 123"},
+                                  {"@ 92439 Zaragoza"}},
+                           true);
+  EXPECT_EQ(codeOf(es, "@ Paseo de Gracia, 123"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(es, "@ 92439 Zaragoza"), FIELD_ADDRESS);
+  // Not a company whose "OG" was read "0G", a telephone number cut from
+  // its line, nor a web address cut at a blank.
+  const auto at = labelled("de-AT", {{"Wienerwald Logistik 0G"}, {"lukas@wienerwald.at"},
+                                     {"Herrengasse 52"}, {"1000 Wien"}},
+                           true);
+  EXPECT_NE(codeOf(at, "Wienerwald Logistik 0G"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(at, "1000 Wien"), FIELD_ADDRESS);
+  const auto cut = labelled("nl-BE", {{"M 472 44 4421"}, {"Meir 151"}, {"B-8000 Brugge"},
+                                      {"© linkedin. com/in/sofie"}},
+                            true);
+  EXPECT_NE(codeOf(cut, "M 472 44 4421"), FIELD_ADDRESS);
+  EXPECT_EQ(codeOf(cut, "Meir 151"), FIELD_ADDRESS);
+  EXPECT_NE(codeOf(cut, "© linkedin. com/in/sofie"), FIELD_ADDRESS);
+}
+
 TEST(AddressLines, LargeTypeAndCompanyFormsAreNoAddress) {
   // "Alpes" and "Provence" are place words; in logo type they are a brand.
   const auto logo = labelled("fr", {{"ALPES", 64}, {"Jean Xyz"}, {"Tél. 01 42 68 53 00"},
@@ -363,6 +456,12 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
       {"Tejo Logística, Lda.", true},
       {"Sierra Madre Consultores S. de R.L. de C.V.", true},
       {"Southern Cross Mining Pty Ltd", true},
+      {"Liffey Property plc", true},
+      {"Qzorb Distribuidora S.C.", true},
+      // Read through the recognizer's confusions of short words.
+      {"Wienerwald Logistik 0G", true},
+      {"Liffey Property pic", true},
+      {"Bajío Alimentos S.A.P.l. de C.V.", true},
       // A form alone, a form in lower case, a form inside a line: no company.
       {"GesmbH", false},
       {"Anna Huber og Partner", false},
@@ -371,6 +470,21 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
       {"Human Resources", false},
   };
   for (const Case& c : cases) EXPECT_EQ(cfhost::endsInLegalForm(c.line), c.company) << c.line;
+  // The reading undoes the confusions in the form only, blanks kept.
+  struct Reading {
+    const char* line;
+    const char* read;
+  } readings[] = {
+      {"Wienerwald Logistik 0G", "Wienerwald Logistik OG"},
+      {"W1en Bau  pic", "W1en Bau  plc"},
+      {"Kookaburra Capital Pty 1td.", "Kookaburra Capital Pty ltd."},
+      {"Great Barrier Mining Pry Lid", "Great Barrier Mining Pty Ltd"},
+      {"Noordzee Techniek SAINV", "Noordzee Techniek SA/NV"},
+      {"Emerald Financial ple", "Emerald Financial plc"},
+      {"Tauern Technik e.U.", "Tauern Technik e.U."},
+      {"Human Resources", ""},
+  };
+  for (const Reading& r : readings) EXPECT_EQ(cfhost::legalFormReading(r.line), r.read) << r.line;
   // Where the finders found no company, the line with a form is the
   // company even when it was taken for a name or a title.
   const auto lines = labelled("fi", {{"Lappi Kone Ky"}, {"Heidi Hämäläinen"},
@@ -380,6 +494,78 @@ TEST(CompanyLine, TheHostsLegalFormsEndTheCompanysName) {
   EXPECT_EQ(codeOf(lines, "Lappi Kone Ky"), FIELD_COMPANY);
   EXPECT_NE(codeOf(lines, "Heidi Hämäläinen"), FIELD_COMPANY);
   EXPECT_NE(codeOf(lines, "Abteilung Einkauf"), FIELD_COMPANY);
+}
+
+TEST(CompanyLine, TheEMailDecidesBetweenNameAndCompanyLines) {
+  struct Case {
+    const char* language;
+    std::vector<Line> lines;
+    const char* name;
+    const char* company;
+  } cases[] = {
+      // The company above the name in capitals: the local part names the
+      // person, the domain the company.
+      {"en-IE",
+       {{"Qzorb Financial", 34}, {"QZXOR O'VLUMB", 44}, {"Financial Controller"},
+        {"qzxor.ovlumb@qzorbfinancial.ie"}},
+       "QZXOR O'VLUMB", "Qzorb Financial"},
+      // A legal form below the title, beside the domain.
+      {"nl-BE",
+       {{"QZXOR VLUMB", 28}, {"Adviseur"}, {"Qzorb Logistics CommV", 27},
+        {"q.vlumb@qzorblogistics.be"}},
+       "QZXOR VLUMB", "Qzorb Logistics CommV"},
+      // A line with a legal form and the domain's words outdoes a line
+      // the finders took without a form.
+      {"nb",
+       {{"Qzorbfjord Bygg ASA", 29}, {"Qzxor Vlumb", 45}, {"Prosjektleder"},
+        {"Innkjøp og logistikk"}, {"qzxor.vlumb@qzorbfjordbygg.com"}},
+       "Qzxor Vlumb", "Qzorbfjord Bygg ASA"},
+  };
+  for (const Case& c : cases) {
+    const auto lines = labelled(c.language, c.lines, true);
+    EXPECT_EQ(codeOf(lines, c.name), FIELD_NAME) << c.name;
+    EXPECT_EQ(codeOf(lines, c.company), FIELD_COMPANY) << c.company;
+    int names = 0, companies = 0;
+    for (const auto& [t, code] : lines) {
+      names += code == FIELD_NAME;
+      companies += code == FIELD_COMPANY;
+    }
+    EXPECT_EQ(names, 1) << c.name;
+    EXPECT_EQ(companies, 1) << c.company;
+  }
+  // A broken address in small letters is no company, even where the
+  // finders take it for one.
+  const auto broken = labelled("sv", {{"MÄLARQZ", 20}, {"Mälarqz Teknik"}, {"Qzxor Vlumb", 30},
+                                      {"Key Account Manager"}, {"q.vlumbQmalarqz com"},
+                                      {"https://malarqz.com"}},
+                               true);
+  EXPECT_NE(codeOf(broken, "q.vlumbQmalarqz com"), FIELD_COMPANY);
+}
+
+TEST(CompanyLine, WithoutOtherEvidenceTheLayoutNamesTheCompany) {
+  struct Case {
+    const char* language;
+    std::vector<Line> lines;
+    const char* company;  // "" when no line is the company
+  } cases[] = {
+      // A word that closes company names, the e-mail lost.
+      {"en-AU", {{"Qzorb Consulting", 30}, {"Qzxor Vlumb", 25}, {"Account Manager"}},
+       "Qzorb Consulting"},
+      // The first word of the logo line above.
+      {"sv", {{"QZORB", 24}, {"Qzorb Vlakt", 13}, {"Qzxor Vlumb", 25}, {"Key Account Manager"}},
+       "Qzorb Vlakt"},
+      // Neither: a slogan in small letters, a department.
+      {"en-AU", {{"Qzxor Vlumb", 25}, {"Account Manager"}, {"quality first"}, {"Human Resources"}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    const auto lines = labelled(c.language, c.lines, true);
+    std::string company;
+    for (const auto& [t, code] : lines) {
+      if (code == FIELD_COMPANY) company = t;
+    }
+    EXPECT_EQ(company, c.company) << c.lines.front().text;
+  }
 }
 
 TEST(CompanyLine, AWebValueAloneOrAProfileIsNeverTheCompany) {
@@ -537,6 +723,16 @@ TEST(FoldLatin, AccentsAndCapitalsOfTheThreeCodePages) {
   EXPECT_EQ(cfhost::foldLatin("Łukasz Wiśniewski Dąbrowska"), "lukasz wisniewski dabrowska");
   EXPECT_EQ(cfhost::foldLatin("Müller Straße Élodie Muñoz"), "muller strasse elodie munoz");
   EXPECT_EQ(cfhost::foldLatin("× ÷ © 12"), "× ÷ © 12");
+}
+
+// Characters it does not fold keep their bytes, a sequence cut short at the
+// end of the text too: the folded text is never longer than the text.
+TEST(FoldLatin, KeepsOtherCharactersAndCutSequences) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"€ 5 – Ωmega ẞ", "€ 5 – Ωmega ẞ"}, {"ßß", "ssss"}, {"Ab\xC3", "ab\xC3"},
+      {"x\xE2\x82", "x\xE2\x82"},     {"", ""},
+  };
+  for (const auto& [text, folded] : kCases) EXPECT_EQ(cfhost::foldLatin(text), folded) << text;
 }
 
 }  // namespace

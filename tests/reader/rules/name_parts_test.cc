@@ -125,10 +125,16 @@ TEST(NameParts, TheFormattedNameIsAsPrintedWithoutNoise) {
       {"Ing. Petr Novák", "Ing. Petr Novák"},
       {"Giovanni COLOMBO Adriatica Srl", "Giovanni COLOMBO"},
       {"A N N A   S C H M I D T", "ANNA SCHMIDT"},
+      // Icons read as words of signs; letters of other alphabets stay.
+      {"\xC2\xA7 Harrison Williams", "Harrison Williams"},
+      {"\xC2\xA9 \xE2\x80\x98 Anna Weber \xC2\xBB", "Anna Weber"},
+      {"\xC3\x89lodie Moreau", "\xC3\x89lodie Moreau"},
   };
   for (const auto& [printed, formatted] : cases) {
     EXPECT_EQ(cfhost::splitName(printed, {"de", "DE"}).formatted, formatted) << printed;
   }
+  EXPECT_EQ(cfhost::splitName("\xC2\xA7 Harrison Williams", {"en-AU", "AU"}).given,
+            std::vector<std::string>{"Harrison"});
 }
 
 TEST(NameParts, PrefixesAndSuffixesLeaveOneNameWord) {

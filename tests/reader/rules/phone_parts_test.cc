@@ -1,9 +1,14 @@
 // The phone rules: label words and their types, the numbers of printed
 // lines in their countries' forms to E.164 and type, and labels carried
-// from a line before or from the number before.
+// from a line before or from the number before; the E.164 form of a number
+// left as text against the library's parse and checks.
+#include <phonenumbers/phonenumberutil.h>
+
 #include <gtest/gtest.h>
 
+#include "reader/card/code_page.h"
 #include "reader/rules/phone_parts.h"
+#include "support/card_generator.h"
 
 namespace {
 
@@ -13,6 +18,7 @@ using cfhost::PhoneContext;
 using cfhost::PhoneType;
 using cfhost::phoneTypeName;
 using cfhost::splitPhones;
+using cfhost::fillInternationalForm;
 
 TEST(PhoneParts, LabelsAreWholeWordsOfTheTable) {
   const struct {
@@ -158,6 +164,80 @@ TEST(PhoneParts, LabelsCarryFromTheLineBeforeAndTheNumberBefore) {
   const std::vector<Phone> split = splitPhones(": 852-2345-678O", PhoneContext{"HK", "Fax"});
   ASSERT_EQ(split.size(), 1u);
   EXPECT_EQ(split[0].label, "Fax");
+}
+
+// The plain form: the library's parse of the printed text, its validity
+// check, and a possible length for a number written with a plus.
+Phone libraryFill(const std::string& printed, const std::string& region) {
+  using i18n::phonenumbers::PhoneNumber;
+  using i18n::phonenumbers::PhoneNumberUtil;
+  const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+  Phone phone;
+  phone.printed = printed;
+  PhoneNumber number;
+  if (util.Parse(printed, region.empty() ? "ZZ" : region, &number) !=
+      PhoneNumberUtil::NO_PARSING_ERROR) {
+    return phone;
+  }
+  const bool international = printed.find('+') != std::string::npos;
+  if (!(util.IsValidNumber(number) || (international && util.IsPossibleNumber(number)))) {
+    return phone;
+  }
+  util.Format(number, PhoneNumberUtil::E164, &phone.e164);
+  phone.extension = number.extension();
+  return phone;
+}
+
+void expectFilledAsTheLibrary(const std::string& printed, const std::string& region) {
+  Phone mine;
+  mine.printed = printed;
+  fillInternationalForm(mine, region);
+  const Phone theirs = libraryFill(printed, region);
+  EXPECT_EQ(mine.e164, theirs.e164) << "\"" << printed << "\" in " << region;
+  EXPECT_EQ(mine.extension, theirs.extension) << "\"" << printed << "\" in " << region;
+}
+
+// Texts of every shape: plain digits and marks, a plus, an extension,
+// letters, other scripts' digits, no region.
+TEST(PhoneParts, InternationalFormOfATextAsTheLibraryGivesIt) {
+  const struct {
+    const char* printed;
+    const char* region;
+  } kCases[] = {
+      {"(030) 1234567", "DE"},        {"030 / 123 45 67", "DE"},  {"0049 30 1234567", "DE"},
+      {"49 30 1234567", "DE"},        {"+49 30 1234", "DE"},      {"+49 (0) 30 1234567", "DE"},
+      {"030 1234567 ext. 12", "DE"},  {"(650) 253-0000 x123", "US"}, {"1-800-FLOWERS", "US"},
+      {"(062) 597-7720", "US"},       {"011 44 20 7946 0958", "US"}, {"12-34", "DE"},
+      {"(233) 868 l9 25", "TR"},      {"886-9-105-8243", "TW"},   {"00 69 34 92 80", "FR"},
+      {"\xD9\xA0\xD9\xA1\xD9\xA2 \xD9\xA3\xD9\xA4\xD9\xA5\xD9\xA6\xD9\xA7\xD9\xA8\xD9\xA9", "EG"},
+      {"011 15 2345 6789", "AR"},     {"(11) 92345-6789", "BR"},  {"030 1234567", ""},
+      {"+44 20 7946 0958", ""},       {"06 12345678", "XK"},      {"02 1234 5678", "001"},
+  };
+  for (const auto& c : kCases) expectFilledAsTheLibrary(c.printed, c.region);
+  Phone read;
+  read.printed = "(030) 1234567";
+  read.e164 = "+4930999";
+  fillInternationalForm(read, "DE");
+  EXPECT_EQ(read.e164, "+4930999");  // an E.164 form the recognizer gave stays
+}
+
+// Every line of seeded generated cards, and its text from the first digit
+// on, in the card's region and in none.
+TEST(PhoneParts, InternationalFormOfGeneratedLinesAsTheLibraryGivesIt) {
+  cfhost::CodePages pages;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    const cftest::GeneratedCard card = cftest::generateCard(seed);
+    cfhost::CodePage& page = pages.get(card.codePage);
+    for (const cftest::LineDraft& line : card.lines) {
+      const std::string text = page.toUtf8(line.text);
+      const size_t digit = text.find_first_of("+(0123456789");
+      if (digit == std::string::npos) continue;
+      for (const std::string& printed : {text, text.substr(digit)}) {
+        expectFilledAsTheLibrary(printed, card.region);
+        expectFilledAsTheLibrary(printed, "");
+      }
+    }
+  }
 }
 
 }  // namespace
