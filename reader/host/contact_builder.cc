@@ -152,6 +152,7 @@ class Builder {
     const std::string_view countryDomain = country != nullptr ? country->domain : "";
     repairHosts(contact_, countryDomain, evidence(Source::kRepair, 1.0));
     mendEmailEndings(contact_, countryDomain, evidence(Source::kRepair, 1.0));
+    agreeHostsWithCompany(contact_, evidence(Source::kRepair, 1.0));
     repairLocalParts(contact_, evidence(Source::kRepair, 1.0));
     mendBrokenEmails();
     agreeUrlsWithDomains(contact_, texts, evidence(Source::kRepair, 1.0));

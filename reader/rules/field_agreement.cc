@@ -86,41 +86,34 @@ std::string readLetters(std::string_view piece) {
   return s;
 }
 
-// Letters a recognizer reads for others on an address, as (read, printed),
-// after readLetters: "fyan" for "ryan", "tuby" for "ruby", "nvels" for
-// "niels" (an "i" reads as "l"), "fermandez" for "fernandez".
-constexpr std::string_view kLetterMisreads[] = {"fr", "tr", "vl", "vu", "uv", "mn", "nm",
-                                                "ce", "ec", "jl", "yv", "hb"};
-
-bool misread(char read, char printed) {
-  const char pair[2] = {read, printed};
-  return std::find(std::begin(kLetterMisreads), std::end(kLetterMisreads),
-                   std::string_view(pair, 2)) != std::end(kLetterMisreads);
-}
+// What a recognizer reads for the letters of an address, as (read,
+// printed), after readLetters: "fyan" for "ryan", "tuby" for "ruby",
+// "nvels" for "niels" (an "i" reads as "l"), "fermandez" for "fernandez",
+// "m" for "rn" (not the other way: a name or company that reads "m" where
+// the address has "rn" is the misread one).
+constexpr std::pair<std::string_view, std::string_view> kMisreads[] = {
+    {"f", "r"}, {"t", "r"}, {"v", "l"}, {"v", "u"}, {"u", "v"}, {"m", "n"}, {"n", "m"},
+    {"c", "e"}, {"e", "c"}, {"j", "l"}, {"y", "v"}, {"h", "b"}, {"t", "f"}, {"y", "g"},
+    {"m", "rn"}, {"w", "vv"}, {"vv", "w"}};
 
 // True when `read` is `printed` with at most `budget` letters misread or
-// lost.
+// lost inside it.
 bool nearMiss(std::string_view read, std::string_view printed, int budget) {
   size_t i = 0;
   while (i < read.size() && i < printed.size() && read[i] == printed[i]) ++i;
   if (i == read.size() && i == printed.size()) return true;
-  if (budget == 0 || i == printed.size()) return false;
-  if (i < read.size() && misread(read[i], printed[i]) &&
-      nearMiss(read.substr(i + 1), printed.substr(i + 1), budget - 1)) {
-    return true;
-  }
-  // "m" read for "rn" and the other way, "w" for "vv".
-  for (const auto& [one, two] : {std::pair<char, std::string_view>{'m', "rn"}, {'w', "vv"}}) {
-    if (i < read.size() && read[i] == one && printed.substr(i, 2) == two &&
-        nearMiss(read.substr(i + 1), printed.substr(i + 2), budget - 1)) {
-      return true;
-    }
-    if (printed[i] == one && read.substr(i, 2) == two &&
-        nearMiss(read.substr(i + 2), printed.substr(i + 1), budget - 1)) {
+  // Nothing read is lost or misread past the end of either: a word's
+  // ending ("tauerntechnik" of "tauerntechnikag") is no misreading.
+  if (budget == 0 || i == printed.size() || i == read.size()) return false;
+  for (const auto& [r, p] : kMisreads) {
+    if (read.substr(i, r.size()) == r && printed.substr(i, p.size()) == p &&
+        nearMiss(read.substr(i + r.size()), printed.substr(i + p.size()), budget - 1)) {
       return true;
     }
   }
-  return nearMiss(read.substr(i), printed.substr(i + 1), budget - 1);
+  // A letter lost inside the word, not its first ("resund" may be printed
+  // so beside "Øresund").
+  return i > 0 && nearMiss(read.substr(i), printed.substr(i + 1), budget - 1);
 }
 
 // The form of the name a word of an address spells, or nullptr.
@@ -617,6 +610,35 @@ void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Ev
       e.address.replace(at + 1, std::string::npos, mended);
       e.evidence = repaired;
     }
+  }
+}
+
+void agreeHostsWithCompany(Contact& contact, const Evidence& repaired) {
+  std::vector<std::string> runs;  // the company's words run together, one more at a time
+  std::string joined;
+  for (const std::string& word : blankWords(contact.organisation.value)) {
+    joined += lettersOf(word);
+    if (joined.size() >= 5) runs.push_back(joined);
+  }
+  // The label from `start` to the next full stop, where it reads a run.
+  auto mend = [&](std::string& text, size_t start) {
+    const size_t end = text.find('.', start);
+    if (end == std::string::npos) return false;
+    const std::string label = lower(text.substr(start, end - start));
+    for (const std::string& run : runs) {
+      if (label != run && nearMiss(readLetters(label), readLetters(run), run.size() >= 12 ? 2 : 1)) {
+        text.replace(start, end - start, run);
+        return true;
+      }
+    }
+    return false;
+  };
+  for (EmailAddress& e : contact.emails) {
+    if (mend(e.address, e.address.find('@') + 1)) e.evidence = repaired;
+  }
+  for (WebAddress& w : contact.urls) {
+    const size_t start = lower(w.url).find(hostOfAddress(w.url));
+    if (start != std::string::npos && mend(w.url, start)) w.evidence = repaired;
   }
 }
 

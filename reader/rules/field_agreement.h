@@ -18,6 +18,8 @@
 //    a line without an at sign ("pedro almeida pampaengenharia.net.br"
 //    beside "https://pampaengenharia.net.br"), are the address whose at
 //    sign was lost;
+//  - a domain or web host one misread letter from the company's words takes
+//    their letters (agreeHostsWithCompany);
 //  - a web address whose scheme, "www", full stops or last label the
 //    recognizer damaged takes the host of the e-mail domain or the company
 //    it spells (agreeUrlsWithDomains); one cut at its start takes the host
@@ -72,6 +74,14 @@ void mendCutHosts(Contact& contact, const Evidence& repaired);
 // where the printed ending is a damaged form of it. A mended address gets
 // the evidence `repaired`.
 void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Evidence& repaired);
+
+// Repairs the first labels of the contact's e-mail domains and web hosts
+// that read the company's words run together (five letters at least) with
+// one letter misread or lost, two from twelve letters on
+// ("taverntechnik.com" of Tauern Technik, "jombardacostruzioni.it" of
+// Lombarda Costruzioni, "lotusexpors.in" of Lotus Exports); the company's
+// letters are taken. A repaired value gets the evidence `repaired`.
+void agreeHostsWithCompany(Contact& contact, const Evidence& repaired);
 
 }  // namespace cfhost
 

@@ -88,8 +88,12 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
 // "l.steiner@..."). A value repaired gets the evidence `repair`.
 void repairLocalParts(Contact& contact, const Evidence& repaired);
 
-// An e-mail address the recognizer broke: its at sign read as "Q" or "q"
-// ("k.dabrowskaQodra.pl"), or its domain cut ("karen.tsang@goldenbauh").
+// An e-mail address the recognizer broke: its at sign read as "Q", "q",
+// "G", "C", "&", "©" or "®", with a blank beside it or none
+// ("k.dabrowskaQodra.pl", "heidi.lehtonenGhame.fi", "alarsson
+// Coresund.com"; before a "G" or "C" the local part is in lower case), its
+// last label cut off at a blank ("m.costa@mondego pt"), or its domain cut
+// ("karen.tsang@goldenbauh").
 struct BrokenEmail {
   std::string local, domain;
   bool cut = false;  // the domain cut, not the at sign misread

@@ -221,3 +221,51 @@ TEST(FieldAgreement, EmailEndingsThatAreNoSuffixTakeTheWebHostsOrTheCountrys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FieldAgreement, HostsOneMisreadLetterFromTheCompanyTakeItsLetters) {
+  struct Case {
+    const char* company;
+    const char* email;
+    const char* url;
+    const char* emailAfter;
+    const char* urlAfter;
+  } cases[] = {
+      {"Tauern Technik GmbH", "sales@taverntechnik.com", "www.tauerntechnik.com",
+       "sales@tauerntechnik.com", "www.tauerntechnik.com"},
+      {"Lombarda Costruzioni S.p.A.", "d.colombo@lombardacostruzioni.it",
+       "https://jombardacostruzioni.it/en", "d.colombo@lombardacostruzioni.it",
+       "https://lombardacostruzioni.it/en"},
+      {"Lotus Exports Pvt Ltd", "neha@lotusexpors.in", "lotusexports.in", "neha@lotusexports.in",
+       "lotusexports.in"},
+      {"Granite Engineering LLC", "s@granitcengincering.net", "www.other.net",
+       "s@graniteengineering.net", "www.other.net"},
+      {"Acme Foods Inc.", "emily@acmetoods.net", "yreatbarrier.com", "emily@acmefoods.net",
+       "yreatbarrier.com"},
+      // The company misread, the host right: "rn" is no misreading of "m".
+      {"Tauem Technik GmbH", "sales@tauerntechnik.com", "www.tauerntechnik.com",
+       "sales@tauerntechnik.com", "www.tauerntechnik.com"},
+      // A letter more, or other words: as read.
+      {"Lotus Export", "neha@lotusexports.in", "www.lotus.in", "neha@lotusexports.in",
+       "www.lotus.in"},
+      {"Tauern Technik AG", "sales@tauerntechnik.com", "tauerntechnik.at", "sales@tauerntechnik.com",
+       "tauerntechnik.at"},
+      {"Sierra Madre Soluciones S. de R.L.", "office@sierramadresoluciones.com.mx",
+       "www.sierramadresoluciones.com.mx", "office@sierramadresoluciones.com.mx",
+       "www.sierramadresoluciones.com.mx"},
+      {"Müller GmbH", "anna@mueller.de", "mueller.de", "anna@mueller.de", "mueller.de"},
+      {"Øresund Konsult", "anne@resund.dk", "www.resund.dk", "anne@resund.dk", "www.resund.dk"},
+  };
+  for (const auto& k : cases) {
+    cfhost::Contact c;
+    c.organisation.value = k.company;
+    c.emails = {{k.email, kRead}};
+    c.urls = {{k.url, kRead}};
+    cfhost::agreeHostsWithCompany(c, kRepaired);
+    EXPECT_EQ(c.emails[0].address, k.emailAfter) << k.email;
+    EXPECT_EQ(c.urls[0].url, k.urlAfter) << k.url;
+  }
+}
+
+}  // namespace
