@@ -13,8 +13,10 @@
 #include "reader/card/field_names.h"
 #include "reader/card/plain_text.h"
 #include "reader/rules/address_parts.h"
+#include "reader/rules/field_agreement.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/language_choice.h"
+#include "reader/rules/name_agreement.h"
 #include "reader/rules/name_parts.h"
 #include "reader/rules/phone_parts.h"
 #include "reader/rules/title_parts.h"
@@ -168,12 +170,20 @@ class Builder {
     for (size_t i = 0; i < lines_.size(); ++i) line(i);
     closeAddress();
     splitTitles();
+    std::vector<std::string> texts;
+    for (const ContactLine& l : lines_) texts.push_back(l.text);
+    agreeEmailsWithName(contact_, texts, evidence(Source::kRepair, 1.0));
     const Country* country = countryOf(context_.language);
-    repairHosts(contact_, country != nullptr ? country->domain : "",
-                evidence(Source::kRepair, 1.0));
+    const std::string_view countryDomain = country != nullptr ? country->domain : "";
+    repairHosts(contact_, countryDomain, evidence(Source::kRepair, 1.0));
+    mendEmailEndings(contact_, countryDomain, evidence(Source::kRepair, 1.0));
+    agreeHostsWithCompany(contact_, evidence(Source::kRepair, 1.0));
     repairLocalParts(contact_, evidence(Source::kRepair, 1.0));
-    settleUrls();
     mendBrokenEmails();
+    agreeUrlsWithDomains(contact_, texts, evidence(Source::kRepair, 1.0));
+    mendCutHosts(contact_, evidence(Source::kRepair, 1.0));
+    settleUrls();
+    agreeNameWithEmail();
     contact_.uid = contactUid(lines_);
     return std::move(contact_);
   }
@@ -335,11 +345,20 @@ class Builder {
     urls = std::move(kept);
   }
 
-  // The broken e-mail addresses that other values confirm, as addresses;
-  // the lines that were one alone and are not, as notes.
+  // The broken e-mail addresses that other values confirm, as addresses
+  // (unless an address of the card ends in one, rebuilt from the same
+  // line); the lines that were one alone and are not, as notes.
   void mendBrokenEmails() {
     for (const Broken& b : broken_) {
       const std::string address = mendEmail(b.email, contact_);
+      const std::string folded = foldConfusions(address);
+      const bool rebuilt = !address.empty() && std::any_of(
+          contact_.emails.begin(), contact_.emails.end(), [&](const EmailAddress& e) {
+            const std::string other = foldConfusions(e.address);
+            return other.size() >= folded.size() &&
+                   other.compare(other.size() - folded.size(), folded.size(), folded) == 0;
+          });
+      if (rebuilt) continue;
       if (!address.empty()) {
         addNew(contact_.emails, EmailAddress{address, {}}, evidence(Source::kRepair, 1.0),
                [](auto& x, auto& y) { return x.address == y.address; });
@@ -349,6 +368,18 @@ class Builder {
         contact_.notes.push_back(b.line);
       }
     }
+  }
+
+  // The name's words that the first e-mail address's local part confirms
+  // in another reading, or goes on from where the line was cut.
+  void agreeNameWithEmail() {
+    if (contact_.name.empty() || contact_.emails.empty()) return;
+    const std::string& address = contact_.emails.front().address;
+    const std::string repaired =
+        nameAgreeingWith(contact_.name.formatted, address.substr(0, address.find('@')));
+    if (repaired == contact_.name.formatted) return;
+    contact_.name = splitName(repaired, NameContext{context_.language, context_.region});
+    contact_.name.evidence = evidence(Source::kRepair, nameWeight(contact_.name));
   }
 
   // The title lines and the company line in their parts: title, role,

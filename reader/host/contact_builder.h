@@ -6,7 +6,9 @@
 // social profiles of every line that holds them, and the lines no value
 // took as notes. Then the values that other values confirm are repaired
 // (e-mail domains and web hosts, e-mail local parts by the name, broken
-// e-mail addresses), never made up. Each value carries the evidence of its
+// e-mail addresses, e-mail and web addresses rebuilt from their lines where
+// the name, the company or each other agree: rules/field_agreement.h),
+// never made up. Each value carries the evidence of its
 // line (who labelled it) and a confidence derived from that and from how
 // well the value's rule could read it; docs/contact.md gives the table.
 // The UID is a name-based UUID of the lines' text, so one card always

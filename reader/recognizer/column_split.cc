@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace cfhost {
@@ -136,31 +137,31 @@ std::vector<std::vector<LineGeometry>> geometries(const RecognizedPage& page) {
 
 int wordSpacing(const RecognizedPage& page) { return spacingOf(geometries(page)); }
 
-RecognizedPage splitColumns(const RecognizedPage& page) {
+RecognizedPage splitColumns(RecognizedPage page) {
   const std::vector<std::vector<LineGeometry>> lines = geometries(page);
   const int spacing = spacingOf(lines);
   const Edges edges = lineEdges(lines);
-  RecognizedPage out = page;
   size_t self = 0;
   for (size_t b = 0; b < page.blocks.size(); ++b) {
     std::vector<RecognizedLine> split;
     for (size_t l = 0; l < page.blocks[b].lines.size(); ++l, ++self) {
-      const RecognizedLine& line = page.blocks[b].lines[l];
+      RecognizedLine& line = page.blocks[b].lines[l];
       const std::vector<size_t> at = cuts(lines[b][l], self, spacing, edges);
-      if (!at.empty()) out.notes.push_back(splitNote(line, b, l, at));
+      if (!at.empty()) page.notes.push_back(splitNote(line, b, l, at));
       size_t start = 0;
       for (size_t k = 0; k <= at.size(); ++k) {
         const size_t end = k < at.size() ? at[k] + 1 : line.words.size();
         RecognizedLine part;
-        part.words.assign(line.words.begin() + start, line.words.begin() + end);
+        part.words.assign(std::make_move_iterator(line.words.begin() + start),
+                          std::make_move_iterator(line.words.begin() + end));
         if (at.empty()) part.box = line.box;
         split.push_back(std::move(part));
         start = end;
       }
     }
-    out.blocks[b].lines = std::move(split);
+    page.blocks[b].lines = std::move(split);
   }
-  return out;
+  return page;
 }
 
 }  // namespace cfhost

@@ -29,7 +29,7 @@ int wordSpacing(const RecognizedPage& page);
 
 // The page with its cross-column lines split. Words without boxes are
 // never split from their neighbours.
-RecognizedPage splitColumns(const RecognizedPage& page);
+RecognizedPage splitColumns(RecognizedPage page);
 
 }  // namespace cfhost
 

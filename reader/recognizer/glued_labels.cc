@@ -49,11 +49,10 @@ bool gluedAt(const RecognizedWord& word, size_t k, double height) {
 
 }  // namespace
 
-RecognizedPage splitGluedLabels(const RecognizedPage& page) {
-  RecognizedPage out = page;
-  for (size_t b = 0; b < out.blocks.size(); ++b) {
-    for (size_t l = 0; l < out.blocks[b].lines.size(); ++l) {
-      RecognizedLine& line = out.blocks[b].lines[l];
+RecognizedPage splitGluedLabels(RecognizedPage page) {
+  for (size_t b = 0; b < page.blocks.size(); ++b) {
+    for (size_t l = 0; l < page.blocks[b].lines.size(); ++l) {
+      RecognizedLine& line = page.blocks[b].lines[l];
       for (size_t w = 0; w < line.words.size(); ++w) {
         const size_t k = labelEnd(line.words[w]);
         if (k == 0) continue;
@@ -66,7 +65,7 @@ RecognizedPage splitGluedLabels(const RecognizedPage& page) {
         const auto& symbols = line.words[w].symbols;
         label.symbols.assign(symbols.begin(), symbols.begin() + static_cast<long>(k));
         number.symbols.assign(symbols.begin() + static_cast<long>(k), symbols.end());
-        out.notes.push_back("split the label \"" + textOf(label) + "\" off \"" +
+        page.notes.push_back("split the label \"" + textOf(label) + "\" off \"" +
                             textOf(line.words[w]) + "\" in blocks[" + std::to_string(b) +
                             "].lines[" + std::to_string(l) + "]");
         line.words[w] = std::move(number);
@@ -75,7 +74,7 @@ RecognizedPage splitGluedLabels(const RecognizedPage& page) {
       }
     }
   }
-  return out;
+  return page;
 }
 
 }  // namespace cfhost

@@ -20,7 +20,7 @@ inline constexpr double kGlueExcessHeights = 0.1;
 
 // The page with its glued labels split off; each split is named in the
 // page's notes ("split the label \"F\" off \"F091\" in blocks[2].lines[1]").
-RecognizedPage splitGluedLabels(const RecognizedPage& page);
+RecognizedPage splitGluedLabels(RecognizedPage page);
 
 }  // namespace cfhost
 

@@ -45,54 +45,92 @@ struct DocFree {
   void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 
+// An element's attribute value, as xmlGetProp gives it, without a copy
+// when it is one text node (as the HTML parser leaves it); else copied
+// into `storage`. (The HTML parser reads no attribute declarations, so an
+// attribute the element does not hold has no default.)
+std::string_view attribute(const xmlNode* node, const char* name, std::string& storage) {
+  if (node->type != XML_ELEMENT_NODE) return {};
+  for (const xmlAttr* a = node->properties; a != nullptr; a = a->next) {
+    if (!xmlStrEqual(a->name, reinterpret_cast<const xmlChar*>(name))) continue;
+    const xmlNode* v = a->children;
+    if (v == nullptr) return {};
+    if (v->next == nullptr && (v->type == XML_TEXT_NODE || v->type == XML_CDATA_SECTION_NODE)) {
+      return v->content != nullptr ? std::string_view(reinterpret_cast<const char*>(v->content))
+                                   : std::string_view();
+    }
+    xmlChar* value = xmlNodeListGetString(node->doc, v, 1);
+    if (value == nullptr) return {};
+    storage = reinterpret_cast<const char*>(value);
+    xmlFree(value);
+    return storage;
+  }
+  return {};
+}
+
 std::string attribute(const xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (value == nullptr) return "";
-  std::string s(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return s;
+  std::string storage;
+  return std::string(attribute(node, name, storage));
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-bool hasClass(const xmlNode* node, std::string_view name) {
-  if (node->type != XML_ELEMENT_NODE) return false;
-  const std::string classes = attribute(node, "class");
+// The hOCR classes this reader looks for, as bits.
+enum Class : unsigned {
+  kPage = 1u << 0,
+  kArea = 1u << 1,
+  kPar = 1u << 2,
+  kLine = 1u << 3,  // ocr_line and the other line kinds
+  kWord = 1u << 4,
+  kCinfo = 1u << 5,
+};
+
+constexpr struct {
+  std::string_view name;
+  unsigned bit;
+} kClasses[] = {
+    {"ocr_page", kPage},      {"ocr_carea", kArea},   {"ocr_par", kPar},
+    {"ocr_line", kLine},      {"ocr_header", kLine},  {"ocr_caption", kLine},
+    {"ocr_textfloat", kLine}, {"ocrx_word", kWord},   {"ocrx_cinfo", kCinfo},
+};
+
+// The known classes of a node's class attribute; none for other nodes.
+unsigned classesOf(const xmlNode* node) {
+  if (node->type != XML_ELEMENT_NODE) return 0;
+  std::string storage;
+  const std::string_view classes = attribute(node, "class", storage);
+  unsigned found = 0;
   size_t i = 0;
   while (i < classes.size()) {
     while (i < classes.size() && isSpace(classes[i])) ++i;
     size_t end = i;
     while (end < classes.size() && !isSpace(classes[end])) ++end;
-    if (std::string_view(classes).substr(i, end - i) == name) return true;
+    const std::string_view name = classes.substr(i, end - i);
+    for (const auto& c : kClasses) {
+      if (c.name == name) found |= c.bit;
+    }
     i = end;
   }
-  return false;
+  return found;
 }
 
-bool isLine(const xmlNode* node) {
-  return hasClass(node, "ocr_line") || hasClass(node, "ocr_header") ||
-         hasClass(node, "ocr_caption") || hasClass(node, "ocr_textfloat");
-}
-
-bool isBlock(const xmlNode* node) {
-  return hasClass(node, "ocr_carea") || hasClass(node, "ocr_par");
-}
+bool hasClass(const xmlNode* node, unsigned bits) { return (classesOf(node) & bits) != 0; }
 
 std::string where(const xmlNode* node) {
   return "line " + std::to_string(xmlGetLineNo(node)) + ": ";
 }
 
 // The values of one property of a title ("bbox 1 2 3 4; x_wconf 90").
-std::optional<std::string> titleProperty(const std::string& title, std::string_view name) {
+std::optional<std::string_view> titleProperty(std::string_view title, std::string_view name) {
   size_t start = 0;
   while (start <= title.size()) {
     size_t end = title.find(';', start);
-    if (end == std::string::npos) end = title.size();
-    std::string_view item = std::string_view(title).substr(start, end - start);
+    if (end == std::string_view::npos) end = title.size();
+    std::string_view item = title.substr(start, end - start);
     while (!item.empty() && isSpace(item.front())) item.remove_prefix(1);
     if (item.substr(0, name.size()) == name &&
         (item.size() == name.size() || isSpace(item[name.size()]))) {
-      return std::string(item.substr(name.size()));
+      return item.substr(name.size());
     }
     start = end + 1;
   }
@@ -104,6 +142,7 @@ std::optional<std::string> titleProperty(const std::string& title, std::string_v
 template <class Number>
 std::optional<std::vector<Number>> numbers(std::string_view values) {
   std::vector<Number> out;
+  out.reserve(4);  // a box
   size_t i = 0;
   while (i < values.size()) {
     while (i < values.size() && isSpace(values[i])) ++i;
@@ -123,14 +162,18 @@ std::optional<std::vector<Number>> numbers(std::string_view values) {
 
 // The boxes of a property holding groups of four crack coordinates.
 std::optional<std::vector<Box>> boxes(const xmlNode* node, std::string_view name) {
-  const std::optional<std::string> values = titleProperty(attribute(node, "title"), name);
+  std::string storage;
+  const std::optional<std::string_view> values =
+      titleProperty(attribute(node, "title", storage), name);
   if (!values) return std::nullopt;
   const std::optional<std::vector<int>> v = numbers<int>(*values);
   const auto fail = [&](const std::string& why) -> CardError {
-    return CardError(where(node) + std::string(name) + " \"" + *values + "\": " + why);
+    return CardError(where(node) + std::string(name) + " \"" + std::string(*values) +
+                     "\": " + why);
   };
   if (!v || v->empty() || v->size() % 4 != 0) throw fail("expected groups of four integers");
   std::vector<Box> out;
+  out.reserve(v->size() / 4);
   for (size_t i = 0; i < v->size(); i += 4) {
     const int x0 = (*v)[i], y0 = (*v)[i + 1], x1 = (*v)[i + 2], y1 = (*v)[i + 3];
     for (int c : {x0, y0, x1, y1}) {
@@ -151,45 +194,60 @@ std::optional<Box> bbox(const xmlNode* node) {
   return b->front();
 }
 
-std::string content(const xmlNode* node) {
+// The text of an element, as xmlNodeGetContent gives it: a view of its
+// one text node when that is all it holds, else a copy in `storage`.
+std::string_view content(const xmlNode* node, std::string& storage) {
+  const xmlNode* only = node->children;
+  if (node->type == XML_ELEMENT_NODE && only != nullptr && only->next == nullptr &&
+      only->type == XML_TEXT_NODE) {
+    return only->content != nullptr ? std::string_view(reinterpret_cast<const char*>(only->content))
+                                    : std::string_view();
+  }
   xmlChar* text = xmlNodeGetContent(node);
-  if (text == nullptr) return "";
-  std::string s(reinterpret_cast<const char*>(text));
+  if (text == nullptr) return {};
+  storage = reinterpret_cast<const char*>(text);
   xmlFree(text);
-  return s;
+  return storage;
 }
 
-// The characters (code points) of UTF-8 text.
-std::vector<std::string> characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
+// The bytes of the character (code point) of UTF-8 text starting at `i`:
+// a lead byte and the continuation bytes after it.
+size_t characterSize(std::string_view text, size_t i) {
+  size_t n = 1;
+  while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// The number of characters of UTF-8 text.
+size_t characterCount(std::string_view text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); i += characterSize(text, i)) ++count;
+  return count;
 }
 
 // Words of `text`, split at white space, each character boxed by `boxOf(i)`
 // with i counting every character of the text.
 template <class BoxOf>
-void splitWords(const std::string& text, BoxOf boxOf, std::vector<RecognizedWord>& words) {
-  const std::vector<std::string> chars = characters(text);
+void splitWords(std::string_view text, BoxOf boxOf, std::vector<RecognizedWord>& words) {
+  const size_t count = characterCount(text);
   RecognizedWord word;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    if (chars[i].size() == 1 && isSpace(chars[i][0])) {
+  size_t at = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t n = characterSize(text, at);
+    const std::string_view c = text.substr(at, n);
+    at += n;
+    if (n == 1 && isSpace(c[0])) {
       if (!word.symbols.empty()) words.push_back(std::move(word));
       word = RecognizedWord();
       continue;
     }
-    word.symbols.push_back(RecognizedSymbol{chars[i], boxOf(i, chars.size())});
+    word.symbols.push_back(RecognizedSymbol{std::string(c), boxOf(i, count)});
   }
   if (!word.symbols.empty()) words.push_back(std::move(word));
 }
 
 template <class Visit>
-void forEachWithClass(const xmlNode* node, std::string_view name, Visit visit) {
+void forEachWithClass(const xmlNode* node, unsigned name, Visit visit) {
   for (const xmlNode* c = node->children; c != nullptr; c = c->next) {
     if (hasClass(c, name)) {
       visit(c);
@@ -203,9 +261,10 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
   const std::optional<Box> box = bbox(node);
   RecognizedWord word;
   bool hasCinfo = false;
-  forEachWithClass(node, "ocrx_cinfo", [&](const xmlNode* c) {
+  forEachWithClass(node, kCinfo, [&](const xmlNode* c) {
     hasCinfo = true;
-    std::string text = content(c);
+    std::string storage;
+    std::string text(content(c, storage));
     text.erase(std::remove_if(text.begin(), text.end(), isSpace), text.end());
     if (text.empty()) return;
     std::optional<std::vector<Box>> b = boxes(c, "x_bboxes");
@@ -216,9 +275,10 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
     if (!word.symbols.empty()) words.push_back(std::move(word));
     return;
   }
-  const std::string text = content(node);
+  std::string storage;
+  const std::string_view text = content(node, storage);
   const std::optional<std::vector<Box>> perChar = boxes(node, "x_bboxes");
-  const size_t count = characters(text).size();
+  const size_t count = characterCount(text);
   const bool useEach = perChar && perChar->size() == count;
   splitWords(text, [&](size_t i, size_t n) -> std::optional<Box> {
     if (useEach) return (*perChar)[i];
@@ -231,15 +291,16 @@ void readWord(const xmlNode* node, std::vector<RecognizedWord>& words) {
 // bottom left corner of its box) and letter height ("x_size"). Both are
 // hints for joining the pieces of a line: a malformed one is passed over.
 void readLineMetrics(const xmlNode* node, RecognizedLine& line) {
-  const std::string title = attribute(node, "title");
-  if (const std::optional<std::string> b = titleProperty(title, "baseline"); b && line.box) {
+  std::string storage;
+  const std::string_view title = attribute(node, "title", storage);
+  if (const std::optional<std::string_view> b = titleProperty(title, "baseline"); b && line.box) {
     const std::optional<std::vector<double>> v = numbers<double>(*b);
     if (v && v->size() == 2 && std::abs((*v)[0]) < 1 && std::abs((*v)[1]) <= kMaxCoordinate) {
       line.baseline = Baseline{static_cast<double>(line.box->left),
                                line.box->bottom + (*v)[1], (*v)[0]};
     }
   }
-  if (const std::optional<std::string> x = titleProperty(title, "x_size")) {
+  if (const std::optional<std::string_view> x = titleProperty(title, "x_size")) {
     const std::optional<std::vector<double>> v = numbers<double>(*x);
     if (v && v->size() == 1 && (*v)[0] > 0 && (*v)[0] <= kMaxCoordinate) {
       line.letterHeight = (*v)[0];
@@ -252,13 +313,14 @@ RecognizedLine readLine(const xmlNode* node) {
   line.box = bbox(node);
   readLineMetrics(node, line);
   bool hasWords = false;
-  forEachWithClass(node, "ocrx_word", [&](const xmlNode* w) {
+  forEachWithClass(node, kWord, [&](const xmlNode* w) {
     hasWords = true;
     readWord(w, line.words);
   });
   if (!hasWords) {
     const std::optional<Box> box = line.box;
-    splitWords(content(node), [&](size_t i, size_t n) -> std::optional<Box> {
+    std::string storage;
+    splitWords(content(node, storage), [&](size_t i, size_t n) -> std::optional<Box> {
       if (box) return evenColumn(*box, i, n);
       return std::nullopt;
     }, line.words);
@@ -273,13 +335,14 @@ class PageWalker {
   void walk(const xmlNode* node, bool inBlock) {
     for (const xmlNode* c = node->children; c != nullptr; c = c->next) {
       if (c->type != XML_ELEMENT_NODE) continue;
-      if (isLine(c)) {
+      const unsigned classes = classesOf(c);
+      if (classes & kLine) {
         if (!inBlock && !looseBlock_) {
           page_.blocks.emplace_back();
           looseBlock_ = true;
         }
         page_.blocks.back().lines.push_back(readLine(c));
-      } else if (!inBlock && isBlock(c)) {
+      } else if (!inBlock && (classes & (kArea | kPar))) {
         bbox(c);  // checked, though a block's box is its lines'
         page_.blocks.emplace_back();
         looseBlock_ = false;
@@ -295,7 +358,7 @@ class PageWalker {
   bool looseBlock_ = false;
 };
 
-const xmlNode* findClass(const xmlNode* node, std::string_view name) {
+const xmlNode* findClass(const xmlNode* node, unsigned name) {
   for (const xmlNode* c = node; c != nullptr; c = c->next) {
     if (hasClass(c, name)) return c;
     if (const xmlNode* found = findClass(c->children, name)) return found;
@@ -308,9 +371,10 @@ std::string pageLanguage(const xmlNode* node) {
   std::string first;
   for (const xmlNode* c = node; c != nullptr; c = c->next) {
     if (c->type != XML_ELEMENT_NODE) continue;
-    std::string lang = attribute(c, "lang");
-    if (!lang.empty() && lang != "eng" && lang != "en") return lang;
-    if (first.empty()) first = lang;
+    std::string storage;
+    const std::string_view lang = attribute(c, "lang", storage);
+    if (!lang.empty() && lang != "eng" && lang != "en") return std::string(lang);
+    if (first.empty()) first = std::string(lang);
     std::string inner = pageLanguage(c->children);
     if (!inner.empty() && inner != "eng" && inner != "en") return inner;
     if (first.empty()) first = inner;
@@ -318,7 +382,7 @@ std::string pageLanguage(const xmlNode* node) {
   return first;
 }
 
-int countClass(const xmlNode* node, std::string_view name) {
+int countClass(const xmlNode* node, unsigned name) {
   int n = 0;
   for (const xmlNode* c = node; c != nullptr; c = c->next) {
     n += hasClass(c, name) ? 1 : countClass(c->children, name);
@@ -391,17 +455,18 @@ RecognizedPage readHocr(std::string_view text) {
   std::unique_ptr<xmlDoc, DocFree> doc(
       htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr,
                      encoding.empty() ? nullptr : encoding.c_str(),
-                     HTML_PARSE_NONET | HTML_PARSE_NOWARNING));
+                     HTML_PARSE_NONET | HTML_PARSE_NOWARNING | HTML_PARSE_COMPACT |
+                         HTML_PARSE_NODEFDTD));
   xmlSetStructuredErrorFunc(previousContext, previous);
   if (!errors.first.empty()) throw CardError(errors.first);
   if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
     throw CardError("malformed hOCR: no HTML document");
   }
   const xmlNode* root = xmlDocGetRootElement(doc.get());
-  const xmlNode* pageNode = findClass(root, "ocr_page");
+  const xmlNode* pageNode = findClass(root, kPage);
   if (pageNode == nullptr) throw CardError("no element of class ocr_page: not an hOCR page");
   RecognizedPage page;
-  const int pages = countClass(root, "ocr_page");
+  const int pages = countClass(root, kPage);
   if (pages > 1) {
     page.warnings.push_back("the file holds " + std::to_string(pages) +
                             " pages; only the first is read");

@@ -55,7 +55,7 @@ bool sameColumn(const Candidate& a, const Candidate& b) {
 
 }  // namespace
 
-RecognizedPage dropLineIcons(const RecognizedPage& page) {
+RecognizedPage dropLineIcons(RecognizedPage page) {
   if (lineCount(page) > static_cast<size_t>(kArenaNodes)) return page;  // refused later
   const int spacing = wordSpacing(page);
   std::vector<Candidate> candidates;
@@ -64,7 +64,6 @@ RecognizedPage dropLineIcons(const RecognizedPage& page) {
       if (auto c = candidate(page.blocks[b].lines[l], b, l, spacing)) candidates.push_back(*c);
     }
   }
-  RecognizedPage out = page;
   for (const Candidate& c : candidates) {
     // The column of first words this one stands in, and whether any of
     // them was read as a glyph: a column of letters alone is of labels.
@@ -75,12 +74,12 @@ RecognizedPage dropLineIcons(const RecognizedPage& page) {
       glyph = glyph || o.glyph;
     }
     if (!inColumn || !glyph) continue;
-    std::vector<RecognizedWord>& words = out.blocks[c.block].lines[c.line].words;
-    out.notes.push_back("dropped the icon \"" + textOf(words.front()) + "\" before blocks[" +
+    std::vector<RecognizedWord>& words = page.blocks[c.block].lines[c.line].words;
+    page.notes.push_back("dropped the icon \"" + textOf(words.front()) + "\" before blocks[" +
                         std::to_string(c.block) + "].lines[" + std::to_string(c.line) + "]");
     words.erase(words.begin());
   }
-  return out;
+  return page;
 }
 
 }  // namespace cfhost

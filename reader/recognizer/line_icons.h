@@ -25,7 +25,7 @@ inline constexpr double kIconAlignHeights = 0.5;
 
 // The page without its lines' icons; each one dropped is named in the
 // page's notes ("dropped the icon \"©\" before blocks[2].lines[1]").
-RecognizedPage dropLineIcons(const RecognizedPage& page);
+RecognizedPage dropLineIcons(RecognizedPage page);
 
 }  // namespace cfhost
 

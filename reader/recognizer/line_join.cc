@@ -197,7 +197,7 @@ RecognizedLine joined(const RecognizedPage& page, const std::vector<Piece>& piec
 
 }  // namespace
 
-RecognizedPage joinLinePieces(const RecognizedPage& page) {
+RecognizedPage joinLinePieces(RecognizedPage page) {
   // A page of more lines than a card holds is refused later; the pairs of
   // so many lines are not worth comparing.
   if (lineCount(page) > static_cast<size_t>(kArenaNodes)) return page;
@@ -205,7 +205,6 @@ RecognizedPage joinLinePieces(const RecognizedPage& page) {
   const std::vector<std::vector<size_t>> groups = joiner.groups();
   if (groups.empty()) return page;
   const std::vector<Piece>& pieces = joiner.pieces();
-  RecognizedPage out = page;
   // Each group's line replaces its leftmost piece; the other pieces go.
   std::vector<std::vector<std::optional<RecognizedLine>>> lines(page.blocks.size());
   for (size_t b = 0; b < page.blocks.size(); ++b) {
@@ -218,21 +217,21 @@ RecognizedPage joinLinePieces(const RecognizedPage& page) {
     for (size_t p : group) {
       if (p == first) continue;
       const RecognizedLine& piece = page.blocks[pieces[p].block].lines[pieces[p].line];
-      out.notes.push_back("joined " + pathOf(pieces[p]) + " \"" + textOf(piece) + "\" to " +
+      page.notes.push_back("joined " + pathOf(pieces[p]) + " \"" + textOf(piece) + "\" to " +
                           pathOf(pieces[first]) + " (one printed line)");
       lines[pieces[p].block][pieces[p].line].reset();
     }
     lines[pieces[first].block][pieces[first].line] = joined(page, pieces, group, first);
   }
-  out.blocks.clear();
+  page.blocks.clear();
   for (size_t b = 0; b < lines.size(); ++b) {
     RecognizedBlock block;
     for (auto& l : lines[b]) {
       if (l) block.lines.push_back(std::move(*l));
     }
-    if (!block.lines.empty()) out.blocks.push_back(std::move(block));
+    if (!block.lines.empty()) page.blocks.push_back(std::move(block));
   }
-  return out;
+  return page;
 }
 
 }  // namespace cfhost

@@ -36,7 +36,7 @@ inline constexpr double kCoverShare = 0.5;
 // The page with the pieces of each printed line joined; each join is
 // named in the page's notes ("joined blocks[3].lines[0] \"istics.net.au\"
 // to blocks[4].lines[0]"). Lines without boxes are left as they are.
-RecognizedPage joinLinePieces(const RecognizedPage& page);
+RecognizedPage joinLinePieces(RecognizedPage page);
 
 }  // namespace cfhost
 

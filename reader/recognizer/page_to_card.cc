@@ -2,6 +2,7 @@
 #include "reader/recognizer/page_to_card.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "reader/card/card_reader.h"
 #include "reader/recognizer/column_split.h"
@@ -41,7 +42,7 @@ class LineBuilder {
       if (first > 0) breakPending_ = true;
       if (breakPending_ && !line_.text.empty()) addBlank();
       breakPending_ = false;
-      addSymbol(RecognizedSymbol{symbol.text.substr(first, last + 1 - first), symbol.box});
+      addSymbol(std::string_view(symbol.text).substr(first, last + 1 - first), symbol.box);
       if (last + 1 < symbol.text.size()) breakPending_ = true;
     }
   }
@@ -61,13 +62,13 @@ class LineBuilder {
     line_.chars.push_back(CardChar{std::nullopt, true});
   }
 
-  void addSymbol(const RecognizedSymbol& symbol) {
-    const size_t n = utf8Length(symbol.text);
-    line_.text += symbol.text;
+  void addSymbol(std::string_view text, const std::optional<Box>& box) {
+    const size_t n = utf8Length(text);
+    line_.text += text;
     for (size_t i = 0; i < n; ++i) {
       CardChar c;
-      if (symbol.box) {
-        c.box = n == 1 ? *symbol.box : evenColumn(*symbol.box, i, n);
+      if (box) {
+        c.box = n == 1 ? *box : evenColumn(*box, i, n);
         enclose(box_, *c.box);
       }
       line_.chars.push_back(c);

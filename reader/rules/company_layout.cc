@@ -38,7 +38,7 @@ LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vect
   LayoutNode* chosen = nullptr;
   for (size_t i = 0; i < lines.size() && chosen == nullptr; ++i) {
     if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-    const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+    const std::string text = doc.utf8Text(lines[i], page);
     const std::vector<std::string> words = blankWords(text);
     const std::string f = foldLatin(text);
     if (words.size() < 2 || words.size() > 5 || hasAsciiDigit(text) ||
@@ -55,7 +55,7 @@ LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vect
     std::string last = page.fromUtf8(words.back(), nullptr);
     while (!last.empty() && (last.back() == '.' || last.back() == ',')) last.pop_back();
     const bool ending = WordSearchID(last.c_str(), LEXORIN_GENERAL_COMPANY_NAME_ENDINGS) != 0;
-    const bool logo = i > 0 && extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text);
+    const bool logo = i > 0 && extendsLogo(doc.utf8Text(lines[i - 1], page), text);
     if (ending || logo) chosen = lines[i];
   }
   return chosen;

@@ -141,7 +141,8 @@ size_t letterCount(const std::string& folded) {
 
 // A line that holds an e-mail or web address, whole or as the recognizer
 // broke it: an at sign, "www", a scheme, or a word in small letters with
-// a full stop inside, the at sign read as a letter ("j.siobergQmalardalen").
+// a full stop inside, the at sign read as a letter ("j.siobergQmalardalen"),
+// or one cut after its "www" (".innholzbau.at/contact").
 bool internetShaped(const std::string& utf8) {
   const std::string f = foldLatin(utf8);
   if (f.find('@') != std::string::npos || f.find("www") != std::string::npos ||
@@ -151,8 +152,8 @@ bool internetShaped(const std::string& utf8) {
   for (const PrintedWord& p : printedWords(utf8)) {
     const std::string& w = p.text;
     const size_t dot = w.find('.');
-    if (w.size() >= 8 && dot != std::string::npos && dot > 0 && dot + 2 < w.size() &&
-        w[0] >= 'a' && w[0] <= 'z') {
+    if (w.size() >= 8 && dot != std::string::npos && dot + 2 < w.size() &&
+        ((w[0] >= 'a' && w[0] <= 'z') || w[0] == '.')) {
       return true;
     }
   }
@@ -208,7 +209,7 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     // spells the domain is the company's.
     const bool place = code == FIELD_ADDRESS;
     if (!labelled && !open && !place) continue;
-    const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+    const std::string text = doc.utf8Text(lines[i], page);
     if (place && hasAsciiDigit(text)) continue;
     const bool internet = internetShaped(text);
     const LineKeywords* keywords = labelled ? run.keywordsOf(lines[i]->id) : nullptr;
@@ -221,9 +222,14 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     // that spells it is left to the name rules.
     size_t cover = internet || code == FIELD_NAME ? 0 : domainCover(f, label);
     if (code == FIELD_TITLE && cover * 10 < letterCount(f) * 6) cover = 0;
+    // A logo's one word that spells the start of a longer domain is a
+    // part of the company's name ("POLDER" beside polderhandel.com), never
+    // all of it.
+    const bool fragment = !form && cover > 0 && cover < label.size() &&
+                          text.find(' ') == std::string::npos;
     if (!labelled && !form && cover == 0 &&
         !(code == FIELD_UNASSIGNED && i > 0 &&
-          extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text))) {
+          extendsLogo(doc.utf8Text(lines[i - 1], page), text))) {
       continue;
     }
     // Asked of the lines left, the question of the web rule costing most.
@@ -233,9 +239,10 @@ void settleCompany(HostDocument& doc, CodePage& page, const PipelineRun& run,
     const bool unit = !form && cover == 0 && !endsInMark(HostDocument::text(lines[i]), keywords) &&
                       departmentLine(text) != DepartmentLine::kNone;
     const bool logo =
-        i > 0 && !internet && extendsLogo(page.toUtf8(HostDocument::text(lines[i - 1])), text);
+        i > 0 && !internet && extendsLogo(doc.utf8Text(lines[i - 1], page), text);
     const int score = (marked ? 4 : 0) + (form ? 4 : 0) + (cover > 0 ? 3 : 0) + (logo ? 2 : 0) +
-                      (labelled ? 1 : 0) - (internet ? 3 : 0) - (unit ? 5 : 0);
+                      (labelled ? 1 : 0) - (internet ? 3 : 0) - (unit ? 5 : 0) -
+                      (fragment ? 5 : 0);
     if (score > bestScore || (score == bestScore && chosen != nullptr && cover > bestCover)) {
       bestScore = score;
       bestCover = cover;

@@ -16,6 +16,8 @@ bool isPersonCode(uint16_t code) {
   return code == FIELD_NAME || code == FIELD_TITLE || code == FIELD_TITLE2;
 }
 
+bool isTitleCode(uint16_t code) { return code == FIELD_TITLE || code == FIELD_TITLE2; }
+
 bool hasDigitOrAt(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '@'; });
 }
@@ -26,7 +28,10 @@ void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<b
   const std::vector<LayoutNode*> lines = doc.lines();
   for (size_t i = 0; i < lines.size(); ++i) {
     const uint16_t code = doc.code(lines[i]);
-    if ((i < given.size() && given[i]) || (code != FIELD_NAME && code != FIELD_UNASSIGNED)) {
+    // A unit's word may be a street word ("R&D Center").
+    const bool place = code == FIELD_ADDRESS;
+    if ((i < given.size() && given[i]) ||
+        (code != FIELD_NAME && code != FIELD_UNASSIGNED && !place)) {
       continue;
     }
     const std::string& text = doc.utf8Text(lines[i], page);
@@ -34,8 +39,10 @@ void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<b
     const DepartmentLine d = departmentLine(text);
     const bool beside = (i > 0 && isPersonCode(doc.code(lines[i - 1]))) ||
                         (i + 1 < lines.size() && isPersonCode(doc.code(lines[i + 1])));
-    if (d == DepartmentLine::kUnit ||
-        (d == DepartmentLine::kFunction && code == FIELD_UNASSIGNED && beside)) {
+    const bool belowTitle = i > 0 && isTitleCode(doc.code(lines[i - 1]));
+    if (place ? d != DepartmentLine::kNone && belowTitle
+              : d == DepartmentLine::kUnit ||
+                    (d == DepartmentLine::kFunction && code == FIELD_UNASSIGNED && beside)) {
       doc.setCode(lines[i], FIELD_TITLE);
     }
   }

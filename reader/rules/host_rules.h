@@ -67,7 +67,9 @@ void labelTitleBelowName(HostDocument& doc, CodePage& page, const std::vector<bo
 // After the finders: a line that names a department by a unit word
 // ("Abteilung Einkauf"), labelled as a name or unassigned, becomes a title
 // line; so does an unassigned line beside a name or title line that names a
-// function ("Human Resources"). The title parts make them the department.
+// function ("Human Resources"), and an address line without digits below a
+// title line that names either ("R&D Center": a street word too). The
+// title parts make them the department.
 void labelDepartmentLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given);
 
 // After the finders: a run of address lines of its own without a digit, in

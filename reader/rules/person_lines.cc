@@ -268,16 +268,44 @@ void labelTitleLine(HostDocument& doc, CodePage& page, const Line& t,
   }
 }
 
+// Whether two lines share part of their width: one column.
+bool sameColumn(const Line& a, const Line& b) {
+  return a.node->left <= b.node->right && b.node->left <= a.node->right;
+}
+
 // The line below the name is its title when the card has none and it is
-// no taller than the name (a fifth more at most, as recognized boxes go).
+// no taller than the name (a fifth more at most, as recognized boxes go);
+// a line of another column between them in reading order (a logo beside
+// the name) is passed over.
 void labelTitleBelow(HostDocument& doc, CodePage& page, const std::vector<Line>& lines,
                      size_t name) {
-  const size_t below = name + 1;
-  if (below >= lines.size() || hasTitleLine(doc, lines) ||
+  if (hasTitleLine(doc, lines)) return;
+  size_t below = name + 1;
+  if (below + 1 < lines.size() && !sameColumn(lines[below], lines[name])) ++below;
+  if (below >= lines.size() || !sameColumn(lines[below], lines[name]) ||
       lines[below].height * 5 > lines[name].height * 6) {
     return;
   }
   labelTitleLine(doc, page, lines[below], lines);
+}
+
+// A scrap of an icon or a letter the recognizer read on a line of its own
+// ("Q"): fewer than two letters.
+bool isSpeck(const Line& l) {
+  const std::string f = foldLatin(l.utf8);
+  return std::count_if(f.begin(), f.end(), [](char c) { return c >= 'a' && c <= 'z'; }) < 2;
+}
+
+// A title line directly above or below line `i`, specks between them
+// passed over.
+bool titleBeside(HostDocument& doc, const std::vector<Line>& lines, size_t i) {
+  for (int step : {-1, 1}) {
+    for (size_t k = i + step; k < lines.size(); k += step) {
+      if (isTitleCode(doc.code(lines[k].node))) return true;
+      if (!isSpeck(lines[k])) break;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -297,8 +325,7 @@ void labelPersonLines(HostDocument& doc, CodePage& page, const std::vector<bool>
       if (!l.open) continue;
       const NameShape shape = nameShape(l, page);
       const bool mailed = matchesLocalPart(l, local);
-      const bool besideTitle = (i > 0 && isTitleCode(doc.code(lines[i - 1].node))) ||
-                               (i + 1 < lines.size() && isTitleCode(doc.code(lines[i + 1].node)));
+      const bool besideTitle = titleBeside(doc, lines, i);
       const bool large = median > 0 && l.height * 100 >= median * 115;
       // Capitals-only pairs are logos unless the e-mail, a prefix or
       // degree, or large type beside a title names a person.

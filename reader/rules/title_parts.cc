@@ -23,7 +23,7 @@ struct Phrase {
 // (company names hold commas: "Acme Co., Ltd.").
 std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
   static constexpr std::string_view kSeparators[] = {
-      " | ", "|", " \xE2\x80\x93 ", " - ", " / ", ", ", ",", ";"};
+      " | ", "|", " \xE2\x80\x93 ", " \xE2\x80\x94 ", " - ", " / ", ", ", ",", ";"};
   std::vector<Phrase> out;
   std::string cur, separator;
   for (size_t i = 0; i < line.size();) {
@@ -146,12 +146,46 @@ void append(std::string& to, const std::string& text) {
   if (!text.empty()) to += (to.empty() ? "" : ", ") + text;
 }
 
+// Whether `line` begins with a mark that no title or company begins with:
+// ASCII punctuation but an opening bracket, a quote or an ampersand, a sign
+// of Latin-1 ("©", "»"), general punctuation ("‚", "•"); its length, or 0.
+size_t leadingMark(std::string_view line) {
+  if (line.empty()) return 0;
+  const unsigned char c = static_cast<unsigned char>(line[0]);
+  if (c < 0x80) {
+    const bool mark = (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || c == '[' ||
+                      c == '\\' || c == ']' || c == '^' || c == '_' || c == '`' || c >= '{';
+    return mark && c != '(' && c != '"' && c != '&' ? 1 : 0;
+  }
+  if (c == 0xC2 && line.size() >= 2) return 2;
+  if (c == 0xE2 && line.size() >= 3 && static_cast<unsigned char>(line[1]) == 0x80) return 3;
+  return 0;
+}
+
 }  // namespace
+
+std::string withoutEdgeMarks(std::string_view line, bool title) {
+  std::string out = trimBlanks(line);
+  for (size_t n; (n = leadingMark(out)) != 0;) out = trimBlanks(out.substr(n));
+  while (!out.empty() && (out.back() == ':' || out.back() == ';' || out.back() == '|')) {
+    out = trimBlanks(out.substr(0, out.size() - 1));
+  }
+  // A full stop after a word of five letters or more without another
+  // ("Sprzedaży."), not an abbreviation's ("Dipl.-Ing.", "Sr.").
+  if (title && !out.empty() && out.back() == '.') {
+    const size_t blank = out.rfind(' ');
+    const std::string_view last =
+        std::string_view(out).substr(blank == std::string::npos ? 0 : blank + 1);
+    if (last.size() >= 6 && last.find('.') == last.size() - 1) out.pop_back();
+  }
+  return out;
+}
 
 TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_view companyLine,
                       const TitleContext& /*context*/) {
   TitleParts parts;
-  for (const std::string& line : titleLines) {
+  for (const std::string& printed : titleLines) {
+    const std::string line = withoutEdgeMarks(printed, true);
     std::string title;
     bool first = true;
     for (const Phrase& p : phrasesOf(line, true)) {
@@ -173,7 +207,7 @@ TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_vi
     }
   }
   // "Acme GmbH | Abteilung Vertrieb".
-  std::vector<Phrase> company = phrasesOf(companyLine, false);
+  std::vector<Phrase> company = phrasesOf(withoutEdgeMarks(companyLine, false), false);
   if (company.size() >= 2 &&
       isDepartment(company.back().text, Place::kInline)) {
     append(parts.department, company.back().text);

@@ -35,6 +35,12 @@ struct TitleParts {
 TitleParts splitTitle(const std::vector<std::string>& titleLines, std::string_view companyLine,
                       const TitleContext& context);
 
+// `line` without the marks the recognizer read at its edges: icons and
+// quotes before it ("‚Projektleiter", "=Technologies Pte. Ltd."), colons,
+// semicolons and bars after it; for a title, also a full stop after a word
+// of five letters or more ("Specjalista ds. Sprzedaży.").
+std::string withoutEdgeMarks(std::string_view line, bool title);
+
 // How a line of its own names a department: by a unit word ("Abteilung
 // Einkauf", "Indkøbsafdelingen") or a unit word first ("Service Achats"):
 // kUnit; by a function's name or a region served, without a post word

@@ -455,26 +455,93 @@ bool isLocalPartChar(char c) {
 
 }  // namespace
 
+namespace {
+
+// The signs the recognizer reads for an at sign: "Q", "q", "G", "C", "&",
+// the copyright and registered signs (UTF-8 of U+00A9, U+00AE).
+constexpr std::string_view kAtReadings[] = {"Q", "q", "G", "C", "&", "\xC2\xA9", "\xC2\xAE"};
+
+// Where the last reading of an at sign starts in `w` and its length, or
+// npos.
+size_t lastAtReading(std::string_view w, size_t* length) {
+  size_t best = std::string_view::npos;
+  for (std::string_view r : kAtReadings) {
+    const size_t at = w.rfind(r);
+    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
+      best = at;
+      *length = r.size();
+    }
+  }
+  return best;
+}
+
+// A local part before a misread at sign: letters, digits and "._-+", in
+// lower case unless the sign is "Q" or "q", so that a word's own capital
+// ("ABC", "McDonald") is no at sign.
+bool isLocalPart(std::string_view w, std::string_view reading) {
+  const bool capitals = reading == "Q" || reading == "q";
+  return !w.empty() && std::all_of(w.begin(), w.end(), [&](char c) {
+    return isLocalPartChar(c) && (capitals || !(c >= 'A' && c <= 'Z'));
+  });
+}
+
+// A domain as printed after a misread at sign: labels with a full stop.
+bool isMisreadDomain(const std::string& domain) {
+  return domain.find('.') != std::string::npos && wellFormedHost(domain);
+}
+
+// True for a last label the recognizer cut off at a blank ("pt", "net").
+bool isEnding(std::string_view w) {
+  return w.size() >= 2 && w.size() <= 3 &&
+         std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+}  // namespace
+
 std::vector<BrokenEmail> brokenEmails(std::string_view line) {
   std::vector<BrokenEmail> out;
-  for (const std::string& word : wordsOf(line)) {
-    const std::string w(trimNoise(word));
+  const std::vector<std::string> words = wordsOf(line);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string w(trimNoise(words[i]));
+    const std::string next = i + 1 < words.size() ? std::string(trimNoise(words[i + 1])) : "";
     const size_t at = w.find('@');
     if (at != std::string::npos) {
       const std::string domain = lower(w.substr(at + 1));
       if (at > 0 && w.find('@', at + 1) == std::string::npos && emailOf(w).empty() &&
           domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
-        out.push_back(BrokenEmail{w.substr(0, at), domain, true});
+        // The last label cut off at a blank ("m.costa@mondego pt"), else a
+        // cut domain.
+        if (isEnding(next) && hasPublicSuffix(domain + "." + next)) {
+          out.push_back(BrokenEmail{w.substr(0, at), domain + "." + next, false});
+        } else {
+          out.push_back(BrokenEmail{w.substr(0, at), domain, true});
+        }
       }
       continue;
     }
-    // The last "Q" or "q": the domain after it.
-    const size_t q = w.find_last_of("Qq");
-    if (q == std::string::npos || q == 0) continue;
-    const std::string local = w.substr(0, q), domain = lower(w.substr(q + 1));
-    if (std::all_of(local.begin(), local.end(), isLocalPartChar) &&
-        domain.find('.') != std::string::npos && wellFormedHost(domain)) {
-      out.push_back(BrokenEmail{local, domain, false});
+    // The at sign read as another sign, with a blank beside it or none
+    // ("k.dabrowskaQodra.pl", "alarsson Coresund.com", "lucia.rodriguezG
+    // andaluza.es").
+    size_t length = 0;
+    const size_t q = lastAtReading(w, &length);
+    const std::string_view reading = q == std::string::npos ? "" : std::string_view(w).substr(q, length);
+    if (q != std::string::npos && q > 0 && q + length < w.size()) {
+      const std::string local = w.substr(0, q), domain = lower(w.substr(q + length));
+      if (isLocalPart(local, reading) && isMisreadDomain(domain)) {
+        out.push_back(BrokenEmail{local, domain, false});
+      }
+      continue;
+    }
+    size_t nextLength = 0;
+    const size_t nextAt = lastAtReading(next, &nextLength);
+    if (q != std::string::npos && q > 0 && isLocalPart(w.substr(0, q), reading) &&
+        isMisreadDomain(lower(next))) {
+      out.push_back(BrokenEmail{w.substr(0, q), lower(next), false});
+      ++i;
+    } else if (nextAt == 0 && isLocalPart(w, "") &&
+               isMisreadDomain(lower(next.substr(nextLength)))) {
+      out.push_back(BrokenEmail{w, lower(next.substr(nextLength)), false});
+      ++i;
     }
   }
   return out;
@@ -482,7 +549,9 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
 
 std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
   std::vector<std::string> hosts;
-  for (const WebAddress& w : contact.urls) hosts.push_back(hostOfAddress(w.url));
+  for (const WebAddress& w : contact.urls) {
+    if (hasPublicSuffix(hostOfAddress(w.url))) hosts.push_back(hostOfAddress(w.url));
+  }
   if (b.cut) {
     for (const std::string& h : hosts) {
       if (h.size() > b.domain.size() && h.compare(0, b.domain.size(), b.domain) == 0) {

@@ -88,8 +88,12 @@ void repairHosts(Contact& contact, std::string_view countryDomain, const Evidenc
 // "l.steiner@..."). A value repaired gets the evidence `repair`.
 void repairLocalParts(Contact& contact, const Evidence& repaired);
 
-// An e-mail address the recognizer broke: its at sign read as "Q" or "q"
-// ("k.dabrowskaQodra.pl"), or its domain cut ("karen.tsang@goldenbauh").
+// An e-mail address the recognizer broke: its at sign read as "Q", "q",
+// "G", "C", "&", "©" or "®", with a blank beside it or none
+// ("k.dabrowskaQodra.pl", "heidi.lehtonenGhame.fi", "alarsson
+// Coresund.com"; before a "G" or "C" the local part is in lower case), its
+// last label cut off at a blank ("m.costa@mondego pt"), or its domain cut
+// ("karen.tsang@goldenbauh").
 struct BrokenEmail {
   std::string local, domain;
   bool cut = false;  // the domain cut, not the at sign misread
@@ -102,7 +106,8 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line);
 // confirms it, or "": a misread at sign where the domain (with a public
 // suffix) is a web host of the card, or its first label the company's first
 // word, or the local part the name's; a cut domain where a web host of the
-// card starts with it (four letters at least), which it then takes.
+// card starts with it (four letters at least), which it then takes. Only
+// web hosts with a public suffix confirm.
 std::string mendEmail(const BrokenEmail& broken, const Contact& contact);
 
 // The host of a web address in lower case, without scheme, "www." (or a

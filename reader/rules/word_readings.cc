@@ -35,6 +35,11 @@ void undo(const std::string& word, size_t from, int left,
   }
 }
 
+// What the recognizer does to a name's letters besides.
+constexpr Confusion kNameConfusions[] = {
+    {"!", "l"}, {"!", "i"}, {"!", "I"}, {"ii", "ü"}, {"i", "ü"}, {"l", "I"},
+};
+
 // One character the recognizer read for another, in short words.
 constexpr Confusion kShortConfusions[] = {
     {"0", "O"}, {"0", "o"}, {"1", "l"}, {"1", "I"}, {"i", "l"}, {"i", "t"}, {"l", "I"},
@@ -42,6 +47,21 @@ constexpr Confusion kShortConfusions[] = {
 };
 
 }  // namespace
+
+std::vector<std::string> nameReadings(const std::string& word) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const Confusion& c : kConfusions) pairs.emplace_back(c.read, c.meant);
+  for (const Confusion& c : kNameConfusions) pairs.emplace_back(c.read, c.meant);
+  // One confusion undone first, then two.
+  std::vector<std::string> out, both;
+  undo(word, 0, 1, pairs, out);
+  undo(word, 0, kMaxConfusions, pairs, both);
+  for (std::string& b : both) {
+    if (std::find(out.begin(), out.end(), b) == out.end()) out.push_back(std::move(b));
+  }
+  out.erase(std::remove(out.begin(), out.end(), word), out.end());
+  return out;
+}
 
 std::vector<std::string> shortReadings(const std::string& word) {
   std::vector<std::string> out;

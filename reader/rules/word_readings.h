@@ -40,6 +40,12 @@ class WordReadings {
   std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
+// `word` (UTF-8) with one or two confusions of the table undone, and the
+// ones a name's letters suffer besides (! for l or i, ii or i for ü), every
+// spelling once, those with one confusion first, the word itself not among
+// them ("Koztowska" gives "Kozłowska", "Ziircher" "Zürcher").
+std::vector<std::string> nameReadings(const std::string& word);
+
 // The spellings of a short word of the legal forms (UTF-8, "0G", "pic",
 // "S.A.P.l.", "Pry Lid", "SAINV"), which the table above leaves alone, with
 // one character undone that the recognizer read for another: 0 for O, 1 for

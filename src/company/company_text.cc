@@ -19,7 +19,7 @@ char byteOf(const LayoutNode* c) { return static_cast<char>(c->code & 0xFF); }
 int copyLineBytes(const LayoutNode* line, LineBytes which, char* out) {
   int n = 0;
   for (const LayoutNode* c = line->firstChild;
-       c != nullptr && n < kMaxLineChars; c = c->next) {
+       c != nullptr && n < kMaxLineChars; c = successor(c)) {
     if (takes(which, c)) out[n++] = byteOf(c);
   }
   out[n] = '\0';
@@ -30,7 +30,7 @@ int copyLineBytes(const LayoutNode* line, LineBytes which, char* out) {
 bool lineBytesHold(const LayoutNode* line, LineBytes which, char byte) {
   int n = 0;
   for (const LayoutNode* c = line->firstChild;
-       c != nullptr && n < kMaxLineChars; c = c->next) {
+       c != nullptr && n < kMaxLineChars; c = successor(c)) {
     if (!takes(which, c)) continue;
     const char b = byteOf(c);
     if (b == '\0') return false;
@@ -44,7 +44,7 @@ bool labelAfter(const LayoutNode* line, LineBytes which, char marker,
                 char* out, bool* endsAtStop) {
   int n = 0;  // bytes taken so far, at most 255 as copyLineBytes takes
   const LayoutNode* c = line->firstChild;
-  for (;; c = c->next) {
+  for (;; c = successor(c)) {
     if (c == nullptr || n == kMaxLineChars) return false;
     if (!takes(which, c)) continue;
     ++n;
@@ -54,7 +54,7 @@ bool labelAfter(const LayoutNode* line, LineBytes which, char marker,
   }
   int k = 0;
   bool stop = false;
-  for (c = c->next; c != nullptr && n < kMaxLineChars; c = c->next) {
+  for (c = successor(c); c != nullptr && n < kMaxLineChars; c = successor(c)) {
     if (!takes(which, c)) continue;
     ++n;
     const char b = byteOf(c);

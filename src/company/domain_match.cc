@@ -70,7 +70,7 @@ bool maySpell(const LayoutNode* line, const Domain& mail, const Domain& web) {
   const char* m = start(mail);
   const char* w = start(web);
   if (m == kNever && w == kNever) return false;
-  for (const LayoutNode* c = line->firstChild; c != nullptr; c = c->next) {
+  for (const LayoutNode* c = line->firstChild; c != nullptr; c = successor(c)) {
     const char b = lowerAscii(static_cast<char>(c->code & 0xFF));
     if (b == *m && *++m == '\0') return true;
     if (b == *w && *++w == '\0') return true;

@@ -83,7 +83,7 @@ bool isMeasured(int c, Kind kind) {
 bool readsFrance(const LayoutNode* line) {
   static constexpr char kFrance[] = "france";
   const LayoutNode* ch = line->firstChild;
-  for (int i = 0; i < 6; ++i, ch = ch->next) {
+  for (int i = 0; i < 6; ++i, ch = successor(ch)) {
     if (lowerAscii(static_cast<char>(ch->code & 0xFF)) != kFrance[i]) {
       return false;
     }
@@ -101,7 +101,7 @@ void measureHeights(const LayoutNode* line, LineMeasure& m) {
   m = LineMeasure{};
   int heightSum = 0;
   int measured = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = successor(ch)) {
     if (isMeasured(ch->code, kindOfCode(ch->code))) {
       heightSum += boxHeight(ch);
       ++measured;
@@ -120,7 +120,7 @@ void measureLine(const LayoutNode* line, LineMeasure& m) {
   int previous = 0;
   bool previousIsLetter = false;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr;
-       ch = ch->next, ++length) {
+       ch = successor(ch), ++length) {
     const int c = ch->code;
     const Kind kind = kindOfCode(c);
     switch (kind) {

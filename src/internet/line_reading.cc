@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "text/document.h"
+
 namespace cardfields {
 namespace {
 
@@ -97,7 +99,7 @@ class RawTextWalk {
 #pragma GCC unroll 8
     for (int k = 0; k < count; ++k) {
       if (ch == nullptr || !take(ch, n + k)) return k;
-      ch = ch->next;
+      ch = successor(ch);
     }
     return count;
   }
@@ -149,13 +151,14 @@ bool rawTextHoldsAtSign(const LayoutNode* line) {
   // recognised, ending at the first NUL byte. NUL and "@" (0x40) are the
   // only bytes with no bit outside 0x40 set, so one test passes over every
   // other character; a blank is neither.
-  int left = kMaxLineChars;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
+  bool holds = false;
+  walkChars(line, kMaxLineChars, [&holds](const LayoutNode* ch, int) {
     const uint8_t c = static_cast<uint8_t>(ch->code & 0xFF);
-    if ((c & 0xBF) == 0 && ch->recognised != 0) return c == '@';
-    if (--left == 0) break;
-  }
-  return false;
+    if ((c & 0xBF) != 0 || ch->recognised == 0) return true;
+    holds = c == '@';
+    return false;
+  });
+  return holds;
 }
 
 }  // namespace cardfields

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "text/ascii.h"
+#include "text/document.h"
 
 namespace cardfields {
 
@@ -41,7 +42,7 @@ bool readLocalPart(const LayoutNode* line, LocalPart& part) {
   int cut = -1;
   int firstDot = -1;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next, ++n) {
+       ch = successor(ch), ++n) {
     const uint8_t low = static_cast<uint8_t>(ch->code & 0xFF);
     char c = kLocalBytes.byte[low];
     if (c == '\0') {

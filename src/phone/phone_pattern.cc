@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text/char_class.h"
+#include "text/document.h"
 
 namespace cardfields {
 namespace {
@@ -108,7 +109,8 @@ bool leftOutOfPattern(const LayoutNode* ch) {
 }
 
 void findPattern(const LayoutNode* line, FindPattern* pattern) {
-  unsigned p = 0;
+  char* const text = pattern->text;
+  char* out = text;  // the next position, text + p
   int symbols[kPatternSymbols] = {};
   uint64_t rows[kPatternSymbols] = {};
   uint64_t bit = 1;  // bit p; 0 from position 64 on
@@ -119,25 +121,31 @@ void findPattern(const LayoutNode* line, FindPattern* pattern) {
     const CharClass& c = code < 256 ? kClasses[code] : kClasses[256];
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) return;
     if (code == ':') [[unlikely]] {
-      if (p < 5) colonSeen = true;
+      if (out - text < 5) colonSeen = true;
     }
     ++symbols[c.findSymbol];
     rows[c.findSymbol] |= bit;
     bit <<= 1;
-    pattern->text[p++] = c.find;
+    *out++ = c.find;
   };
   // The first 255 characters always find room; a 256th only when some
   // earlier one took no position.
-  unsigned chars = 0;
-  const LayoutNode* ch = line->firstChild;
-  for (; ch != nullptr && chars < kMaxPattern; ch = ch->next, ++chars) {
-    place(ch);
+  unsigned chars = static_cast<unsigned>(
+      walkChars(line, kMaxPattern, [&place](const LayoutNode* ch, int) {
+        place(ch);
+        return true;
+      }));
+  if (chars == kMaxPattern) {
+    // A line that long: its next character, if it has one, is walked to.
+    const LayoutNode* ch = line->firstChild;
+    for (unsigned k = 0; k < kMaxPattern; ++k) ch = ch->next;
+    if (ch != nullptr) {
+      ++chars;
+      if (out - text < kMaxPattern) place(ch);
+    }
   }
-  if (ch != nullptr) {
-    ++chars;
-    if (p < kMaxPattern) place(ch);
-  }
-  pattern->text[p] = '\0';
+  *out = '\0';
+  const int p = static_cast<int>(out - text);
   pattern->length = static_cast<int>(p);
   pattern->chars = static_cast<int>(chars);
   pattern->leadDigits = kBitCounts[rows[patternSymbol('d')] & 0xFF];
@@ -156,7 +164,7 @@ void correctionPattern(const LayoutNode* line, CorrectionPattern* pattern,
   pattern->colonPos = 0;
   for (const LayoutNode* ch = line->firstChild;
        ch != nullptr && p < kMaxPattern && chars != limit;
-       ch = ch->next, ++chars) {
+       ch = successor(ch), ++chars) {
     const CharClass& c = classOf(ch->code);
     if ((c.flags & kMayBeLeftOut) != 0 && leftOutOfPattern(ch)) continue;
     char out = c.correction;

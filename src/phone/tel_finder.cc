@@ -38,7 +38,7 @@ bool isCandidate(const FieldEntry& entry, int16_t language) {
 int countChars(const LayoutNode* line, int limit) {
   int n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < limit;
-       ch = ch->next) {
+       ch = successor(ch)) {
     ++n;
   }
   return n;

@@ -5,6 +5,7 @@
 
 #include "phone/tel_finder.h"
 #include "text/char_class.h"
+#include "text/document.h"
 
 namespace cardfields {
 namespace {
@@ -15,7 +16,7 @@ bool readsAsDigit(uint16_t code) {
 
 const LayoutNode* lastChar(const LayoutNode* line) {
   const LayoutNode* ch = line->firstChild;
-  while (ch != nullptr && ch->next != nullptr) ch = ch->next;
+  while (ch != nullptr && ch->next != nullptr) ch = successor(ch);
   return ch;
 }
 
@@ -64,7 +65,7 @@ int TelFinder::digitRatio(const char* suffix) const {
 
 int TelFinder::countDigits(const LayoutNode* line) const {
   int digits = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = ch->next) {
+  for (const LayoutNode* ch = line->firstChild; ch != nullptr; ch = successor(ch)) {
     if (ch->code >= '0' && ch->code <= '9') ++digits;
   }
   return digits;

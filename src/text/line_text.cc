@@ -8,6 +8,7 @@
 
 #include "text/ascii.h"
 #include "text/char_class.h"
+#include "text/document.h"
 
 namespace cardfields {
 
@@ -282,17 +283,21 @@ bool extractLine(const LayoutNode* line, char* text, char* copy,
   // One walk writes the raw text, its copy and the positions. The text ends
   // at its first NUL byte: the copy stops there, while the characters after
   // it still go into `text` and `positions`, whatever they are.
-  size_t n = 0;
-  const LayoutNode* ch = line->firstChild;
-  for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
+  const LayoutNode* nul = nullptr;
+  const int length = walkChars(line, kMaxLineChars, [&](const LayoutNode* ch, int k) {
     const uint8_t c = lineByte(ch);
-    if (c == 0) break;
-    text[n] = static_cast<char>(c);
-    copy[n] = static_cast<char>(c);
-    positions[n] = static_cast<uint8_t>(n);
-  }
-  const int length = static_cast<int>(n);
-  for (; ch != nullptr && n < kMaxLineChars; ch = ch->next, ++n) {
+    if (c == 0) {
+      nul = ch;
+      return false;
+    }
+    text[k] = static_cast<char>(c);
+    copy[k] = static_cast<char>(c);
+    positions[k] = static_cast<uint8_t>(k);
+    return true;
+  });
+  size_t n = static_cast<size_t>(length);
+  for (const LayoutNode* ch = nul; ch != nullptr && n < kMaxLineChars;
+       ch = successor(ch), ++n) {
     text[n] = static_cast<char>(lineByte(ch));
     positions[n] = static_cast<uint8_t>(n);
   }
@@ -314,21 +319,19 @@ int tokenize(char* text, LineTokens& tokens, const uint8_t* positions) {
 }
 
 int rawLineText(const LayoutNode* line, char* text) {
-  size_t n = 0;
-  for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next) {
+  const int n = walkChars(line, kMaxLineChars, [text](const LayoutNode* ch, int k) {
     const uint8_t c = lineByte(ch);
-    if (c == 0) break;
-    text[n++] = static_cast<char>(c);
-  }
+    text[k] = static_cast<char>(c);
+    return c != 0;
+  });
   text[n] = '\0';
-  return static_cast<int>(n);
+  return n;
 }
 
 int plainLineText(const LayoutNode* line, char* text) {
   int n = 0;
   for (const LayoutNode* ch = line->firstChild; ch != nullptr && n < kMaxLineChars;
-       ch = ch->next, ++n) {
+       ch = successor(ch), ++n) {
     text[n] = ch->code == 10 ? ' ' : static_cast<char>(ch->code & 0xFF);
   }
   text[n] = '\0';

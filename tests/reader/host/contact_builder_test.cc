@@ -150,6 +150,34 @@ TEST(ContactBuilder, ABrokenEmailAddressIsNoAddressLine) {
   EXPECT_EQ(c.notes, std::vector<std::string>{"xyzQunknown.pl"});
 }
 
+// The name rebuilds an address before the web host repairs its domain; a
+// broken address the name rebuilt is not added again as mended.
+TEST(ContactBuilder, AddressesTheNameRebuildsAreRepairedOnce) {
+  const cfhost::Contact c = build({line("Luiza Costa", FIELD_NAME),
+                                   line("| costaQcerrado.com.br", FIELD_UNASSIGNED),
+                                   line("www.cerrado.com.br", FIELD_URL)});
+  std::vector<std::string> emails;
+  for (const cfhost::EmailAddress& e : c.emails) emails.push_back(e.address);
+  EXPECT_EQ(emails, std::vector<std::string>{"l.costa@cerrado.com.br"});
+  const cfhost::Contact peter = build({line("Peter Ng", FIELD_NAME),
+                                       line("Pearl River Properties Ltd", FIELD_COMPANY),
+                                       line("peter @peaririverproperties.com hk", FIELD_UNASSIGNED),
+                                       line("www.pearlriverproperties.com.hk", FIELD_URL)});
+  ASSERT_EQ(peter.emails.size(), 1u);
+  EXPECT_EQ(peter.emails[0].address, "peter@pearlriverproperties.com.hk");
+}
+
+// A web line that reads like a broken e-mail address ("atlantique" holds a
+// "q") waits for the repairs, and is settled with the others: one address.
+TEST(ContactBuilder, AWebLineWaitingForTheRepairsIsSettledWithTheOthers) {
+  const cfhost::Contact c = build({line("sales@atlantique.fr", FIELD_EMAIL),
+                                   line("http://", FIELD_UNASSIGNED),
+                                   line("www.atlantique.fr", FIELD_URL)});
+  std::vector<std::string> urls;
+  for (const cfhost::WebAddress& w : c.urls) urls.push_back(w.url);
+  EXPECT_EQ(urls, std::vector<std::string>{"http://www.atlantique.fr"});
+}
+
 TEST(ContactBuilder, AddressesEndAtAnotherFieldOrBlock) {
   const cfhost::Contact c = build({
       line("Via Roma 45", FIELD_ADDRESS),

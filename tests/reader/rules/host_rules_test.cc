@@ -25,6 +25,7 @@ using nlohmann::json;
 struct Line {
   std::string text;
   int height = 24;  // line box height in pixels
+  int left = 60;    // where its box starts
 };
 
 // A card of one block, lines stacked from the top, each 400 pixels wide.
@@ -33,7 +34,7 @@ std::string cardJson(const std::string& language, const std::vector<Line>& lines
   json ls = json::array();
   int y = 20;
   for (const Line& l : lines) {
-    ls.push_back({{"text", l.text}, {"box", {60, y, 460, y + l.height - 1}}});
+    ls.push_back({{"text", l.text}, {"box", {l.left, y, l.left + 400, y + l.height - 1}}});
     y += l.height + 8;
   }
   blocks.push_back({{"lines", ls}});
@@ -221,6 +222,9 @@ TEST(PersonLines, PrefixesDegreesAndAnAddressWithoutItsAtSignNameThePerson) {
        FIELD_NAME},
       {{{"lic. oec. Qzxor Vlumb"}, {"Friedrichstraße 12"}}, "lic. oec. Qzxor Vlumb", FIELD_NAME},
       {{{"Qzxor Vlumb, lic. iur."}, {"Friedrichstraße 12"}}, "Qzxor Vlumb, lic. iur.", FIELD_NAME},
+      // A title beside the name across a speck the recognizer read ("Q").
+      {{{"Qzxor van den Vlumb", 28}, {"Q", 18}, {"Geschäftsführer"}, {"Damrak 225"}},
+       "Qzxor van den Vlumb", FIELD_NAME},
       // Capitals in large type beside a title.
       {{{"QZXOR VLUMB", 34}, {"Geschäftsführer"}, {"Tel. 0711 123456"}}, "QZXOR VLUMB",
        FIELD_NAME},
@@ -265,6 +269,10 @@ TEST(PersonLines, AfterTheFindersTheTitleBesideTheNameOrTheDepartment) {
       {"fi", {{"Qzorb Energia Oy", 32}, {"Qzxor Vlumb", 25}, {"Vlorbsjohtaja", 27},
               {"q.vlumb@qzorbenergia.com"}},
        "Vlorbsjohtaja"},
+      // A logo of another column between them in reading order.
+      {"de", {{"Qzxor Vlumb", 32, 500}, {"QZORB", 70}, {"Vlorbsleiter", 30, 500},
+              {"Qzorb Logistik GmbH"}, {"qzxorvlumb@qzorblogistik.de", 24, 500}},
+       "Vlorbsleiter"},
       // A scrap taken for a title is none.
       {"nb", {{"Qzxor Vlumb", 30}, {"Vlorb leder", 26}, {"qzxor", 10},
               {"qzxor.vlumb@qzorb.no"}},
@@ -278,7 +286,7 @@ TEST(PersonLines, AfterTheFindersTheTitleBesideTheNameOrTheDepartment) {
     const auto lines = labelled(c.language, c.lines, true);
     EXPECT_EQ(codeOf(lines, c.title), FIELD_TITLE) << c.title;
   }
-  const auto scrap = labelled("nb", cases[2].lines, true);
+  const auto scrap = labelled("nb", cases[3].lines, true);
   EXPECT_NE(codeOf(scrap, "qzxor"), FIELD_TITLE);
 }
 
@@ -329,6 +337,10 @@ TEST(DepartmentLines, UnitsAndFunctionsBesideTheNameBecomeTitleLines) {
   const auto es = labelled("es", {{"Lucía Ruiz", 32}, {"Gerente"}, {"Recursos Humanos"},
                                   {"Calle Mayor 12"}, {"28013 Madrid"}});
   EXPECT_EQ(codeOf(es, "Recursos Humanos"), FIELD_TITLE);
+  // Below the title, a unit whose word is a street word too.
+  const auto jp = labelled("ja-Latn", {{"Watanabe Daisuke", 32}, {"Representative Director"},
+                                       {"R&D Center"}, {"4-20-147 Sakae, Naka-ku"}});
+  EXPECT_EQ(codeOf(jp, "R&D Center"), FIELD_TITLE);
   // A function's name away from the name and title is left alone.
   const auto far = labelled("en-US", {{"Jane Doe", 32}, {"Sales Manager"}, {"100 Main Street"},
                                       {"Springfield, IL 62704"}, {"Human Resources"}});
@@ -566,6 +578,13 @@ TEST(CompanyLine, TheEMailDecidesBetweenNameAndCompanyLines) {
                                       {"https://malarqz.com"}},
                                true);
   EXPECT_NE(codeOf(broken, "q.vlumbQmalarqz com"), FIELD_COMPANY);
+  // A logo's word that spells the start of a longer domain is no company,
+  // nor is a web address cut after its "www".
+  const auto logo = labelled("nl", {{"QZORB", 40}, {"Qzxor Vlumb", 30}, {"Projectleider"},
+                                    {"q.vlumb@qzorbhandel.nl"}, {".qzorbhandel.nl/contact"}},
+                             true);
+  EXPECT_NE(codeOf(logo, "QZORB"), FIELD_COMPANY);
+  EXPECT_NE(codeOf(logo, ".qzorbhandel.nl/contact"), FIELD_COMPANY);
 }
 
 TEST(CompanyLine, WithoutOtherEvidenceTheLayoutNamesTheCompany) {

@@ -3,6 +3,7 @@
 // name as printed ("de Vries"), a double surname is two family names, and a
 // compound given name one given name.
 #include "reader/rules/name_parts.h"
+#include "reader/rules/name_agreement.h"
 
 #include <string>
 #include <vector>
@@ -145,6 +146,34 @@ TEST(NameParts, PrefixesAndSuffixesLeaveOneNameWord) {
   EXPECT_EQ(n(ma.family, ma.given, ma.additional, ma.prefixes, ma.suffixes), "Ma;;;Prof.;");
   EXPECT_TRUE(cfhost::splitName("", {"de", "DE"}).family.empty());
   EXPECT_TRUE(cfhost::splitName(" , | ", {"de", "DE"}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NameAgreement, TheLocalPartConfirmsAReadingOrTheCutEnd) {
+  struct Case {
+    const char* printed;
+    const char* local;
+    const char* repaired;
+  } cases[] = {
+      // A misread letter the local part spells otherwise.
+      {"Anna Koztowska", "a.kozlowska", "Anna Kozłowska"},
+      {"Christoph Ziircher", "christoph.zurcher", "Christoph Zürcher"},
+      {"SIT! LIM", "siti.lim", "SITI LIM"},
+      // A last word cut at the line's end.
+      {"SHOTA YAMAD", "shota.yamada", "SHOTA YAMADA"},
+      // Nothing confirmed: as printed. Degrees, prefixes and words the
+      // local part holds are left alone, and no digit comes in.
+      {"Christoph Miller", "info", "Christoph Miller"},
+      {"Nicole Gerber lic. iur.", "nicolegerber", "Nicole Gerber lic. iur."},
+      {"Rohan lyer", "rohan", "Rohan lyer"},
+      {"Anna Weber", "", "Anna Weber"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cfhost::nameAgreeingWith(c.printed, c.local), c.repaired) << c.printed;
+  }
 }
 
 }  // namespace

@@ -34,6 +34,15 @@ TEST(TitleParts, TitlesDepartmentsAndLabelsOfEverySupportedLanguage) {
       {{"Customer Service Representative"}, "", "en-US", "Customer Service Representative; ; ; "},
       {{"Projektleiter – Abteilung Vertrieb"}, "Rheintal GmbH", "de",
        "Projektleiter; ; Abteilung Vertrieb; Rheintal GmbH"},
+      {{"Senior Berater \xE2\x80\x94 Personalabteilung"}, "", "de",
+       "Senior Berater; ; Personalabteilung; "},
+      // Marks the recognizer read at the edges; an abbreviation keeps its
+      // full stop.
+      {{"\xE2\x80\x9AProjektleiter"}, "=Straits Technologies Pte. Ltd.", "de",
+       "Projektleiter; ; ; Straits Technologies Pte. Ltd."},
+      {{"Specjalista ds. Sprzeda\xC5\xBCy."}, "", "pl", "Specjalista ds. Sprzeda\xC5\xBCy; ; ; "},
+      {{"Sales Man:"}, "(HK) Pearl Limited", "en-HK", "Sales Man; ; ; (HK) Pearl Limited"},
+      {{"Dipl.-Ing."}, "", "de", "Dipl.-Ing.; ; ; "},
       {{"Einkaufsleiterin", "Personalabteilung"}, "", "de", "Einkaufsleiterin; ; Personalabteilung; "},
       {{"Chef de Projet", "Service Commercial"}, "", "fr", "Chef de Projet; ; Service Commercial; "},
       {{"Responsabile Vendite", "Ufficio Commerciale"}, "", "it",

@@ -249,6 +249,13 @@ TEST(WebParts, BrokenEmailAddressesMendedWhereAnotherValueConfirmsThem) {
       {"m.sanchezQmadrid-ventas.es", "m.sanchez@madrid-ventas.es"},
       {"infoQmadrid-ventas.es", ""},
       {"infoQodra.notasuffix", ""},
+      // Other signs read for the at sign, with a blank beside them or none.
+      {"heidi.lehtonenGodra.pl", "heidi.lehtonen@odra.pl"},
+      {"jukka.nieminen&odra.pl", "jukka.nieminen@odra.pl"},
+      {"msanchez Codra.pl", "msanchez@odra.pl"},
+      {"lucia.rodriguezG odra.pl", "lucia.rodriguez@odra.pl"},
+      // The last label cut off at a blank.
+      {"m.sanchez@iberica es", "m.sanchez@iberica.es"},
       // A cut domain that a web host continues.
       {"Tel: +852 2856 0464 karen.tsang@goldenbauh", "karen.tsang@goldenbauhinia.com.hk"},
       {"karen.tsang@gold", "karen.tsang@goldenbauhinia.com.hk"},
@@ -260,7 +267,8 @@ TEST(WebParts, BrokenEmailAddressesMendedWhereAnotherValueConfirmsThem) {
     EXPECT_EQ(cfhost::mendEmail(broken[0], c), k.mended) << k.line;
   }
   // Whole addresses, and words that are none, are not broken ones.
-  for (const char* line : {"anna@acme.de", "QUALITY", "Qatar Airways", "AQ.", "@"}) {
+  for (const char* line : {"anna@acme.de", "QUALITY", "Qatar Airways", "AQ.", "@", "ABC odra.pl",
+                           "McDonald.pl", "GmbH acme.de"}) {
     EXPECT_TRUE(cfhost::brokenEmails(line).empty()) << line;
   }
 }
