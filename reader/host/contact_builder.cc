@@ -85,15 +85,40 @@ bool addressScrap(const std::string& text) {
   return a.extended.empty() && a.postcode.empty() && a.poBox.empty();
 }
 
+// An address line that is a telephone label and its number, whole or cut
+// ("M 4852 9618 7333", "Mobile +81 80-1"): no letter after the number's
+// first digit, and no box, extended part or postcode ("P.O. Box 12",
+// "Escritório 474", "CEP 01310-100").
+bool phoneAddress(const ContactLine& line) {
+  if (line.code != FIELD_ADDRESS) return false;
+  const std::string text = withoutIcons(line.text);
+  const size_t digit = text.find_first_of("0123456789");
+  if (digit == std::string::npos || digit == 0) return false;
+  // One word before the number, and a label ("Mobile +", "Cel: (").
+  const std::string before = text.substr(0, digit);
+  const size_t word = before.find_first_not_of(" ");
+  bool label = false;
+  labelType(before, &label);
+  if (!label || before.find(' ', word) < before.find_last_not_of(" +(:.") ||
+      std::any_of(text.begin() + static_cast<std::ptrdiff_t>(digit), text.end(),
+                            [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); })) {
+    return false;
+  }
+  const PostalAddress a = splitAddress({text}, AddressContext{});
+  return a.poBox.empty() && a.extended.empty() && a.postcode.empty();
+}
+
 // An address line that belongs to another field and holds no telephone
 // number: an e-mail or web address whose "@" the recognizer misread
-// ("j.sanchezOcantabrico.es"), a founding year, a certificate; or a scrap.
-// It is no part of the address, and is read as an unlabelled line.
+// ("j.sanchezOcantabrico.es"), a founding year, a certificate; a scrap, or
+// a telephone label and its number. It is no part of the address, and is
+// read as an unlabelled line.
 bool otherFieldAddress(const ContactLine& line) {
   const auto digits = std::count_if(line.text.begin(), line.text.end(),
                                     [](char c) { return c >= '0' && c <= '9'; });
   return line.code == FIELD_ADDRESS &&
-         ((digits < 8 && isOtherFieldLine(line.text)) || addressScrap(line.text));
+         ((digits < 8 && isOtherFieldLine(line.text)) || addressScrap(line.text) ||
+          phoneAddress(line));
 }
 
 // A line printed after an address line that continues the address: an

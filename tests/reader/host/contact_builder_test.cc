@@ -291,6 +291,18 @@ TEST(ContactBuilder, AnAddressGoesOnAcrossOtherFieldsUntilItHasItsPlace) {
        "US",
        {{"350 Fifth Avenue", "New York", "NY", "10118"}},
        {}},
+      // A telephone label and its number, whole or cut, is no address
+      // line; a box, an office and a postcode with a label's letters are.
+      {{line("Unit 359, 28/F, Grand Plaza", FIELD_ADDRESS), line("M 4852 9618 7333", FIELD_ADDRESS),
+        line("89 Hung To Road, Kwun Tong", FIELD_ADDRESS), line("Mobile +81 80-1", FIELD_ADDRESS)},
+       "HK",
+       {{"Unit 359, 28/F, Grand Plaza", "89 Hung To Road, Kwun Tong"}},
+       {"M 4852 9618 7333", "Mobile +81 80-1"}},
+      {{line("Rua Augusta, 12", FIELD_ADDRESS), line("Escritório 474", FIELD_ADDRESS),
+        line("P.O. Box 12", FIELD_ADDRESS), line("CEP 01310-100", FIELD_ADDRESS)},
+       "BR",
+       {{"Rua Augusta, 12", "Escritório 474", "P.O. Box 12", "CEP 01310-100"}},
+       {}},
       // Lines of other fields labelled as address lines are left out.
       {{line("Calle de Alcalá, 99", FIELD_ADDRESS),
         line("j.sanchezOcantabrico.es", FIELD_ADDRESS), line("17867 Málaga", FIELD_ADDRESS),
