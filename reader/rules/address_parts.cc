@@ -25,8 +25,9 @@
 //     segment of the place line without a house number;
 //  8. what is left is the street, in printed order, except the segments
 //     of the place line (the locality's, else the postcode's) before its
-//     locality: a neighbourhood ("Itaim Bibi", "Col. Juárez") has no
-//     component of its own, and stays in the printed lines only.
+//     locality (a neighbourhood: "Itaim Bibi", "Col. Juárez"), which go to
+//     the extended address: the address has no component of its own for
+//     it, and an address book that imports the parts keeps it there.
 #include "reader/rules/address_parts.h"
 
 #include <algorithm>
@@ -771,8 +772,7 @@ PostalAddress splitAddress(const std::vector<std::string>& lines, const AddressC
     const bool neighbourhood = placeIndex >= 0 && s.line == placeLine &&
                                static_cast<int>(i) < placeIndex && !hasAsciiDigit(s.text) &&
                                !isStreetLike(s);
-    if (neighbourhood) continue;  // the printed lines keep it
-    if (numberedStreet && isBuilding(s)) {
+    if ((numberedStreet && isBuilding(s)) || neighbourhood) {
       append(p.address.extended, s.text);
     } else {
       cutDoor(s.text, p.format != nullptr && p.format->doorAfterSlash, p.address.street,

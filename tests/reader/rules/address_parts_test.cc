@@ -62,20 +62,20 @@ TEST(AddressParts, AddressesOfEverySupportedCountry) {
       {{"Václavské náměstí 12", "110 00 Praha 1"}, "cs", "CZ",
        "; ; Václavské náměstí 12; Praha 1; ; 110 00; CZ"},
       // The countries beyond them, by the context's region. A neighbourhood
-      // before the locality ("Itaim Bibi", "Col. Juárez") has no component,
-      // also when the postcode stands on another line.
+      // before the locality ("Itaim Bibi", "Col. Juárez") is the extended
+      // address, also when the postcode stands on another line.
       {{"Rua XV de Novembro, 170", "Itaim Bibi - São Paulo - SP", "CEP 88644-803"}, "pt-BR",
-       "BR", "; ; Rua XV de Novembro, 170; São Paulo; SP; 88644-803; BR"},
+       "BR", "; Itaim Bibi; Rua XV de Novembro, 170; São Paulo; SP; 88644-803; BR"},
       {{"Av. Paulista, 1000 - 10º andar", "Itaim Bibi - São Paulo - SP"}, "pt-BR", "BR",
-       "; 10º andar; Av. Paulista, 1000; São Paulo; SP; ; BR"},
+       "; 10º andar, Itaim Bibi; Av. Paulista, 1000; São Paulo; SP; ; BR"},
       {{"Rua Augusta, 123", "CEP 90010-000 - Porto Alegre/RS"}, "pt-BR", "BR",
        "; ; Rua Augusta, 123; Porto Alegre; RS; 90010-000; BR"},
       {{"Rua da Assembleia, 10", "Belo Horizonte/MG - CEP 30130-000"}, "pt", "BR",
        "; ; Rua da Assembleia, 10; Belo Horizonte; MG; 30130-000; BR"},
       {{"Av. Paseo de la Reforma 250", "Col. Juárez, 06600 Ciudad de México, CDMX"}, "es-MX", "MX",
-       "; ; Av. Paseo de la Reforma 250; Ciudad de México; CDMX; 06600; MX"},
+       "; Col. Juárez; Av. Paseo de la Reforma 250; Ciudad de México; CDMX; 06600; MX"},
       {{"Calle Hidalgo 12", "Col. Del Valle, Monterrey, N.L., C.P. 64000"}, "es", "MX",
-       "; ; Calle Hidalgo 12; Monterrey; N.L.; 64000; MX"},
+       "; Col. Del Valle; Calle Hidalgo 12; Monterrey; N.L.; 64000; MX"},
       {{"100 King Street West", "Montréal (Québec) H3B 2Y5"}, "en-CA", "CA",
        "; ; 100 King Street West; Montréal; Québec; H3B 2Y5; CA"},
       {{"Level 12, 100 George Street", "North Sydney NSW 2060"}, "en-AU", "AU",
@@ -179,7 +179,7 @@ TEST(AddressParts, RecognizerNoise) {
        "; ; Barbaros Bulvarı No: 86/8; Cankaya; Ankara; 69450; TR"},
       {{"C/ Gran Vía 150", "28013 Madrid"}, "es", "ES", "; ; C/ Gran Vía 150; Madrid; ; 28013; ES"},
       {{"Av. Insurgentes Sur 164", "Col. del Valle, Monterrey, N.L., CP. 07463"}, "es-MX", "MX",
-       "; ; Av. Insurgentes Sur 164; Monterrey; N.L.; 07463; MX"},
+       "; Col. del Valle; Av. Insurgentes Sur 164; Monterrey; N.L.; 07463; MX"},
       // A number in brackets is no region.
       {{"99 Harcourt Street", "T (01)"}, "en-IE", "IE", "; ; 99 Harcourt Street, T, 01; ; ; ; IE"},
       {{"Friedrichstraße 159", "08490 Köln", "Qualität seit 1952"}, "de", "DE",
