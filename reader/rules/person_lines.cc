@@ -27,11 +27,7 @@ bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|';
 
 std::vector<std::string_view> splitWords(std::string_view s) {
   std::vector<std::string_view> out;
-  size_t words = 0;
-  for (size_t k = 0; k < s.size(); ++k) {
-    words += !isWordBreak(s[k]) && (k == 0 || isWordBreak(s[k - 1]));
-  }
-  out.reserve(words);
+  out.reserve((s.size() + 1) / 2);  // words and breaks alternate at most
   size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && isWordBreak(s[i])) ++i;
