@@ -161,7 +161,7 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
     std::vector<std::string> run;
     bool mine = true;
     while (end < lines.size() && doc.code(lines[end]) == FIELD_ADDRESS) {
-      run.push_back(page.toUtf8(HostDocument::text(lines[end])));
+      run.push_back(doc.utf8Text(lines[end], page));
       mine = mine && !(end < given.size() && given[end]);
       ++end;
     }
@@ -190,7 +190,8 @@ void dropPlacelessRuns(HostDocument& doc, CodePage& page, std::string_view regio
 // one whose span overlaps line i's and whose edge stands within one and a
 // half line heights of it; scraps of one or two characters (an icon read
 // alone) aside. -1 when there is none, or the lines have no boxes.
-int columnNeighbour(const std::vector<LayoutNode*>& lines, CodePage& page, size_t i, int step) {
+int columnNeighbour(HostDocument& doc, const std::vector<LayoutNode*>& lines, CodePage& page,
+                    size_t i, int step) {
   const LayoutNode& a = *lines[i];
   const int height = a.bottom - a.top;
   if (height <= 0) return -1;
@@ -202,7 +203,7 @@ int columnNeighbour(const std::vector<LayoutNode*>& lines, CodePage& page, size_
     }
     const int gap = step > 0 ? b.top - a.bottom : a.top - b.bottom;
     if (gap < -height / 2 || gap > height * 3 / 2) continue;
-    if (trimBlanks(page.toUtf8(HostDocument::text(lines[k]))).size() <= 2) continue;
+    if (trimBlanks(doc.utf8Text(lines[k], page)).size() <= 2) continue;
     if (best < 0 || gap < bestGap) {
       best = static_cast<int>(k);
       bestGap = gap;
@@ -223,7 +224,7 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
   auto otherField = [&](size_t k) {
     const uint16_t code = doc.code(lines[k]);
     return code == FIELD_EMAIL || code == FIELD_URL || isPhoneField(code) ||
-           (code == FIELD_UNASSIGNED && isOtherFieldLine(page.toUtf8(HostDocument::text(lines[k]))));
+           (code == FIELD_UNASSIGNED && isOtherFieldLine(doc.utf8Text(lines[k], page)));
   };
   // Only a line with a number shorter than a telephone number's or a
   // country's name reaches past them ("Sveavägen 241", "Deutschland"; not
@@ -239,7 +240,7 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
     changed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
       if (i < given.size() && given[i]) continue;
-      const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+      const std::string text = doc.utf8Text(lines[i], page);
       // An e-mail line whose only "@" is an icon before it ("@ Paseo de
       // Gracia, 123") is read as any other line.
       const bool icon = doc.code(lines[i]) == FIELD_EMAIL &&
@@ -251,7 +252,7 @@ void continueAddressLines(HostDocument& doc, CodePage& page, std::string_view re
       const bool far = (digits > 0 && digits < 8) || isCountryLine(text);
       // Beside an address line in the card's order, or in its column.
       auto columnAddress = [&](int step) {
-        const int k = columnNeighbour(lines, page, i, step);
+        const int k = columnNeighbour(doc, lines, page, i, step);
         return k >= 0 && doc.code(lines[k]) == FIELD_ADDRESS;
       };
       const bool beside = addressBeside(i, 1, far) || addressBeside(i, -1, far) ||

@@ -17,20 +17,17 @@ namespace {
 struct Line {
   LayoutNode* node;
   std::string_view utf8;  // the document's text of the line, kept by it
-  std::vector<std::string> words;  // split at blanks, commas and bars
+  std::vector<std::string_view> words;  // split at blanks, commas and bars
+  std::string kept;  // the words' text when the document keeps none for the line
   int height;
   bool open;  // the card gave no field and the line is still unassigned
 };
 
 bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|'; }
 
-std::vector<std::string> splitWords(std::string_view s) {
-  std::vector<std::string> out;
-  size_t words = 0;
-  for (size_t k = 0; k < s.size(); ++k) {
-    words += !isWordBreak(s[k]) && (k == 0 || isWordBreak(s[k - 1]));
-  }
-  out.reserve(words);
+std::vector<std::string_view> splitWords(std::string_view s) {
+  std::vector<std::string_view> out;
+  out.reserve((s.size() + 1) / 2);  // words and breaks alternate at most
   size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && isWordBreak(s[i])) ++i;
@@ -47,8 +44,11 @@ std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector
   out.reserve(nodes.size());
   for (size_t i = 0; i < nodes.size(); ++i) {
     Line& l =
-        out.emplace_back(Line{nodes[i], doc.utf8Text(nodes[i], page), {}, 0, false});
-    l.words = splitWords(l.utf8);
+        out.emplace_back(Line{nodes[i], doc.utf8Text(nodes[i], page), {}, {}, 0, false});
+    // Lines beyond the document's table share one text, overwritten by the next.
+    const bool unindexed = nodes[i]->id < 0 || nodes[i]->id >= HostDocument::kTableSize;
+    if (unindexed) l.kept = std::string(l.utf8);
+    l.words = splitWords(unindexed ? std::string_view(l.kept) : l.utf8);
     l.height = nodes[i]->bottom - nodes[i]->top + 1;
     l.open = !(i < given.size() && given[i]) && doc.code(nodes[i]) == FIELD_UNASSIGNED;
   }
@@ -56,7 +56,7 @@ std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector
 }
 
 // First code point of a UTF-8 word.
-unsigned firstCodePoint(const std::string& w) {
+unsigned firstCodePoint(std::string_view w) {
   const unsigned char c = static_cast<unsigned char>(w[0]);
   if (c < 0x80 || w.size() < 2) return c;
   return ((c & 0x1F) << 6) | (static_cast<unsigned char>(w[1]) & 0x3F);
@@ -84,7 +84,7 @@ using words::holds;
 
 // A company-form word of the word lists, as printed or without its full
 // stops ("S.n.c." as "Snc").
-bool isCompanyWord(CodePage& page, const std::string& utf8) {
+bool isCompanyWord(CodePage& page, std::string_view utf8) {
   std::string bytes = page.fromUtf8(utf8, nullptr);
   for (int pass = 0; pass < 2; ++pass) {
     if (WordSearchID(bytes.c_str(), LEXORIN_GENERAL_COMPANY_DESIGNATORS) != 0 ||
@@ -141,7 +141,7 @@ NameShape nameShape(const Line& l, CodePage& page) {
   }
   s.marked = first > 0 || end < l.words.size();
   for (size_t i = first; i < end; ++i) {
-    const std::string& w = l.words[i];
+    std::string_view w = l.words[i];
     const std::string f = foldLatin(w);
     if (i > first && holds(words::kNameParticles, f)) continue;
     if (!isCapital(firstCodePoint(w)) || !isLetterWord(f) || isCompanyWord(page, w)) return s;
@@ -172,7 +172,7 @@ struct LocalPart {
 
 LocalPart localPart(const std::vector<Line>& lines) {
   for (const Line& l : lines) {
-    for (const std::string& w : l.words) {
+    for (std::string_view w : l.words) {
       // An icon read as an at sign ("‘@") has no letters before it.
       const size_t at = w.find('@');
       if (at == std::string::npos) continue;
@@ -183,7 +183,7 @@ LocalPart localPart(const std::vector<Line>& lines) {
     }
   }
   for (const Line& l : lines) {
-    for (const std::string& w : l.words) {
+    for (std::string_view w : l.words) {
       const std::string f = foldLatin(w);
       const size_t dot = f.find('.');
       if (f.size() >= 10 && dot != std::string::npos && dot > 0 && f.find('/') == std::string::npos &&
@@ -202,7 +202,7 @@ LocalPart localPart(const std::vector<Line>& lines) {
 bool matchesLocalPart(const Line& l, const LocalPart& local) {
   if (local.text.size() < 3) return false;
   int found = 0;
-  for (const std::string& w : l.words) {
+  for (std::string_view w : l.words) {
     std::string f = foldLatin(w);
     f.erase(std::remove_if(f.begin(), f.end(), [](char c) { return c == '-' || c == '\''; }),
             f.end());
@@ -229,7 +229,7 @@ int medianHeight(const std::vector<Line>& lines) {
 // fewer than four letters ("e/RS", "marte").
 bool isScrap(const Line& l) {
   const std::string f = foldLatin(l.utf8);
-  const bool capital = std::any_of(l.words.begin(), l.words.end(), [](const std::string& w) {
+  const bool capital = std::any_of(l.words.begin(), l.words.end(), [](std::string_view w) {
     return isCapital(firstCodePoint(w));
   });
   return !capital || std::count_if(f.begin(), f.end(), [](char c) { return c >= 'a' && c <= 'z'; }) < 4;
@@ -258,7 +258,7 @@ void labelTitleLine(HostDocument& doc, CodePage& page, const Line& t,
       f.find('@') != std::string::npos || f.find("www") != std::string::npos) {
     return;
   }
-  for (const std::string& w : t.words) {
+  for (std::string_view w : t.words) {
     if (isCompanyWord(page, w)) return;
   }
   if (domainCover(f, domainLabel(doc, page)) > 0) return;
@@ -435,7 +435,7 @@ void labelAddressLines(HostDocument& doc, CodePage& page, const std::vector<bool
     Line& l = lines[i];
     const bool mine = !(i < given.size() && given[i]);
     if (!mine || doc.code(l.node) != FIELD_ADDRESS || hasAsciiDigit(l.utf8)) continue;
-    const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](const std::string& w) {
+    const bool companyWord = std::any_of(l.words.begin(), l.words.end(), [&](std::string_view w) {
       return isCompanyWord(page, w);
     });
     // "Dr." is a street word too, and "Po", "Han" and "Wu" are place words:

@@ -59,7 +59,7 @@ void labelPhoneLines(HostDocument& doc, CodePage& page, std::string_view region,
   std::vector<LayoutNode*> lines = doc.lines();
   for (size_t i = 0; i < lines.size(); ++i) {
     if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
-    const std::string text = page.toUtf8(HostDocument::text(lines[i]));
+    const std::string& text = doc.utf8Text(lines[i], page);
     const std::string folded = foldLatin(text);
     if (folded.find("www") != std::string::npos || folded.find("http") != std::string::npos) {
       continue;
