@@ -462,17 +462,21 @@ namespace {
 constexpr std::string_view kAtReadings[] = {"Q", "q", "G", "C", "&", "\xC2\xA9", "\xC2\xAE"};
 
 // Where the last reading of an at sign starts in `w` and its length, or
-// npos.
+// npos: one scan from the end, since no two readings start with the same
+// byte except the two signs after the lead byte 0xC2.
 size_t lastAtReading(std::string_view w, size_t* length) {
-  size_t best = std::string_view::npos;
-  for (std::string_view r : kAtReadings) {
-    const size_t at = w.rfind(r);
-    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
-      best = at;
-      *length = r.size();
+  for (size_t p = w.size(); p-- > 0;) {
+    const char c = w[p];
+    if (c == 'Q' || c == 'q' || c == 'G' || c == 'C' || c == '&') {
+      *length = 1;
+      return p;
+    }
+    if (c == '\xC2' && p + 1 < w.size() && (w[p + 1] == '\xA9' || w[p + 1] == '\xAE')) {
+      *length = 2;
+      return p;
     }
   }
-  return best;
+  return std::string_view::npos;
 }
 
 // A local part before a misread at sign: letters, digits and "._-+", in
@@ -500,10 +504,16 @@ bool isEnding(std::string_view w) {
 
 std::vector<BrokenEmail> brokenEmails(std::string_view line) {
   std::vector<BrokenEmail> out;
+  // Without an at sign, only a misread one before a domain with a full stop.
+  if (line.find('@') == std::string_view::npos &&
+      (line.find('.') == std::string_view::npos ||
+       line.find_first_of("QqGC&\xC2") == std::string_view::npos)) {
+    return out;
+  }
   const std::vector<std::string> words = wordsOf(line);
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string w(trimNoise(words[i]));
-    const std::string next = i + 1 < words.size() ? std::string(trimNoise(words[i + 1])) : "";
+    const std::string_view next = i + 1 < words.size() ? trimNoise(words[i + 1]) : "";
     const size_t at = w.find('@');
     if (at != std::string::npos) {
       const std::string domain = lower(w.substr(at + 1));
@@ -511,8 +521,9 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
           domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
         // The last label cut off at a blank ("m.costa@mondego pt"), else a
         // cut domain.
-        if (isEnding(next) && hasPublicSuffix(domain + "." + next)) {
-          out.push_back(BrokenEmail{w.substr(0, at), domain + "." + next, false});
+        const std::string joined = domain + "." + std::string(next);
+        if (isEnding(next) && hasPublicSuffix(joined)) {
+          out.push_back(BrokenEmail{w.substr(0, at), joined, false});
         } else {
           out.push_back(BrokenEmail{w.substr(0, at), domain, true});
         }
@@ -532,14 +543,15 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
       }
       continue;
     }
-    size_t nextLength = 0;
-    const size_t nextAt = lastAtReading(next, &nextLength);
     if (q != std::string::npos && q > 0 && isLocalPart(w.substr(0, q), reading) &&
         isMisreadDomain(lower(next))) {
       out.push_back(BrokenEmail{w.substr(0, q), lower(next), false});
       ++i;
-    } else if (nextAt == 0 && isLocalPart(w, "") &&
-               isMisreadDomain(lower(next.substr(nextLength)))) {
+      continue;
+    }
+    size_t nextLength = 0;
+    if (lastAtReading(next, &nextLength) == 0 && isLocalPart(w, "") &&
+        isMisreadDomain(lower(next.substr(nextLength)))) {
       out.push_back(BrokenEmail{w, lower(next.substr(nextLength)), false});
       ++i;
     }
