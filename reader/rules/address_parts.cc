@@ -66,8 +66,11 @@ std::string trim(std::string_view s) {
 }
 
 std::vector<std::string> wordsOf(std::string_view s) {
-  std::vector<std::string> out;
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  size_t count = 0;  // the words, counted first so that one allocation holds them
+  for (size_t i = 0; i < s.size(); ++i) count += !blank(s[i]) && (i == 0 || blank(s[i - 1]));
+  std::vector<std::string> out;
+  out.reserve(count);
   for (size_t b = 0; b < s.size();) {
     size_t e = b;
     while (e < s.size() && !blank(s[e])) ++e;
