@@ -112,7 +112,18 @@ bool isInternetWord(std::string_view w) {
   }
   // A path after the domain: the rest of the word, without a line break.
   static const RE2 kDomain(R"([a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(?:/[^\n\r]*)?)", RE2::Latin1);
-  return w.find('.') != std::string_view::npos && RE2::FullMatch(w, kDomain);
+  // Asked only of a word that starts as a domain does and has a full stop
+  // before two small letters.
+  auto domainByte = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '&' || c == '_' || c == '.' ||
+           c == '-';
+  };
+  auto lowerAt = [&](size_t i) { return i < w.size() && w[i] >= 'a' && w[i] <= 'z'; };
+  bool ending = false;
+  for (size_t dot = w.find('.'); dot != std::string_view::npos && !ending; dot = w.find('.', dot + 1)) {
+    ending = lowerAt(dot + 1) && lowerAt(dot + 2);
+  }
+  return ending && domainByte(w[0]) && RE2::FullMatch(w, kDomain);
 }
 
 }  // namespace
