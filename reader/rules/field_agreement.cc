@@ -242,18 +242,20 @@ struct Found {
   bool bare = false;  // a domain without an at sign
 };
 
+// The address word at words[j] into `out`; whether its domain ends in a
+// public suffix is left to the caller, asked last since it costs most.
 bool found(const std::vector<std::string>& words, size_t j, const std::vector<std::string>& lines,
            const std::string& line, Found* out) {
   const std::string_view w = trimWord(words[j]);
   const size_t at = w.find('@');
   if (at != std::string_view::npos) {
     *out = Found{std::string(w.substr(0, at)), lower(w.substr(at + 1)), false};
-    return hasPublicSuffix(out->domain);
+    return true;
   }
   const std::vector<BrokenEmail> broken = brokenEmails(w);
   if (broken.size() == 1 && !broken[0].cut) {
     *out = Found{broken[0].local, broken[0].domain, false};
-    return hasPublicSuffix(out->domain);
+    return true;
   }
   // A host in lower case on a line without an at sign, that another line
   // prints.
@@ -329,6 +331,7 @@ void agreeEmailsWithName(Contact& contact, const std::vector<std::string>& lines
       takeWordsBefore(words, j, forms, local);
       if (local.pieces.empty() || !local.changed) continue;
       if (f.bare && local.roles != (kGiven | kFamily)) continue;
+      if (!hasPublicSuffix(f.domain)) continue;
       if (j + 1 < words.size()) f.domain = continuedDomain(f.domain, words[j + 1], contact);
       EmailAddress* e = atFirst ? nullptr : readFrom(contact, f);
       const std::string domain = e != nullptr ? e->address.substr(e->address.find('@') + 1) : f.domain;

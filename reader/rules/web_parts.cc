@@ -362,6 +362,7 @@ std::string emailOf(std::string_view word) {
 }
 
 bool hasPublicSuffix(std::string_view host) {
+  if (host.find('.') == std::string_view::npos) return false;  // no ending past a full stop
   const std::string h(host);
   constexpr int kType = PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE;
   if (psl_is_public_suffix2(suffixList(), h.c_str(), kType)) return false;
