@@ -80,6 +80,13 @@ std::vector<std::string> wordsOf(std::string_view s) {
   return out;
 }
 
+// A word list sorted once, to try only its words with a text's first byte.
+std::vector<std::string_view> sortedList(words::WordList list) {
+  std::vector<std::string_view> out(list.begin(), list.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // Whether a capital starts at `i`: "A" to "Z", or "À" to "Þ".
 bool isCapitalAt(std::string_view s, size_t i) {
   if (i < s.size() && s[i] >= 'A' && s[i] <= 'Z') return true;
@@ -310,9 +317,16 @@ bool startsWithWord(std::string_view folded, std::string_view word) {
   return folded.size() == word.size() || folded[word.size()] == ' ' || isAsciiDigit(folded[word.size()]);
 }
 
-bool startsWithListed(std::string_view folded, words::WordList list) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](std::string_view w) { return startsWithWord(folded, w); });
+// Whether `folded` starts with a word of `sorted` (a list from sortedList).
+bool startsWithListed(std::string_view folded, const std::vector<std::string_view>& sorted) {
+  // An empty word sorts first and has no first byte.
+  if (!sorted.empty() && sorted.front().empty() && startsWithWord(folded, "")) return true;
+  if (folded.empty()) return false;
+  for (auto it = std::lower_bound(sorted.begin(), sorted.end(), folded.substr(0, 1));
+       it != sorted.end() && !it->empty() && (*it)[0] == folded[0]; ++it) {
+    if (startsWithWord(folded, *it)) return true;
+  }
+  return false;
 }
 
 // An ordinal or number with a floor mark: "12/F", "5F", "5F.", "B1F",
@@ -336,7 +350,8 @@ bool isFloorWord(const std::string& w) {
 }
 
 bool isExtended(const Segment& s, bool floorInStreet) {
-  if (startsWithListed(s.folded, words::kExtendedWords)) return true;
+  static const std::vector<std::string_view> kExtended = sortedList(words::kExtendedWords);
+  if (startsWithListed(s.folded, kExtended)) return true;
   const std::vector<std::string> w = wordsOf(s.text);
   if (std::any_of(w.begin(), w.end(), isFloorWord)) return true;
   if (w.size() >= 2) {
@@ -366,7 +381,10 @@ bool isExtended(const Segment& s, bool floorInStreet) {
          (w[0].find('F') != std::string::npos && w[0].find('/') != std::string::npos);
 }
 
-bool isPoBox(const Segment& s) { return startsWithListed(s.folded, words::kPoBoxWords); }
+bool isPoBox(const Segment& s) {
+  static const std::vector<std::string_view> kPoBox = sortedList(words::kPoBoxWords);
+  return startsWithListed(s.folded, kPoBox);
+}
 
 // A building's name: its last word names a building, and it has no digit.
 bool isBuilding(const Segment& s) {
