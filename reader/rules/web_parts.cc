@@ -6,6 +6,7 @@
 #include <libpsl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/rules/host_rules.h"
 
@@ -644,12 +645,15 @@ std::vector<std::string> companyLabels(const std::string& company) {
 // The first label of the host that starts at `start` of `text`, taken
 // from the company's words where it differs from them only by the
 // recognizer's confusions ("iombardacostruzioni" of Lombarda Costruzioni).
-bool repairFirstLabel(std::string& text, size_t start, const std::vector<std::string>& labels) {
+// `labels` are the company's words with their foldConfusions.
+bool repairFirstLabel(std::string& text, size_t start,
+                      const std::vector<std::pair<std::string, std::string>>& labels) {
   const size_t end = text.find('.', start);
   if (end == std::string::npos) return false;
   const std::string label = text.substr(start, end - start);
-  for (const std::string& c : labels) {
-    if (c != lower(label) && foldConfusions(c) == foldConfusions(label)) {
+  const std::string lowered = lower(label), folded = foldConfusions(label);
+  for (const auto& [c, foldedC] : labels) {
+    if (c != lowered && foldedC == folded) {
       text.replace(start, label.size(), c);
       return true;
     }
@@ -660,7 +664,11 @@ bool repairFirstLabel(std::string& text, size_t start, const std::vector<std::st
 }  // namespace
 
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
-  const std::vector<std::string> labels = companyLabels(contact.organisation.value);
+  std::vector<std::pair<std::string, std::string>> labels;
+  for (std::string& c : companyLabels(contact.organisation.value)) {
+    std::string folded = foldConfusions(c);
+    labels.emplace_back(std::move(c), std::move(folded));
+  }
   for (EmailAddress& e : contact.emails) {
     if (repairFirstLabel(e.address, e.address.find('@') + 1, labels)) e.evidence = repaired;
   }
