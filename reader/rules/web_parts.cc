@@ -595,6 +595,9 @@ std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
 
 void repairLocalParts(Contact& contact, const Evidence& repaired) {
   const std::vector<std::string> forms = nameForms(contact.name);
+  std::vector<std::string> foldedForms;
+  foldedForms.reserve(forms.size());
+  for (const std::string& form : forms) foldedForms.push_back(foldConfusions(form));
   for (EmailAddress& e : contact.emails) {
     const size_t at = e.address.find('@');
     std::string local = e.address.substr(0, at);
@@ -602,9 +605,10 @@ void repairLocalParts(Contact& contact, const Evidence& repaired) {
     for (size_t start = 0; start <= local.size();) {
       const size_t end = std::min(local.find_first_of("._-", start), local.size());
       const std::string part = local.substr(start, end - start);
-      for (const std::string& form : forms) {
-        if (!form.empty() && part != form && foldConfusions(part) == foldConfusions(form) &&
-            lower(part) != form) {
+      const std::string foldedPart = foldConfusions(part);
+      for (size_t k = 0; k < forms.size(); ++k) {
+        const std::string& form = forms[k];
+        if (!form.empty() && part != form && foldedPart == foldedForms[k] && lower(part) != form) {
           local.replace(start, part.size(), form);
           changed = true;
           break;
