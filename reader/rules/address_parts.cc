@@ -66,14 +66,24 @@ std::string trim(std::string_view s) {
 }
 
 std::vector<std::string> wordsOf(std::string_view s) {
-  std::vector<std::string> out;
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  size_t count = 0;  // the words, counted first so that one allocation holds them
+  for (size_t i = 0; i < s.size(); ++i) count += !blank(s[i]) && (i == 0 || blank(s[i - 1]));
+  std::vector<std::string> out;
+  out.reserve(count);
   for (size_t b = 0; b < s.size();) {
     size_t e = b;
     while (e < s.size() && !blank(s[e])) ++e;
     if (e > b) out.emplace_back(s.substr(b, e - b));
     b = e + 1;
   }
+  return out;
+}
+
+// A word list sorted once, to try only its words with a text's first byte.
+std::vector<std::string_view> sortedList(words::WordList list) {
+  std::vector<std::string_view> out(list.begin(), list.end());
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -109,7 +119,18 @@ bool isInternetWord(std::string_view w) {
   }
   // A path after the domain: the rest of the word, without a line break.
   static const RE2 kDomain(R"([a-z0-9&_.-]*[a-z0-9]\.[a-z]{2,}(?:/[^\n\r]*)?)", RE2::Latin1);
-  return w.find('.') != std::string_view::npos && RE2::FullMatch(w, kDomain);
+  // Asked only of a word that starts as a domain does and has a full stop
+  // before two small letters.
+  auto domainByte = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '&' || c == '_' || c == '.' ||
+           c == '-';
+  };
+  auto lowerAt = [&](size_t i) { return i < w.size() && w[i] >= 'a' && w[i] <= 'z'; };
+  bool ending = false;
+  for (size_t dot = w.find('.'); dot != std::string_view::npos && !ending; dot = w.find('.', dot + 1)) {
+    ending = lowerAt(dot + 1) && lowerAt(dot + 2);
+  }
+  return ending && domainByte(w[0]) && RE2::FullMatch(w, kDomain);
 }
 
 }  // namespace
@@ -296,9 +317,16 @@ bool startsWithWord(std::string_view folded, std::string_view word) {
   return folded.size() == word.size() || folded[word.size()] == ' ' || isAsciiDigit(folded[word.size()]);
 }
 
-bool startsWithListed(std::string_view folded, words::WordList list) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](std::string_view w) { return startsWithWord(folded, w); });
+// Whether `folded` starts with a word of `sorted` (a list from sortedList).
+bool startsWithListed(std::string_view folded, const std::vector<std::string_view>& sorted) {
+  // An empty word sorts first and has no first byte.
+  if (!sorted.empty() && sorted.front().empty() && startsWithWord(folded, "")) return true;
+  if (folded.empty()) return false;
+  for (auto it = std::lower_bound(sorted.begin(), sorted.end(), folded.substr(0, 1));
+       it != sorted.end() && !it->empty() && (*it)[0] == folded[0]; ++it) {
+    if (startsWithWord(folded, *it)) return true;
+  }
+  return false;
 }
 
 // An ordinal or number with a floor mark: "12/F", "5F", "5F.", "B1F",
@@ -322,7 +350,8 @@ bool isFloorWord(const std::string& w) {
 }
 
 bool isExtended(const Segment& s, bool floorInStreet) {
-  if (startsWithListed(s.folded, words::kExtendedWords)) return true;
+  static const std::vector<std::string_view> kExtended = sortedList(words::kExtendedWords);
+  if (startsWithListed(s.folded, kExtended)) return true;
   const std::vector<std::string> w = wordsOf(s.text);
   if (std::any_of(w.begin(), w.end(), isFloorWord)) return true;
   if (w.size() >= 2) {
@@ -352,7 +381,10 @@ bool isExtended(const Segment& s, bool floorInStreet) {
          (w[0].find('F') != std::string::npos && w[0].find('/') != std::string::npos);
 }
 
-bool isPoBox(const Segment& s) { return startsWithListed(s.folded, words::kPoBoxWords); }
+bool isPoBox(const Segment& s) {
+  static const std::vector<std::string_view> kPoBox = sortedList(words::kPoBoxWords);
+  return startsWithListed(s.folded, kPoBox);
+}
 
 // A building's name: its last word names a building, and it has no digit.
 bool isBuilding(const Segment& s) {

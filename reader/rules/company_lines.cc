@@ -48,6 +48,16 @@ struct WordForms {
   std::optional<std::vector<std::pair<std::string, std::string>>> readings;  // reading, form
 };
 
+// Makes the word's short readings with their forms, once.
+void makeReadings(const std::string& printed, WordForms& forms) {
+  if (forms.readings) return;
+  forms.readings.emplace();
+  for (std::string& r : shortReadings(printed)) {
+    std::string form = formWord(r);
+    forms.readings->emplace_back(std::move(r), std::move(form));
+  }
+}
+
 // The printed word, or one of its short readings, that folds to `part`;
 // "" when none does.
 std::string readAs(const std::string& printed, WordForms& forms, std::string_view part,
@@ -55,13 +65,7 @@ std::string readAs(const std::string& printed, WordForms& forms, std::string_vie
   if (!forms.form) forms.form = formWord(printed);
   if (*forms.form == part) return printed;
   if (confusions == 0) return "";
-  if (!forms.readings) {
-    forms.readings.emplace();
-    for (std::string& r : shortReadings(printed)) {
-      std::string form = formWord(r);
-      forms.readings->emplace_back(std::move(r), std::move(form));
-    }
-  }
+  makeReadings(printed, forms);
   for (const auto& [r, form] : *forms.readings) {
     if (form == part) {
       --confusions;
@@ -91,6 +95,27 @@ std::string legalFormReading(std::string_view line) {
     }
     return all;
   }();
+  // Every form ends in a part the line's last word must spell, itself or
+  // as one of its short readings; a company word comes before the form.
+  static const std::vector<std::string_view> kLastParts = [] {
+    std::vector<std::string_view> last;
+    for (const std::vector<std::string_view>& parts : kFormParts) last.push_back(parts.back());
+    std::sort(last.begin(), last.end());
+    last.erase(std::unique(last.begin(), last.end()), last.end());
+    return last;
+  }();
+  if (printed.size() < 2) return "";
+  auto isLastPart = [](std::string_view form) {
+    return std::binary_search(kLastParts.begin(), kLastParts.end(), form);
+  };
+  WordForms& last = forms.back();
+  last.form = formWord(printed.back().text);
+  makeReadings(printed.back().text, last);
+  if (!isLastPart(*last.form) &&
+      std::none_of(last.readings->begin(), last.readings->end(),
+                   [&](const auto& reading) { return isLastPart(reading.second); })) {
+    return "";
+  }
   std::string best;
   size_t bestWords = 0;
   std::vector<std::string> read;

@@ -17,6 +17,7 @@ enum Role { kGiven = 1, kFamily = 2 };
 struct NameForm {
   std::string text;  // lower-case ASCII letters
   int roles;
+  std::string read;  // readLetters(text), made once
 };
 
 std::string lettersOf(std::string_view utf8) {
@@ -32,7 +33,7 @@ void addForm(std::vector<NameForm>& forms, std::string text, int roles) {
   for (const NameForm& f : forms) {
     if (f.text == text) return;
   }
-  forms.push_back(NameForm{std::move(text), roles});
+  forms.push_back(NameForm{std::move(text), roles, ""});
 }
 
 // The given names as one word and word by word, hyphenated parts apart
@@ -121,10 +122,10 @@ const NameForm* formOf(std::string_view piece, const std::vector<NameForm>& form
   const std::string read = readLetters(piece);
   if (read.empty()) return nullptr;
   for (const NameForm& f : forms) {
-    if (read == readLetters(f.text)) return &f;
+    if (read == f.read) return &f;
   }
   for (const NameForm& f : forms) {
-    const std::string printed = readLetters(f.text);
+    const std::string& printed = f.read;
     const int budget = printed.size() >= 12 ? 2 : printed.size() >= 4 ? 1 : 0;
     if (budget > 0 && read.size() + 1 >= printed.size() && nearMiss(read, printed, budget)) {
       return &f;
@@ -241,18 +242,20 @@ struct Found {
   bool bare = false;  // a domain without an at sign
 };
 
+// The address word at words[j] into `out`; whether its domain ends in a
+// public suffix is left to the caller, asked last since it costs most.
 bool found(const std::vector<std::string>& words, size_t j, const std::vector<std::string>& lines,
            const std::string& line, Found* out) {
   const std::string_view w = trimWord(words[j]);
   const size_t at = w.find('@');
   if (at != std::string_view::npos) {
     *out = Found{std::string(w.substr(0, at)), lower(w.substr(at + 1)), false};
-    return hasPublicSuffix(out->domain);
+    return true;
   }
   const std::vector<BrokenEmail> broken = brokenEmails(w);
   if (broken.size() == 1 && !broken[0].cut) {
     *out = Found{broken[0].local, broken[0].domain, false};
-    return hasPublicSuffix(out->domain);
+    return true;
   }
   // A host in lower case on a line without an at sign, that another line
   // prints.
@@ -310,11 +313,16 @@ EmailAddress* readFrom(Contact& contact, const Found& f) {
 
 void agreeEmailsWithName(Contact& contact, const std::vector<std::string>& lines,
                          const Evidence& repaired) {
-  const std::vector<NameForm> forms = formsOf(contact.name);
+  std::vector<NameForm> forms = formsOf(contact.name);
   if (forms.empty()) return;
+  for (NameForm& f : forms) f.read = readLetters(f.text);
+  // An address word holds an at sign or a full stop.
+  auto addressLike = [](std::string_view w) { return w.find_first_of("@.") != std::string_view::npos; };
   for (const std::string& line : lines) {
+    if (!addressLike(line)) continue;
     const std::vector<std::string> words = blankWords(line);
     for (size_t j = 0; j < words.size(); ++j) {
+      if (!addressLike(words[j])) continue;
       Found f;
       if (!found(words, j, lines, line, &f)) continue;
       Local local;
@@ -323,6 +331,7 @@ void agreeEmailsWithName(Contact& contact, const std::vector<std::string>& lines
       takeWordsBefore(words, j, forms, local);
       if (local.pieces.empty() || !local.changed) continue;
       if (f.bare && local.roles != (kGiven | kFamily)) continue;
+      if (!hasPublicSuffix(f.domain)) continue;
       if (j + 1 < words.size()) f.domain = continuedDomain(f.domain, words[j + 1], contact);
       EmailAddress* e = atFirst ? nullptr : readFrom(contact, f);
       const std::string domain = e != nullptr ? e->address.substr(e->address.find('@') + 1) : f.domain;

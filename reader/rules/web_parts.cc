@@ -6,6 +6,7 @@
 #include <libpsl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/rules/host_rules.h"
 
@@ -362,6 +363,7 @@ std::string emailOf(std::string_view word) {
 }
 
 bool hasPublicSuffix(std::string_view host) {
+  if (host.find('.') == std::string_view::npos) return false;  // no ending past a full stop
   const std::string h(host);
   constexpr int kType = PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE;
   if (psl_is_public_suffix2(suffixList(), h.c_str(), kType)) return false;
@@ -462,17 +464,21 @@ namespace {
 constexpr std::string_view kAtReadings[] = {"Q", "q", "G", "C", "&", "\xC2\xA9", "\xC2\xAE"};
 
 // Where the last reading of an at sign starts in `w` and its length, or
-// npos.
+// npos: one scan from the end, since no two readings start with the same
+// byte except the two signs after the lead byte 0xC2.
 size_t lastAtReading(std::string_view w, size_t* length) {
-  size_t best = std::string_view::npos;
-  for (std::string_view r : kAtReadings) {
-    const size_t at = w.rfind(r);
-    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
-      best = at;
-      *length = r.size();
+  for (size_t p = w.size(); p-- > 0;) {
+    const char c = w[p];
+    if (c == 'Q' || c == 'q' || c == 'G' || c == 'C' || c == '&') {
+      *length = 1;
+      return p;
+    }
+    if (c == '\xC2' && p + 1 < w.size() && (w[p + 1] == '\xA9' || w[p + 1] == '\xAE')) {
+      *length = 2;
+      return p;
     }
   }
-  return best;
+  return std::string_view::npos;
 }
 
 // A local part before a misread at sign: letters, digits and "._-+", in
@@ -500,10 +506,16 @@ bool isEnding(std::string_view w) {
 
 std::vector<BrokenEmail> brokenEmails(std::string_view line) {
   std::vector<BrokenEmail> out;
+  // Without an at sign, only a misread one before a domain with a full stop.
+  if (line.find('@') == std::string_view::npos &&
+      (line.find('.') == std::string_view::npos ||
+       line.find_first_of("QqGC&\xC2") == std::string_view::npos)) {
+    return out;
+  }
   const std::vector<std::string> words = wordsOf(line);
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string w(trimNoise(words[i]));
-    const std::string next = i + 1 < words.size() ? std::string(trimNoise(words[i + 1])) : "";
+    const std::string_view next = i + 1 < words.size() ? trimNoise(words[i + 1]) : "";
     const size_t at = w.find('@');
     if (at != std::string::npos) {
       const std::string domain = lower(w.substr(at + 1));
@@ -511,8 +523,9 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
           domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
         // The last label cut off at a blank ("m.costa@mondego pt"), else a
         // cut domain.
-        if (isEnding(next) && hasPublicSuffix(domain + "." + next)) {
-          out.push_back(BrokenEmail{w.substr(0, at), domain + "." + next, false});
+        const std::string joined = domain + "." + std::string(next);
+        if (isEnding(next) && hasPublicSuffix(joined)) {
+          out.push_back(BrokenEmail{w.substr(0, at), joined, false});
         } else {
           out.push_back(BrokenEmail{w.substr(0, at), domain, true});
         }
@@ -532,14 +545,15 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
       }
       continue;
     }
-    size_t nextLength = 0;
-    const size_t nextAt = lastAtReading(next, &nextLength);
     if (q != std::string::npos && q > 0 && isLocalPart(w.substr(0, q), reading) &&
         isMisreadDomain(lower(next))) {
       out.push_back(BrokenEmail{w.substr(0, q), lower(next), false});
       ++i;
-    } else if (nextAt == 0 && isLocalPart(w, "") &&
-               isMisreadDomain(lower(next.substr(nextLength)))) {
+      continue;
+    }
+    size_t nextLength = 0;
+    if (lastAtReading(next, &nextLength) == 0 && isLocalPart(w, "") &&
+        isMisreadDomain(lower(next.substr(nextLength)))) {
       out.push_back(BrokenEmail{w, lower(next.substr(nextLength)), false});
       ++i;
     }
@@ -581,6 +595,9 @@ std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
 
 void repairLocalParts(Contact& contact, const Evidence& repaired) {
   const std::vector<std::string> forms = nameForms(contact.name);
+  std::vector<std::string> foldedForms;
+  foldedForms.reserve(forms.size());
+  for (const std::string& form : forms) foldedForms.push_back(foldConfusions(form));
   for (EmailAddress& e : contact.emails) {
     const size_t at = e.address.find('@');
     std::string local = e.address.substr(0, at);
@@ -588,9 +605,10 @@ void repairLocalParts(Contact& contact, const Evidence& repaired) {
     for (size_t start = 0; start <= local.size();) {
       const size_t end = std::min(local.find_first_of("._-", start), local.size());
       const std::string part = local.substr(start, end - start);
-      for (const std::string& form : forms) {
-        if (!form.empty() && part != form && foldConfusions(part) == foldConfusions(form) &&
-            lower(part) != form) {
+      const std::string foldedPart = foldConfusions(part);
+      for (size_t k = 0; k < forms.size(); ++k) {
+        const std::string& form = forms[k];
+        if (!form.empty() && part != form && foldedPart == foldedForms[k] && lower(part) != form) {
           local.replace(start, part.size(), form);
           changed = true;
           break;
@@ -631,12 +649,15 @@ std::vector<std::string> companyLabels(const std::string& company) {
 // The first label of the host that starts at `start` of `text`, taken
 // from the company's words where it differs from them only by the
 // recognizer's confusions ("iombardacostruzioni" of Lombarda Costruzioni).
-bool repairFirstLabel(std::string& text, size_t start, const std::vector<std::string>& labels) {
+// `labels` are the company's words with their foldConfusions.
+bool repairFirstLabel(std::string& text, size_t start,
+                      const std::vector<std::pair<std::string, std::string>>& labels) {
   const size_t end = text.find('.', start);
   if (end == std::string::npos) return false;
   const std::string label = text.substr(start, end - start);
-  for (const std::string& c : labels) {
-    if (c != lower(label) && foldConfusions(c) == foldConfusions(label)) {
+  const std::string lowered = lower(label), folded = foldConfusions(label);
+  for (const auto& [c, foldedC] : labels) {
+    if (c != lowered && foldedC == folded) {
       text.replace(start, label.size(), c);
       return true;
     }
@@ -647,7 +668,11 @@ bool repairFirstLabel(std::string& text, size_t start, const std::vector<std::st
 }  // namespace
 
 void repairHosts(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
-  const std::vector<std::string> labels = companyLabels(contact.organisation.value);
+  std::vector<std::pair<std::string, std::string>> labels;
+  for (std::string& c : companyLabels(contact.organisation.value)) {
+    std::string folded = foldConfusions(c);
+    labels.emplace_back(std::move(c), std::move(folded));
+  }
   for (EmailAddress& e : contact.emails) {
     if (repairFirstLabel(e.address, e.address.find('@') + 1, labels)) e.evidence = repaired;
   }
