@@ -60,8 +60,8 @@ void printGoals(const RecordingReporter& r) {
   const double* re2 = r.seconds("Compare/RE2EMailWeb/manual_time");
   const double* web = r.seconds("Compare/FindEMailTemplet+FindURLTemplet/manual_time");
   if (pipeline != nullptr) {
-    printf("pipeline per 20-line card: %.2f us (goal <= 5 us: %s)\n", *pipeline * 1e6,
-           verdict(*pipeline <= 5e-6));
+    printf("pipeline per 20-line card: %.2f us (goal <= 5 us: %s; <= 8 us: %s)\n",
+           *pipeline * 1e6, verdict(*pipeline <= 5e-6), verdict(*pipeline <= 8e-6));
   }
   if (pipeline != nullptr && matcher != nullptr) {
     printf("PhoneNumberMatcher / whole pipeline: %.0fx (goal >= 100x: %s)\n",
