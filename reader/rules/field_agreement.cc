@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/web_parts.h"
 
 namespace cfhost {
@@ -132,19 +133,6 @@ const NameForm* formOf(std::string_view piece, const std::vector<NameForm>& form
     }
   }
   return nullptr;
-}
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string> blankWords(std::string_view line) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < line.size();) {
-    while (i < line.size() && isBlank(line[i])) ++i;
-    const size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    if (i > start) out.emplace_back(line.substr(start, i - start));
-  }
-  return out;
 }
 
 std::string lower(std::string_view s) {
@@ -320,7 +308,7 @@ void agreeEmailsWithName(Contact& contact, const std::vector<std::string>& lines
   auto addressLike = [](std::string_view w) { return w.find_first_of("@.") != std::string_view::npos; };
   for (const std::string& line : lines) {
     if (!addressLike(line)) continue;
-    const std::vector<std::string> words = blankWords(line);
+    const std::vector<std::string> words = copiedWords(blankWords(line));
     for (size_t j = 0; j < words.size(); ++j) {
       if (!addressLike(words[j])) continue;
       Found f;
@@ -489,7 +477,7 @@ std::string confirmedHost(const std::string& host, const Contact& contact) {
   if (!hasPublicSuffix(host)) return "";
   const std::string first = host.substr(0, host.find('.'));
   std::string joined;
-  for (const std::string& word : blankWords(contact.organisation.value)) {
+  for (std::string_view word : blankWords(contact.organisation.value)) {
     joined += lettersOf(word);
     if (joined.size() >= first.size()) break;
   }
@@ -501,7 +489,7 @@ std::string confirmedHost(const std::string& host, const Contact& contact) {
 void agreeUrlsWithDomains(Contact& contact, const std::vector<std::string>& lines,
                           const Evidence& repaired) {
   for (const std::string& line : lines) {
-    const std::vector<std::string> words = blankWords(line);
+    const std::vector<std::string> words = copiedWords(blankWords(line));
     for (size_t i = 0; i < words.size(); ++i) {
       PrintedUrl u;
       if (!printedUrl(words, i, &u)) continue;
@@ -552,7 +540,7 @@ std::vector<std::pair<std::string, std::string>> cardLabels(const Contact& conta
     if (w.url.compare(0, host.size(), host) != 0) addHost(host);  // printed with a scheme or "www"
   }
   std::string joined;
-  for (const std::string& word : blankWords(contact.organisation.value)) {
+  for (std::string_view word : blankWords(contact.organisation.value)) {
     joined += lettersOf(word);
     if (!joined.empty()) out.emplace_back(joined, "");
   }
@@ -625,7 +613,7 @@ void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Ev
 void agreeHostsWithCompany(Contact& contact, const Evidence& repaired) {
   std::vector<std::string> runs;  // the company's words run together, one more at a time
   std::string joined;
-  for (const std::string& word : blankWords(contact.organisation.value)) {
+  for (std::string_view word : blankWords(contact.organisation.value)) {
     joined += lettersOf(word);
     if (joined.size() >= 5) runs.push_back(joined);
   }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 
 namespace cfhost {
 
@@ -42,34 +43,17 @@ constexpr std::string_view kProfilePaths[] = {"in", "company", "pub", "profile",
                                               "profiles", "c", "channel", "user",
                                               "ti", "p", "school"};
 
-bool isSeparatorByte(char c) {
-  return c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';';
-}
-
 // The words of a line, cut at blanks, list separators and the middle dot
 // or bullet (U+00B7, U+2022).
 std::vector<std::string> wordsOf(std::string_view line) {
-  std::vector<std::string> out;
-  size_t start = 0;  // of the word being read
-  auto flush = [&](size_t end) {
-    if (end > start) out.emplace_back(line.substr(start, end - start));
+  auto separatorAt = [](std::string_view s, size_t i) -> size_t {
+    const char c = s[i];
+    if (c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';') return 1;
+    if (c == '\xC2' && s.compare(i, 2, "\xC2\xB7") == 0) return 2;
+    if (c == '\xE2' && s.compare(i, 3, "\xE2\x80\xA2") == 0) return 3;
+    return 0;
   };
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (isSeparatorByte(line[i])) {
-      flush(i);
-    } else if (line[i] == '\xC2' && line.compare(i, 2, "\xC2\xB7") == 0) {
-      flush(i);
-      ++i;
-    } else if (line[i] == '\xE2' && line.compare(i, 3, "\xE2\x80\xA2") == 0) {
-      flush(i);
-      i += 2;
-    } else {
-      continue;
-    }
-    start = i + 1;
-  }
-  flush(line.size());
-  return out;
+  return copiedWords(splitWords(line, separatorAt));
 }
 
 std::string lower(std::string_view s) {
