@@ -15,29 +15,6 @@ namespace cfhost {
 
 namespace {
 
-// The social services: the hosts of their profile addresses, the path
-// before the user where there is one, and the label words a card prints
-// before an ID (folded, without the colon).
-struct Service {
-  std::string_view name;
-  std::string_view hosts[3];
-  std::string_view labels[3];
-  bool addressed;  // its IDs have a profile address on its host
-};
-
-constexpr Service kServices[] = {
-    {"linkedin", {"linkedin.com", "lnkd.in", ""}, {"linkedin", "in", ""}, true},
-    {"x", {"x.com", "twitter.com", ""}, {"twitter", "x", ""}, true},
-    {"instagram", {"instagram.com", "instagr.am", ""}, {"instagram", "ig", "insta"}, true},
-    {"facebook", {"facebook.com", "fb.com", "fb.me"}, {"facebook", "fb", ""}, true},
-    {"github", {"github.com", "", ""}, {"github", "", ""}, true},
-    {"xing", {"xing.com", "", ""}, {"xing", "", ""}, true},
-    {"youtube", {"youtube.com", "youtu.be", ""}, {"youtube", "yt", ""}, true},
-    {"wechat", {"", "", ""}, {"wechat", "weixin", ""}, false},
-    {"line", {"line.me", "", ""}, {"line", "", ""}, false},
-    {"whatsapp", {"wa.me", "", ""}, {"whatsapp", "wa", ""}, false},
-};
-
 // Path words of a profile address that come before the user.
 constexpr std::string_view kProfilePaths[] = {"in", "company", "pub", "profile",
                                               "profiles", "c", "channel", "user",
@@ -138,11 +115,11 @@ const psl_ctx_t* suffixList() {
   return list;
 }
 
-const Service* serviceOfHost(const std::string& host) {
+const SocialService* serviceOfHost(const std::string& host) {
   std::string_view h = host;
   if (h.substr(0, 4) == "www.") h.remove_prefix(4);
   if (h.substr(0, 2) == "m.") h.remove_prefix(2);
-  for (const Service& s : kServices) {
+  for (const SocialService& s : kSocialServices) {
     for (std::string_view known : s.hosts) {
       if (!known.empty() && h == known) return &s;
     }
@@ -161,9 +138,9 @@ std::string_view withoutIcon(std::string_view label) {
   return start == label.size() ? label : label.substr(start);
 }
 
-const Service* serviceOfLabel(std::string_view label) {
+const SocialService* serviceOfLabel(std::string_view label) {
   const std::string l = lower(withoutIcon(label));
-  for (const Service& s : kServices) {
+  for (const SocialService& s : kSocialServices) {
     for (std::string_view known : s.labels) {
       if (!known.empty() && l == known) return &s;
     }
@@ -252,7 +229,7 @@ std::vector<std::string> joinCutAddresses(std::vector<std::string> words) {
 // service's host.
 void addAddress(std::string_view address, WebValues& out) {
   const std::string host = hostOf(address);
-  if (const Service* s = serviceOfHost(host)) {
+  if (const SocialService* s = serviceOfHost(host)) {
     SocialProfile p;
     p.service = std::string(s->name);
     p.user = profileUser(address);
@@ -706,7 +683,7 @@ std::string_view serviceNamedBy(std::string_view line) {
     words.erase(words.begin());
   }
   if (words.size() != 1) return "";
-  const Service* s = serviceOfLabel(trimNoise(words[0]));
+  const SocialService* s = serviceOfLabel(trimNoise(words[0]));
   // The services whose handles are printed with an at sign.
   if (s == nullptr || (s->name != "x" && s->name != "instagram")) return "";
   return s->name;
@@ -731,7 +708,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       label = lower(withoutIcon(trimNoise(word)));
       word.clear();
     }
-    if (const Service* s = label.empty() ? nullptr : serviceOfLabel(label)) {
+    if (const SocialService* s = label.empty() ? nullptr : serviceOfLabel(label)) {
       // "WeChat: lin_mei", "LinkedIn: /in/jane"; the word after when the
       // label stood alone.
       std::string id = std::string(trimNoise(word));
@@ -750,7 +727,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     }
     if (word.empty()) continue;
     // A service's name before a handle, without a colon: "Instagram @jane".
-    if (const Service* s = serviceOfLabel(trimNoise(word)); s != nullptr && i + 1 < words.size()) {
+    if (const SocialService* s = serviceOfLabel(trimNoise(word)); s != nullptr && i + 1 < words.size()) {
       size_t at = i + 1;
       const std::string handle = handleAt(words, &at);
       if (!handle.empty()) {
