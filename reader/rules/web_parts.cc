@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/line_words.h"
 
@@ -33,14 +34,6 @@ std::vector<std::string> wordsOf(std::string_view line) {
   return copiedWords(splitWords(line, separatorAt));
 }
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return out;
-}
-
 // Brackets, quotes and sentence punctuation around a word.
 std::string_view trimNoise(std::string_view w) {
   while (!w.empty() && std::string_view("([<{\"'").find(w.front()) != std::string_view::npos) {
@@ -57,7 +50,7 @@ std::string gluedLabel(std::string_view word, std::string_view* rest) {
   const size_t colon = word.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 12) return "";
   if (word.compare(colon, 3, "://") == 0) return "";
-  const std::string label = lower(word.substr(0, colon));
+  const std::string label = asciiLower(word.substr(0, colon));
   if (label == "http" || label == "https") return "";
   for (size_t i = 0; i < colon; ++i) {
     const char c = word[i];
@@ -69,7 +62,7 @@ std::string gluedLabel(std::string_view word, std::string_view* rest) {
 
 bool isSchemeOnly(std::string_view w) {
   if (w.size() < 4 || w.size() > 8) return false;  // the forms below
-  const std::string l = lower(w);
+  const std::string l = asciiLower(w);
   return l == "http:" || l == "https:" || l == "http:/" || l == "https:/" ||
          l == "http://" || l == "https://" || l == "http" || l == "https";
 }
@@ -80,7 +73,7 @@ std::string hostOf(std::string_view address) {
   const size_t scheme = address.find("://");
   if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
   const size_t end = address.find_first_of("/?#:");
-  return lower(address.substr(0, end));
+  return asciiLower(address.substr(0, end));
 }
 
 bool isHostLabelChar(char c) {
@@ -131,15 +124,12 @@ const SocialService* serviceOfHost(const std::string& host) {
 // ("‘Twitter", "©IG"): the bytes before its first ASCII letter dropped.
 std::string_view withoutIcon(std::string_view label) {
   size_t start = 0;
-  while (start < label.size() && !((label[start] >= 'a' && label[start] <= 'z') ||
-                                   (label[start] >= 'A' && label[start] <= 'Z'))) {
-    ++start;
-  }
+  while (start < label.size() && !isAsciiLetter(label[start])) ++start;
   return start == label.size() ? label : label.substr(start);
 }
 
 const SocialService* serviceOfLabel(std::string_view label) {
-  const std::string l = lower(withoutIcon(label));
+  const std::string l = asciiLower(withoutIcon(label));
   for (const SocialService& s : kSocialServices) {
     for (std::string_view known : s.labels) {
       if (!known.empty() && l == known) return &s;
@@ -160,7 +150,7 @@ std::string profileUser(std::string_view address) {
         address.substr(slash + 1, next == std::string_view::npos ? std::string_view::npos
                                                                  : next - slash - 1);
     const bool path = std::find(std::begin(kProfilePaths), std::end(kProfilePaths),
-                                lower(word)) != std::end(kProfilePaths);
+                                asciiLower(word)) != std::end(kProfilePaths);
     if (!word.empty() && !path) return std::string(word);
     if (next == std::string_view::npos || address[next] != '/') return "";
     slash = next;
@@ -186,13 +176,13 @@ bool isCutLocalPart(const std::string& w) {
 // A scheme whose colon the recognizer misread or lost ("http!//",
 // "https;//", "http//") written as a scheme again.
 std::string mendScheme(std::string word) {
-  std::string l = lower(word);
+  std::string l = asciiLower(word);
   // A scheme of misread letters before "://www." ("butp://www.lotus.in").
   const size_t sep = l.find("://www.");
   if (sep >= 3 && sep <= 5 && l.rfind("http", 0) != 0 &&
       std::all_of(l.begin(), l.begin() + sep, [](char c) { return c >= 'a' && c <= 'z'; })) {
     word = (l[sep - 1] == 's' ? "https" : "http") + word.substr(sep);
-    l = lower(word);
+    l = asciiLower(word);
   }
   const size_t letters = l.rfind("https", 0) == 0 ? 5 : l.rfind("http", 0) == 0 ? 4 : 0;
   if (letters == 0 || l.compare(letters, 3, "://") == 0) return word;
@@ -311,14 +301,14 @@ std::string idAfter(const std::vector<std::string>& words, size_t* i) {
 
 std::string emailOf(std::string_view word) {
   std::string_view w = trimNoise(word);
-  if (lower(w.substr(0, 7)) == "mailto:") w.remove_prefix(7);
+  if (asciiLower(w.substr(0, 7)) == "mailto:") w.remove_prefix(7);
   std::string_view rest;
   if (!gluedLabel(w, &rest).empty() && rest.find('@') != std::string_view::npos) w = rest;
   const size_t at = w.find('@');
   if (at == std::string_view::npos || at == 0 || w.find('@', at + 1) != std::string_view::npos) {
     return "";
   }
-  const std::string host = lower(w.substr(at + 1));
+  const std::string host = asciiLower(w.substr(at + 1));
   if (host.find('.') == std::string::npos || !wellFormedHost(host)) return "";
   return std::string(w);
 }
@@ -339,7 +329,7 @@ bool hasPublicSuffix(std::string_view host) {
 
 std::string foldConfusions(std::string_view host) {
   std::string out;
-  const std::string l = lower(host);
+  const std::string l = asciiLower(host);
   for (size_t i = 0; i < l.size(); ++i) {
     if (l.compare(i, 2, "rn") == 0) {
       out += 'm';
@@ -362,7 +352,7 @@ namespace {
 
 // How little a printed host reads like a misreading.
 int hostScore(std::string_view printed, std::string_view countryDomain) {
-  const std::string host = lower(printed);
+  const std::string host = asciiLower(printed);
   int score = 0;
   const size_t dot = host.rfind('.');
   if (!countryDomain.empty() && dot != std::string::npos &&
@@ -479,7 +469,7 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
     const std::string_view next = i + 1 < words.size() ? trimNoise(words[i + 1]) : "";
     const size_t at = w.find('@');
     if (at != std::string::npos) {
-      const std::string domain = lower(w.substr(at + 1));
+      const std::string domain = asciiLower(w.substr(at + 1));
       if (at > 0 && w.find('@', at + 1) == std::string::npos && emailOf(w).empty() &&
           domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
         // The last label cut off at a blank ("m.costa@mondego pt"), else a
@@ -500,22 +490,22 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
     const size_t q = lastAtReading(w, &length);
     const std::string_view reading = q == std::string::npos ? "" : std::string_view(w).substr(q, length);
     if (q != std::string::npos && q > 0 && q + length < w.size()) {
-      const std::string local = w.substr(0, q), domain = lower(w.substr(q + length));
+      const std::string local = w.substr(0, q), domain = asciiLower(w.substr(q + length));
       if (isLocalPart(local, reading) && isMisreadDomain(domain)) {
         out.push_back(BrokenEmail{local, domain, false});
       }
       continue;
     }
     if (q != std::string::npos && q > 0 && isLocalPart(w.substr(0, q), reading) &&
-        isMisreadDomain(lower(next))) {
-      out.push_back(BrokenEmail{w.substr(0, q), lower(next), false});
+        isMisreadDomain(asciiLower(next))) {
+      out.push_back(BrokenEmail{w.substr(0, q), asciiLower(next), false});
       ++i;
       continue;
     }
     size_t nextLength = 0;
     if (lastAtReading(next, &nextLength) == 0 && isLocalPart(w, "") &&
-        isMisreadDomain(lower(next.substr(nextLength)))) {
-      out.push_back(BrokenEmail{w, lower(next.substr(nextLength)), false});
+        isMisreadDomain(asciiLower(next.substr(nextLength)))) {
+      out.push_back(BrokenEmail{w, asciiLower(next.substr(nextLength)), false});
       ++i;
     }
   }
@@ -542,7 +532,7 @@ std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
   const std::string firstWord = company.substr(0, company.find(' '));
   if (!firstWord.empty() && b.domain.substr(0, b.domain.find('.')) == firstWord) return address;
   const std::vector<std::string> forms = nameForms(contact.name);
-  const std::string local = lower(b.local);
+  const std::string local = asciiLower(b.local);
   for (size_t start = 0; start < local.size();) {
     const size_t end = std::min(local.find_first_of("._-", start), local.size());
     const std::string part = local.substr(start, end - start);
@@ -569,7 +559,8 @@ void repairLocalParts(Contact& contact, const Evidence& repaired) {
       const std::string foldedPart = foldConfusions(part);
       for (size_t k = 0; k < forms.size(); ++k) {
         const std::string& form = forms[k];
-        if (!form.empty() && part != form && foldedPart == foldedForms[k] && lower(part) != form) {
+        if (!form.empty() && part != form && foldedPart == foldedForms[k] &&
+            asciiLower(part) != form) {
           local.replace(start, part.size(), form);
           changed = true;
           break;
@@ -616,7 +607,7 @@ bool repairFirstLabel(std::string& text, size_t start,
   const size_t end = text.find('.', start);
   if (end == std::string::npos) return false;
   const std::string label = text.substr(start, end - start);
-  const std::string lowered = lower(label), folded = foldConfusions(label);
+  const std::string lowered = asciiLower(label), folded = foldConfusions(label);
   for (const auto& [c, foldedC] : labels) {
     if (c != lowered && foldedC == folded) {
       text.replace(start, label.size(), c);
@@ -705,7 +696,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     if (!label.empty()) {
       word = std::string(rest);
     } else if (!trimNoise(word).empty() && word.back() == ':' && !isSchemeOnly(word)) {
-      label = lower(withoutIcon(trimNoise(word)));
+      label = asciiLower(withoutIcon(trimNoise(word)));
       word.clear();
     }
     if (const SocialService* s = label.empty() ? nullptr : serviceOfLabel(label)) {
@@ -752,10 +743,10 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       continue;
     }
     // A scheme or "www." the recognizer left on its own.
-    if ((isSchemeOnly(word) || lower(word) == "www.") && i + 1 < words.size()) {
+    if ((isSchemeOnly(word) || asciiLower(word) == "www.") && i + 1 < words.size()) {
       std::string joined = word;
       if (isSchemeOnly(word)) {
-        const std::string l = lower(word);
+        const std::string l = asciiLower(word);
         const std::string scheme = word.substr(0, l.rfind("https", 0) == 0 ? 5 : 4);
         std::string next = words[i + 1];
         while (!next.empty() && (next[0] == ':' || next[0] == '/')) next.erase(0, 1);
@@ -775,7 +766,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       out.emails.push_back(EmailAddress{mail, {}});
       continue;
     }
-    const std::string l = lower(clean);
+    const std::string l = asciiLower(clean);
     const bool schemed = l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
     const std::string host = hostOf(clean);
     if (host.empty() || host == "www" || !wellFormedHost(host) ||
