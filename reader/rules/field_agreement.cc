@@ -22,14 +22,6 @@ struct NameForm {
   std::string read;  // readLetters(text), made once
 };
 
-std::string lettersOf(std::string_view utf8) {
-  std::string out;
-  for (char c : foldLatin(utf8)) {
-    if (c >= 'a' && c <= 'z') out += c;
-  }
-  return out;
-}
-
 void addForm(std::vector<NameForm>& forms, std::string text, int roles) {
   if (text.empty()) return;
   for (const NameForm& f : forms) {
@@ -44,12 +36,12 @@ std::vector<std::string> nameWords(const std::vector<std::string>& words) {
   std::vector<std::string> out;
   std::string joined;
   for (const std::string& w : words) {
-    joined += lettersOf(w);
-    out.push_back(lettersOf(w));
+    joined += foldedLetters(w);
+    out.push_back(foldedLetters(w));
     const std::string folded = foldLatin(w);
     for (size_t start = 0; folded.find('-') != std::string::npos && start < folded.size();) {
       const size_t end = std::min(folded.find('-', start), folded.size());
-      out.push_back(lettersOf(folded.substr(start, end - start)));
+      out.push_back(foldedLetters(folded.substr(start, end - start)));
       start = end + 1;
     }
   }
@@ -471,7 +463,7 @@ std::string confirmedHost(const std::string& host, const Contact& contact) {
   const std::string first = host.substr(0, host.find('.'));
   std::string joined;
   for (std::string_view word : blankWords(contact.organisation.value)) {
-    joined += lettersOf(word);
+    joined += foldedLetters(word);
     if (joined.size() >= first.size()) break;
   }
   return joined == first ? host : "";
@@ -537,7 +529,7 @@ std::vector<std::pair<std::string, std::string>> cardLabels(const Contact& conta
   }
   std::string joined;
   for (std::string_view word : blankWords(contact.organisation.value)) {
-    joined += lettersOf(word);
+    joined += foldedLetters(word);
     if (!joined.empty()) out.emplace_back(joined, "");
   }
   return out;
@@ -595,7 +587,7 @@ void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Ev
         mended = host;
       }
     }
-    const std::string ending = lettersOf(domain.substr(last + 1));
+    const std::string ending = foldedLetters(domain.substr(last + 1));
     if (mended.empty() && !countryDomain.empty() && endingNear(ending, countryDomain)) {
       mended = domain.substr(0, last + 1) + std::string(countryDomain);
     }
@@ -610,7 +602,7 @@ void agreeHostsWithCompany(Contact& contact, const Evidence& repaired) {
   std::vector<std::string> runs;  // the company's words run together, one more at a time
   std::string joined;
   for (std::string_view word : blankWords(contact.organisation.value)) {
-    joined += lettersOf(word);
+    joined += foldedLetters(word);
     if (joined.size() >= 5) runs.push_back(joined);
   }
   // The label from `start` to the next full stop, where it reads a run.
