@@ -108,16 +108,22 @@ const psl_ctx_t* suffixList() {
   return list;
 }
 
+// The service one of whose `names` (its hosts or its labels) is `word`.
+const SocialService* serviceNamed(std::string_view word,
+                                  const std::string_view (SocialService::*names)[3]) {
+  for (const SocialService& s : kSocialServices) {
+    for (std::string_view known : s.*names) {
+      if (!known.empty() && word == known) return &s;
+    }
+  }
+  return nullptr;
+}
+
 const SocialService* serviceOfHost(const std::string& host) {
   std::string_view h = host;
   if (h.substr(0, 4) == "www.") h.remove_prefix(4);
   if (h.substr(0, 2) == "m.") h.remove_prefix(2);
-  for (const SocialService& s : kSocialServices) {
-    for (std::string_view known : s.hosts) {
-      if (!known.empty() && h == known) return &s;
-    }
-  }
-  return nullptr;
+  return serviceNamed(h, &SocialService::hosts);
 }
 
 // A label without the icon or quote the recognizer read before it
@@ -129,13 +135,7 @@ std::string_view withoutIcon(std::string_view label) {
 }
 
 const SocialService* serviceOfLabel(std::string_view label) {
-  const std::string l = asciiLower(withoutIcon(label));
-  for (const SocialService& s : kSocialServices) {
-    for (std::string_view known : s.labels) {
-      if (!known.empty() && l == known) return &s;
-    }
-  }
-  return nullptr;
+  return serviceNamed(asciiLower(withoutIcon(label)), &SocialService::labels);
 }
 
 // The user of a profile address: the first path word after the profile
