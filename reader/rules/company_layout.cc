@@ -16,11 +16,6 @@ namespace cfhost {
 
 namespace {
 
-// The words of `s` at spaces (a tab stays inside a word).
-std::vector<std::string_view> spacedWords(std::string_view s) {
-  return splitWords(s, byteSeparators([](char c) { return c == ' '; }));
-}
-
 bool hasSmallAsciiLetter(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }

@@ -43,6 +43,11 @@ inline std::vector<std::string_view> blankWords(std::string_view s) {
   return splitWords(s, byteSeparators([](char c) { return c == ' ' || c == '\t'; }));
 }
 
+// The words of `s` at spaces; a tab stays inside a word.
+inline std::vector<std::string_view> spacedWords(std::string_view s) {
+  return splitWords(s, byteSeparators([](char c) { return c == ' '; }));
+}
+
 // The words copied, for callers that edit them or whose text is a temporary.
 inline std::vector<std::string> copiedWords(const std::vector<std::string_view>& words) {
   return std::vector<std::string>(words.begin(), words.end());

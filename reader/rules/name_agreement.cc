@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/word_readings.h"
 
 namespace cfhost {
@@ -36,13 +37,7 @@ std::string nameAgreeingWith(std::string_view printed, std::string_view localPar
   const std::string whole = foldedLetters(localPart);
   const std::vector<std::string> runs = runsOf(localPart);
   if (whole.size() < 3) return std::string(printed);
-  std::vector<std::string> words;
-  for (size_t start = 0; start < printed.size();) {
-    size_t end = printed.find(' ', start);
-    if (end == std::string_view::npos) end = printed.size();
-    if (end > start) words.emplace_back(printed.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::string> words = copiedWords(spacedWords(printed));
   for (size_t i = 0; i < words.size(); ++i) {
     // The word without the commas and colons after it ("Schmid,").
     std::string& printedWord = words[i];

@@ -32,6 +32,11 @@ TEST(LineWords, CutsAtSeparatorsAndDropsEmptyRuns) {
   for (const auto& c : cases) EXPECT_EQ(blankWords(c.text), c.words) << "'" << c.text << "'";
 }
 
+TEST(LineWords, SpacedWordsKeepTabsInside) {
+  EXPECT_EQ(cfhost::spacedWords(" Den\tHaag  2511 "),
+            (std::vector<std::string_view>{"Den\tHaag", "2511"}));
+}
+
 TEST(LineWords, SeparatorsOfSeveralBytesAreSkippedWhole) {
   const struct {
     std::string text;
