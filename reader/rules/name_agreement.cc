@@ -15,16 +15,8 @@ namespace {
 // The runs of letters of the folded local part ("a.kozlowska": "a",
 // "kozlowska").
 std::vector<std::string> runsOf(std::string_view local) {
-  std::vector<std::string> out(1);
-  for (char c : foldLatin(local)) {
-    if (c >= 'a' && c <= 'z') {
-      out.back() += c;
-    } else if (!out.back().empty()) {
-      out.emplace_back();
-    }
-  }
-  if (out.back().empty()) out.pop_back();
-  return out;
+  const std::string folded = foldLatin(local);
+  return copiedWords(splitWords(folded, byteSeparators([](char c) { return c < 'a' || c > 'z'; })));
 }
 
 bool allCapitals(const std::string& w) {
