@@ -24,6 +24,32 @@ size_t sequenceLength(unsigned char lead) {
   return 4;
 }
 
+// Runs `cd` over `in` from its initial state. Where it stops at a sequence
+// it cannot convert, `standIn(at, left, out)` appends what stands for the
+// sequence at `at` (of the `left` bytes still to read) to `out` and returns
+// how many bytes it covers, at least one; the conversion goes on after them.
+template <typename StandIn>
+std::string runIconv(iconv_t cd, std::string_view in, size_t reserve, StandIn standIn) {
+  std::string result;
+  result.reserve(reserve);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  while (srcLeft > 0) {
+    char buffer[512];
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    result.append(buffer, dst - buffer);
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    const size_t n = standIn(src, srcLeft, result);
+    src += n;
+    srcLeft -= n;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  return result;
+}
+
 }  // namespace
 
 CodePage::CodePage(int codePage) : number_(codePage) {
@@ -86,29 +112,13 @@ std::string CodePage::convertFromUtf8(std::string_view text,
 
 std::string CodePage::iconvFromUtf8(std::string_view text,
                                     std::vector<std::string>* unmappable) {
-  std::string result;
-  result.reserve(text.size());
-  iconv(in_, nullptr, nullptr, nullptr, nullptr);
-  char* src = const_cast<char*>(text.data());
-  size_t srcLeft = text.size();
-  while (srcLeft > 0) {
-    char buffer[256];
-    char* dst = buffer;
-    size_t dstLeft = sizeof buffer;
-    size_t rc = iconv(in_, &src, &srcLeft, &dst, &dstLeft);
-    result.append(buffer, dst - buffer);
-    if (rc != static_cast<size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    // EILSEQ on valid UTF-8: the code page has no such character.
-    size_t n = sequenceLength(static_cast<unsigned char>(*src));
-    if (n > srcLeft) n = srcLeft;
-    if (unmappable != nullptr) unmappable->emplace_back(src, n);
-    result.push_back('?');
-    src += n;
-    srcLeft -= n;
-    iconv(in_, nullptr, nullptr, nullptr, nullptr);
-  }
-  return result;
+  // EILSEQ on valid UTF-8: the code page has no such character.
+  return runIconv(in_, text, text.size(), [&](const char* at, size_t left, std::string& out) {
+    const size_t n = std::min(sequenceLength(static_cast<unsigned char>(*at)), left);
+    if (unmappable != nullptr) unmappable->emplace_back(at, n);
+    out.push_back('?');
+    return n;
+  });
 }
 
 std::string CodePage::toUtf8(std::string_view bytes) {
@@ -120,25 +130,11 @@ std::string CodePage::toUtf8(std::string_view bytes) {
 }
 
 std::string CodePage::convertToUtf8(std::string_view bytes) {
-  std::string result;
-  result.reserve(bytes.size() * 2);
-  iconv(out_, nullptr, nullptr, nullptr, nullptr);
-  char* src = const_cast<char*>(bytes.data());
-  size_t srcLeft = bytes.size();
-  while (srcLeft > 0) {
-    char buffer[512];
-    char* dst = buffer;
-    size_t dstLeft = sizeof buffer;
-    size_t rc = iconv(out_, &src, &srcLeft, &dst, &dstLeft);
-    result.append(buffer, dst - buffer);
-    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    // A byte without a character in this code page (0x81 in 1252, ...).
-    result.append("\xEF\xBF\xBD");
-    ++src;
-    --srcLeft;
-    iconv(out_, nullptr, nullptr, nullptr, nullptr);
-  }
-  return result;
+  // A byte without a character in this code page (0x81 in 1252, ...).
+  return runIconv(out_, bytes, bytes.size() * 2, [](const char*, size_t, std::string& out) {
+    out.append("\xEF\xBF\xBD");
+    return size_t{1};
+  });
 }
 
 size_t utf8Length(std::string_view text) {

@@ -84,16 +84,27 @@ struct WebAddress {
 };
 
 // The social services a profile can name, in the order the writers list
-// them, with the title each goes by (vCard SERVICE-TYPE, CSV column).
+// them: the title each goes by (vCard SERVICE-TYPE, CSV column), the hosts
+// of its profile addresses, and the label words a card prints before an ID
+// (folded, without the colon). Unused slots are "".
 struct SocialService {
   std::string_view name;
   std::string_view title;
+  std::string_view hosts[3];
+  std::string_view labels[3];
 };
 inline constexpr SocialService kSocialServices[] = {
-    {"linkedin", "LinkedIn"}, {"x", "X"},           {"instagram", "Instagram"},
-    {"facebook", "Facebook"}, {"github", "GitHub"}, {"xing", "XING"},
-    {"youtube", "YouTube"},   {"wechat", "WeChat"}, {"line", "LINE"},
-    {"whatsapp", "WhatsApp"}};
+    {"linkedin", "LinkedIn", {"linkedin.com", "lnkd.in", ""}, {"linkedin", "in", ""}},
+    {"x", "X", {"x.com", "twitter.com", ""}, {"twitter", "x", ""}},
+    {"instagram", "Instagram", {"instagram.com", "instagr.am", ""}, {"instagram", "ig", "insta"}},
+    {"facebook", "Facebook", {"facebook.com", "fb.com", "fb.me"}, {"facebook", "fb", ""}},
+    {"github", "GitHub", {"github.com", "", ""}, {"github", "", ""}},
+    {"xing", "XING", {"xing.com", "", ""}, {"xing", "", ""}},
+    {"youtube", "YouTube", {"youtube.com", "youtu.be", ""}, {"youtube", "yt", ""}},
+    {"wechat", "WeChat", {"", "", ""}, {"wechat", "weixin", ""}},
+    {"line", "LINE", {"line.me", "", ""}, {"line", "", ""}},
+    {"whatsapp", "WhatsApp", {"wa.me", "", ""}, {"whatsapp", "wa", ""}},
+};
 
 struct SocialProfile {
   std::string service;  // the name of one of kSocialServices ("linkedin")

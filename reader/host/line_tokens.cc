@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "reader/card/plain_text.h"
+
 namespace cfhost {
 
 namespace {
@@ -28,12 +30,6 @@ bool isLetter(int ch) {
   return b == 0xA3 || b == 0xA5 || b == 0xAA || b == 0xAF || b == 0xB3 ||
          b == 0xB9 || b == 0xBA || b == 0xBF;
 }
-
-bool isAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isDelimiter(char c) { return c == ' ' || c == ',' || c == '\t'; }
 

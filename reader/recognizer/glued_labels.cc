@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "reader/card/plain_text.h"
+
 namespace cfhost {
 
 namespace {
 
 bool isLetter(const RecognizedSymbol& s) {
-  return s.text.size() == 1 && ((s.text[0] >= 'A' && s.text[0] <= 'Z') ||
-                                (s.text[0] >= 'a' && s.text[0] <= 'z'));
+  return s.text.size() == 1 && isAsciiLetter(s.text[0]);
 }
 
 bool isDigit(const RecognizedSymbol& s) {

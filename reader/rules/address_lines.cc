@@ -13,6 +13,7 @@
 #include "reader/rules/address_parts.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/phone_parts.h"
 
 namespace cfhost {
@@ -64,21 +65,16 @@ bool isPostcodePlace(const std::string& utf8, const PostalAddress& a, std::strin
       digitsOf(text) != digitsOf(a.postcode)) {
     return false;
   }
-  size_t words = 0;
-  for (size_t b = 0; b < a.locality.size();) {
-    size_t e = a.locality.find(' ', b);
-    if (e == std::string::npos) e = a.locality.size();
-    const std::string_view w = std::string_view(a.locality).substr(b, e - b);
-    const unsigned char first = static_cast<unsigned char>(w.empty() ? ' ' : w[0]);
-    if (!w.empty() && !((first >= 'A' && first <= 'Z') || first >= 0xC0 || w.size() <= 3)) {
+  const std::vector<std::string_view> words = spacedWords(a.locality);
+  for (std::string_view w : words) {
+    const unsigned char first = static_cast<unsigned char>(w[0]);
+    if (!((first >= 'A' && first <= 'Z') || first >= 0xC0 || w.size() <= 3)) {
       return false;  // "Den Haag", "Lille Cedex", "København K"; not "bus 3"
     }
-    words += !w.empty();
-    b = e + 1;
   }
   bool label = false;
   labelType(a.locality, &label);
-  return words >= 1 && words <= 3 && !label && isLetterWord(a.locality.substr(0, a.locality.find(' ')));
+  return words.size() >= 1 && words.size() <= 3 && !label && isLetterWord(a.locality.substr(0, a.locality.find(' ')));
 }
 
 // A street and its house number alone ("Meir 186", "Am Markt 166", "Paseo
@@ -86,13 +82,7 @@ bool isPostcodePlace(const std::string& utf8, const PostalAddress& a, std::strin
 // telephone label, and a number of at most five digits first or last.
 bool isNumberedStreet(const PostalAddress& a) {
   if (a.street.empty() || !a.postcode.empty() || digitsOf(a.street) > 5) return false;
-  std::vector<std::string_view> words;
-  for (size_t b = 0; b < a.street.size();) {
-    size_t e = a.street.find(' ', b);
-    if (e == std::string::npos) e = a.street.size();
-    if (e > b) words.push_back(std::string_view(a.street).substr(b, e - b));
-    b = e + 1;
-  }
+  const std::vector<std::string_view> words = spacedWords(a.street);
   if (words.size() < 2) return false;
   // No house number starts with a zero ("Logistik 0G" is a misread "OG").
   auto number = [](std::string_view w) { return !w.empty() && isAsciiDigit(w[0]) && w[0] != '0'; };

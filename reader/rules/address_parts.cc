@@ -40,6 +40,7 @@
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/line_words.h"
 
 namespace cfhost {
 
@@ -65,20 +66,7 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-std::vector<std::string> wordsOf(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  size_t count = 0;  // the words, counted first so that one allocation holds them
-  for (size_t i = 0; i < s.size(); ++i) count += !blank(s[i]) && (i == 0 || blank(s[i - 1]));
-  std::vector<std::string> out;
-  out.reserve(count);
-  for (size_t b = 0; b < s.size();) {
-    size_t e = b;
-    while (e < s.size() && !blank(s[e])) ++e;
-    if (e > b) out.emplace_back(s.substr(b, e - b));
-    b = e + 1;
-  }
-  return out;
-}
+std::vector<std::string> wordsOf(std::string_view s) { return copiedWords(blankWords(s)); }
 
 // A word list sorted once, to try only its words with a text's first byte.
 std::vector<std::string_view> sortedList(words::WordList list) {

@@ -9,23 +9,12 @@
 #include "cardfields/lexorin_lists.h"
 #include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/title_parts.h"
 
 namespace cfhost {
 
 namespace {
-
-std::vector<std::string> blankWords(const std::string& s) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < s.size()) {
-    size_t end = s.find(' ', start);
-    if (end == std::string::npos) end = s.size();
-    if (end > start) out.push_back(s.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 bool hasSmallAsciiLetter(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -39,7 +28,7 @@ LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vect
   for (size_t i = 0; i < lines.size() && chosen == nullptr; ++i) {
     if ((i < given.size() && given[i]) || doc.code(lines[i]) != FIELD_UNASSIGNED) continue;
     const std::string text = doc.utf8Text(lines[i], page);
-    const std::vector<std::string> words = blankWords(text);
+    const std::vector<std::string_view> words = spacedWords(text);
     const std::string f = foldLatin(text);
     if (words.size() < 2 || words.size() > 5 || hasAsciiDigit(text) ||
         f.find_first_of("@/:") != std::string::npos || f.find("www") != std::string::npos ||
@@ -47,7 +36,7 @@ LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vect
       continue;
     }
     // Each word capitalised, as a company's name is printed.
-    if (std::any_of(words.begin(), words.end(), [](const std::string& w) {
+    if (std::any_of(words.begin(), words.end(), [](std::string_view w) {
           return !(w[0] >= 'A' && w[0] <= 'Z') && static_cast<unsigned char>(w[0]) < 0xC0;
         })) {
       continue;
@@ -62,8 +51,8 @@ LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vect
 }
 
 bool extendsLogo(const std::string& above, const std::string& line) {
-  const std::vector<std::string> words = blankWords(line);
-  return words.size() >= 2 && blankWords(above).size() == 1 && !hasSmallAsciiLetter(above) &&
+  const std::vector<std::string_view> words = spacedWords(line);
+  return words.size() >= 2 && spacedWords(above).size() == 1 && !hasSmallAsciiLetter(above) &&
          foldLatin(above) == foldLatin(words.front()) && foldLatin(above).size() >= 3;
 }
 

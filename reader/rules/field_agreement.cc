@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/web_parts.h"
 
 namespace cfhost {
@@ -20,14 +22,6 @@ struct NameForm {
   std::string read;  // readLetters(text), made once
 };
 
-std::string lettersOf(std::string_view utf8) {
-  std::string out;
-  for (char c : foldLatin(utf8)) {
-    if (c >= 'a' && c <= 'z') out += c;
-  }
-  return out;
-}
-
 void addForm(std::vector<NameForm>& forms, std::string text, int roles) {
   if (text.empty()) return;
   for (const NameForm& f : forms) {
@@ -42,12 +36,12 @@ std::vector<std::string> nameWords(const std::vector<std::string>& words) {
   std::vector<std::string> out;
   std::string joined;
   for (const std::string& w : words) {
-    joined += lettersOf(w);
-    out.push_back(lettersOf(w));
+    joined += foldedLetters(w);
+    out.push_back(foldedLetters(w));
     const std::string folded = foldLatin(w);
     for (size_t start = 0; folded.find('-') != std::string::npos && start < folded.size();) {
       const size_t end = std::min(folded.find('-', start), folded.size());
-      out.push_back(lettersOf(folded.substr(start, end - start)));
+      out.push_back(foldedLetters(folded.substr(start, end - start)));
       start = end + 1;
     }
   }
@@ -134,25 +128,6 @@ const NameForm* formOf(std::string_view piece, const std::vector<NameForm>& form
   return nullptr;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string> blankWords(std::string_view line) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < line.size();) {
-    while (i < line.size() && isBlank(line[i])) ++i;
-    const size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    if (i > start) out.emplace_back(line.substr(start, i - start));
-  }
-  return out;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return out;
-}
-
 // An address word without the icon or bracket before it and the
 // punctuation after it; the marks read for a letter stay.
 std::string_view trimWord(std::string_view w) {
@@ -182,7 +157,7 @@ struct Local {
     const NameForm* f = formOf(piece, forms);
     if (f == nullptr || (roles & f->roles) != 0) return false;
     roles |= f->roles;
-    changed = changed || lower(piece) != f->text;
+    changed = changed || asciiLower(piece) != f->text;
     pieces.insert(pieces.begin(), f->text);
     return true;
   }
@@ -229,7 +204,7 @@ void takeWordsBefore(const std::vector<std::string>& words, size_t j, const std:
     std::string_view w = words[k];
     bool dot = false;
     while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.remove_suffix(1), dot = true;
-    if (w.empty() || !(dot || lower(w) == w) || !local.take(w, forms)) return;
+    if (w.empty() || !(dot || asciiLower(w) == w) || !local.take(w, forms)) return;
     local.changed = true;
     if (local.pieces.size() > 1) local.joints.insert(local.joints.begin(), '.');
     local.lead = false;
@@ -249,7 +224,7 @@ bool found(const std::vector<std::string>& words, size_t j, const std::vector<st
   const std::string_view w = trimWord(words[j]);
   const size_t at = w.find('@');
   if (at != std::string_view::npos) {
-    *out = Found{std::string(w.substr(0, at)), lower(w.substr(at + 1)), false};
+    *out = Found{std::string(w.substr(0, at)), asciiLower(w.substr(at + 1)), false};
     return true;
   }
   const std::vector<BrokenEmail> broken = brokenEmails(w);
@@ -259,12 +234,12 @@ bool found(const std::vector<std::string>& words, size_t j, const std::vector<st
   }
   // A host in lower case on a line without an at sign, that another line
   // prints.
-  if (j == 0 || line.find('@') != std::string::npos || lower(w) != w ||
+  if (j == 0 || line.find('@') != std::string::npos || asciiLower(w) != w ||
       w.find('.') == std::string_view::npos || !hasPublicSuffix(w)) {
     return false;
   }
   const auto elsewhere = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return lower(l).find(w) != std::string::npos;
+    return asciiLower(l).find(w) != std::string::npos;
   });
   *out = Found{"", std::string(w), true};
   return elsewhere >= 2;
@@ -275,7 +250,7 @@ bool found(const std::vector<std::string>& words, size_t j, const std::vector<st
 // confirms it.
 std::string continuedDomain(const std::string& domain, std::string_view next,
                             const Contact& contact) {
-  const std::string longer = domain + "." + lower(trimWord(next));
+  const std::string longer = domain + "." + asciiLower(trimWord(next));
   for (const WebAddress& w : contact.urls) {
     if (foldConfusions(hostOfAddress(w.url)) == foldConfusions(longer)) return longer;
   }
@@ -295,8 +270,8 @@ EmailAddress* readFrom(Contact& contact, const Found& f) {
   const std::string lastPiece = readLetters(f.local.substr(last == std::string::npos ? 0 : last + 1));
   for (EmailAddress& e : contact.emails) {
     const size_t at = e.address.find('@');
-    const std::string local = lower(e.address.substr(0, at));
-    const std::string domain = lower(e.address.substr(at + 1));
+    const std::string local = asciiLower(e.address.substr(0, at));
+    const std::string domain = asciiLower(e.address.substr(at + 1));
     const size_t cut = local.find_last_of("._-");
     const std::string piece = readLetters(local.substr(cut == std::string::npos ? 0 : cut + 1));
     const bool sameDomain = domain == f.domain || ending(domain) == ending(f.domain) ||
@@ -320,7 +295,7 @@ void agreeEmailsWithName(Contact& contact, const std::vector<std::string>& lines
   auto addressLike = [](std::string_view w) { return w.find_first_of("@.") != std::string_view::npos; };
   for (const std::string& line : lines) {
     if (!addressLike(line)) continue;
-    const std::vector<std::string> words = blankWords(line);
+    const std::vector<std::string> words = copiedWords(blankWords(line));
     for (size_t j = 0; j < words.size(); ++j) {
       if (!addressLike(words[j])) continue;
       Found f;
@@ -336,8 +311,8 @@ void agreeEmailsWithName(Contact& contact, const std::vector<std::string>& lines
       EmailAddress* e = atFirst ? nullptr : readFrom(contact, f);
       const std::string domain = e != nullptr ? e->address.substr(e->address.find('@') + 1) : f.domain;
       const std::string address = local.text() + "@" + domain;
-      if (std::any_of(contact.emails.begin(), contact.emails.end(),
-                      [&](const EmailAddress& x) { return lower(x.address) == lower(address); })) {
+      auto same = [&](const EmailAddress& x) { return asciiLower(x.address) == asciiLower(address); };
+      if (std::any_of(contact.emails.begin(), contact.emails.end(), same)) {
         continue;
       }
       if (e != nullptr) {
@@ -377,19 +352,17 @@ size_t distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // The scheme a word begins with, read through its misreadings ("hitps://",
 // "ttps://", "http:/", "httpsy//"), taken off `rest`; "" when none.
 std::string schemeOf(std::string_view* rest) {
   std::string_view w = *rest;
   size_t n = 0;
-  while (n < w.size() && isLetter(w[n])) ++n;
+  while (n < w.size() && isAsciiLetter(w[n])) ++n;
   const size_t marks = std::min(w.find_first_not_of(":/;!|", n), w.size());
   if (n < 3 || n > 6 || marks == n || w.substr(n, marks - n).find('/') == std::string_view::npos) {
     return "";
   }
-  const std::string letters = lower(w.substr(0, n));
+  const std::string letters = asciiLower(w.substr(0, n));
   const bool secure = letters.find('s') != std::string::npos;
   if (distance(letters, secure ? "https" : "http") > 2 || letters.find('p') == std::string::npos) {
     return "";
@@ -409,7 +382,7 @@ bool wwwOf(std::string_view* rest, bool* glued) {
   // "www" run into the host, its full stop lost or read as an "i"
   // ("wwwjademountain.com", "wwwiliffeyproperty.com"): the host's
   // confirmation decides.
-  if (n == 3 && ws == 3 && n < w.size() && isLetter(w[n])) {
+  if (n == 3 && ws == 3 && n < w.size() && isAsciiLetter(w[n])) {
     rest->remove_prefix(n);
     *glued = true;
     return true;
@@ -427,7 +400,7 @@ bool wwwOf(std::string_view* rest, bool* glued) {
 // its host, up to three words).
 bool printedUrl(const std::vector<std::string>& words, size_t i, PrintedUrl* out) {
   std::string_view w = words[i];
-  while (!w.empty() && !isLetter(w.front())) w.remove_prefix(1);
+  while (!w.empty() && !isAsciiLetter(w.front())) w.remove_prefix(1);
   if (w.find('@') != std::string_view::npos) return false;
   PrintedUrl u;
   u.scheme = schemeOf(&w);
@@ -435,7 +408,7 @@ bool printedUrl(const std::vector<std::string>& words, size_t i, PrintedUrl* out
   if (u.scheme.empty() && !u.www) return false;
   std::string text(w);
   for (size_t k = i + 1; k < words.size() && k <= i + 3 && text.find('/') == std::string::npos; ++k) {
-    if (words[k].find('@') != std::string::npos || !isLetter(words[k].front())) break;
+    if (words[k].find('@') != std::string::npos || !isAsciiLetter(words[k].front())) break;
     text += (text.empty() || text.back() == '.' ? "" : ".") + words[k];
   }
   const size_t slash = std::min(text.find('/'), text.size());
@@ -477,7 +450,7 @@ bool endingNear(std::string_view printed, std::string_view ending) {
 std::string confirmedHost(const std::string& host, const Contact& contact) {
   const size_t last = host.rfind('.');
   for (const EmailAddress& e : contact.emails) {
-    const std::string domain = lower(e.address.substr(e.address.find('@') + 1));
+    const std::string domain = asciiLower(e.address.substr(e.address.find('@') + 1));
     const size_t dot = domain.rfind('.');
     if (foldConfusions(domain) == foldConfusions(host)) return domain;
     if (dot != std::string::npos && domain.compare(0, dot, host, 0, last) == 0 && dot == last &&
@@ -489,8 +462,8 @@ std::string confirmedHost(const std::string& host, const Contact& contact) {
   if (!hasPublicSuffix(host)) return "";
   const std::string first = host.substr(0, host.find('.'));
   std::string joined;
-  for (const std::string& word : blankWords(contact.organisation.value)) {
-    joined += lettersOf(word);
+  for (std::string_view word : blankWords(contact.organisation.value)) {
+    joined += foldedLetters(word);
     if (joined.size() >= first.size()) break;
   }
   return joined == first ? host : "";
@@ -501,7 +474,7 @@ std::string confirmedHost(const std::string& host, const Contact& contact) {
 void agreeUrlsWithDomains(Contact& contact, const std::vector<std::string>& lines,
                           const Evidence& repaired) {
   for (const std::string& line : lines) {
-    const std::vector<std::string> words = blankWords(line);
+    const std::vector<std::string> words = copiedWords(blankWords(line));
     for (size_t i = 0; i < words.size(); ++i) {
       PrintedUrl u;
       if (!printedUrl(words, i, &u)) continue;
@@ -524,7 +497,8 @@ void agreeUrlsWithDomains(Contact& contact, const std::vector<std::string>& line
         const bool prefix = h.size() > host.size() &&
                             h.compare(h.size() - host.size() - 1, std::string::npos, "." + host) == 0 &&
                             pathOf(w.url) == u.path;
-        if (w.url != url && (ending || prefix) && lower(line).find(wFirst) != std::string::npos) {
+        if (w.url != url && (ending || prefix) &&
+            asciiLower(line).find(wFirst) != std::string::npos) {
           continue;
         }
         kept.push_back(std::move(w));
@@ -546,14 +520,16 @@ std::vector<std::pair<std::string, std::string>> cardLabels(const Contact& conta
     const size_t dot = host.find('.');
     if (dot != std::string::npos) out.emplace_back(host.substr(0, dot), host.substr(dot));
   };
-  for (const EmailAddress& e : contact.emails) addHost(lower(e.address.substr(e.address.find('@') + 1)));
+  for (const EmailAddress& e : contact.emails) {
+    addHost(asciiLower(e.address.substr(e.address.find('@') + 1)));
+  }
   for (const WebAddress& w : contact.urls) {
     const std::string host = hostOfAddress(w.url);
     if (w.url.compare(0, host.size(), host) != 0) addHost(host);  // printed with a scheme or "www"
   }
   std::string joined;
-  for (const std::string& word : blankWords(contact.organisation.value)) {
-    joined += lettersOf(word);
+  for (std::string_view word : blankWords(contact.organisation.value)) {
+    joined += foldedLetters(word);
     if (!joined.empty()) out.emplace_back(joined, "");
   }
   return out;
@@ -600,7 +576,7 @@ void mendCutHosts(Contact& contact, const Evidence& repaired) {
 void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Evidence& repaired) {
   for (EmailAddress& e : contact.emails) {
     const size_t at = e.address.find('@');
-    const std::string domain = lower(e.address.substr(at + 1));
+    const std::string domain = asciiLower(e.address.substr(at + 1));
     const size_t last = domain.rfind('.');
     if (last == std::string::npos || hasPublicSuffix(domain)) continue;
     std::string mended;
@@ -611,7 +587,7 @@ void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Ev
         mended = host;
       }
     }
-    const std::string ending = lettersOf(domain.substr(last + 1));
+    const std::string ending = foldedLetters(domain.substr(last + 1));
     if (mended.empty() && !countryDomain.empty() && endingNear(ending, countryDomain)) {
       mended = domain.substr(0, last + 1) + std::string(countryDomain);
     }
@@ -625,15 +601,15 @@ void mendEmailEndings(Contact& contact, std::string_view countryDomain, const Ev
 void agreeHostsWithCompany(Contact& contact, const Evidence& repaired) {
   std::vector<std::string> runs;  // the company's words run together, one more at a time
   std::string joined;
-  for (const std::string& word : blankWords(contact.organisation.value)) {
-    joined += lettersOf(word);
+  for (std::string_view word : blankWords(contact.organisation.value)) {
+    joined += foldedLetters(word);
     if (joined.size() >= 5) runs.push_back(joined);
   }
   // The label from `start` to the next full stop, where it reads a run.
   auto mend = [&](std::string& text, size_t start) {
     const size_t end = text.find('.', start);
     if (end == std::string::npos) return false;
-    const std::string label = lower(text.substr(start, end - start));
+    const std::string label = asciiLower(text.substr(start, end - start));
     for (const std::string& run : runs) {
       if (label != run && nearMiss(readLetters(label), readLetters(run), run.size() >= 12 ? 2 : 1)) {
         text.replace(start, end - start, run);
@@ -646,7 +622,7 @@ void agreeHostsWithCompany(Contact& contact, const Evidence& repaired) {
     if (mend(e.address, e.address.find('@') + 1)) e.evidence = repaired;
   }
   for (WebAddress& w : contact.urls) {
-    const size_t start = lower(w.url).find(hostOfAddress(w.url));
+    const size_t start = asciiLower(w.url).find(hostOfAddress(w.url));
     if (start != std::string::npos && mend(w.url, start)) w.evidence = repaired;
   }
 }

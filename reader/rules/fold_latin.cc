@@ -1,4 +1,4 @@
-// Folding Latin letters to lower-case ASCII.
+// Folding Latin letters to lower-case ASCII, and the letters of the fold.
 #include "reader/rules/host_rules.h"
 
 namespace cfhost {
@@ -43,6 +43,14 @@ std::string foldLatin(std::string_view utf8) {
     i += n;
   }
   out.resize(static_cast<size_t>(o - out.data()));
+  return out;
+}
+
+std::string foldedLetters(std::string_view utf8) {
+  std::string out;
+  for (char c : foldLatin(utf8)) {
+    if (c >= 'a' && c <= 'z') out += c;
+  }
   return out;
 }
 

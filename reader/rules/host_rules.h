@@ -144,6 +144,10 @@ size_t domainCover(const std::string& foldedLine, const std::string& label);
 // ("Çelik" gives "celik", "Łukasz" "lukasz"); other characters kept.
 std::string foldLatin(std::string_view utf8);
 
+// Only the letters "a" to "z" of foldLatin(utf8) ("O'Brien-Łukasz" gives
+// "obrienlukasz").
+std::string foldedLetters(std::string_view utf8);
+
 }  // namespace cfhost
 
 #endif  // CARDFIELDS_READER_RULES_HOST_RULES_H_

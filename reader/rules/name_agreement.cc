@@ -5,34 +5,18 @@
 #include <vector>
 
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/word_readings.h"
 
 namespace cfhost {
 
 namespace {
 
-// The ASCII letters of folded text.
-std::string lettersOf(std::string_view utf8) {
-  std::string out;
-  for (char c : foldLatin(utf8)) {
-    if (c >= 'a' && c <= 'z') out += c;
-  }
-  return out;
-}
-
 // The runs of letters of the folded local part ("a.kozlowska": "a",
 // "kozlowska").
 std::vector<std::string> runsOf(std::string_view local) {
-  std::vector<std::string> out(1);
-  for (char c : foldLatin(local)) {
-    if (c >= 'a' && c <= 'z') {
-      out.back() += c;
-    } else if (!out.back().empty()) {
-      out.emplace_back();
-    }
-  }
-  if (out.back().empty()) out.pop_back();
-  return out;
+  const std::string folded = foldLatin(local);
+  return copiedWords(splitWords(folded, byteSeparators([](char c) { return c < 'a' || c > 'z'; })));
 }
 
 bool allCapitals(const std::string& w) {
@@ -42,16 +26,10 @@ bool allCapitals(const std::string& w) {
 }  // namespace
 
 std::string nameAgreeingWith(std::string_view printed, std::string_view localPart) {
-  const std::string whole = lettersOf(localPart);
+  const std::string whole = foldedLetters(localPart);
   const std::vector<std::string> runs = runsOf(localPart);
   if (whole.size() < 3) return std::string(printed);
-  std::vector<std::string> words;
-  for (size_t start = 0; start < printed.size();) {
-    size_t end = printed.find(' ', start);
-    if (end == std::string_view::npos) end = printed.size();
-    if (end > start) words.emplace_back(printed.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::string> words = copiedWords(spacedWords(printed));
   for (size_t i = 0; i < words.size(); ++i) {
     // The word without the commas and colons after it ("Schmid,").
     std::string& printedWord = words[i];
@@ -65,7 +43,7 @@ std::string nameAgreeingWith(std::string_view printed, std::string_view localPar
     // Prefixes and degrees ("lic.", "P.Eng.") are no part of an address;
     // a word of letters the local part holds is confirmed, but for the
     // last one, which the line's end may have cut.
-    const std::string f = lettersOf(w);
+    const std::string f = foldedLetters(w);
     const bool letters = std::all_of(w.begin(), w.end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '\'' ||
              static_cast<unsigned char>(c) >= 0x80;
@@ -81,7 +59,7 @@ std::string nameAgreeingWith(std::string_view printed, std::string_view localPar
     // no address shows.
     const std::vector<std::string> readings = nameReadings(w);
     const auto read = std::find_if(readings.begin(), readings.end(), [&](const std::string& r) {
-      const std::string fr = lettersOf(r);
+      const std::string fr = foldedLetters(r);
       return fr != f && fr.size() + 1 >= f.size() &&
              std::none_of(r.begin(), r.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
              whole.find(fr) != std::string::npos;
@@ -104,7 +82,7 @@ std::string nameAgreeingWith(std::string_view printed, std::string_view localPar
       }
       const std::string rest = run.substr(f.size());
       const bool other = std::any_of(words.begin(), words.end() - 1, [&](const std::string& o) {
-        const std::string fo = lettersOf(o);
+        const std::string fo = foldedLetters(o);
         return fo.size() >= 2 && rest.find(fo) != std::string::npos;
       });
       if (other) continue;

@@ -8,6 +8,7 @@
 #include "reader/rules/address_countries.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/line_words.h"
 #include "reader/rules/title_parts.h"
 
 namespace cfhost {
@@ -25,19 +26,6 @@ struct Line {
 
 bool isWordBreak(char c) { return c == ' ' || c == '\t' || c == ',' || c == '|'; }
 
-std::vector<std::string_view> splitWords(std::string_view s) {
-  std::vector<std::string_view> out;
-  out.reserve((s.size() + 1) / 2);  // words and breaks alternate at most
-  size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && isWordBreak(s[i])) ++i;
-    const size_t start = i;
-    while (i < s.size() && !isWordBreak(s[i])) ++i;
-    if (i > start) out.emplace_back(s.substr(start, i - start));
-  }
-  return out;
-}
-
 std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
   std::vector<Line> out;
   std::vector<LayoutNode*> nodes = doc.lines();
@@ -48,7 +36,8 @@ std::vector<Line> readLines(HostDocument& doc, CodePage& page, const std::vector
     // Lines beyond the document's table share one text, overwritten by the next.
     const bool unindexed = nodes[i]->id < 0 || nodes[i]->id >= HostDocument::kTableSize;
     if (unindexed) l.kept = std::string(l.utf8);
-    l.words = splitWords(unindexed ? std::string_view(l.kept) : l.utf8);
+    l.words = splitWords(unindexed ? std::string_view(l.kept) : l.utf8,
+                         byteSeparators(isWordBreak));
     l.height = nodes[i]->bottom - nodes[i]->top + 1;
     l.open = !(i < given.size() && given[i]) && doc.code(nodes[i]) == FIELD_UNASSIGNED;
   }

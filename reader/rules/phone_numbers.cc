@@ -27,6 +27,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/number_plan.h"
 
 namespace cfhost {
@@ -117,7 +118,7 @@ bool isPunctuation(char32_t c) {
 }
 
 bool isLatinLetter(char32_t c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  if (isAsciiLetter(c)) return true;
   if (c < 0xAA) return false;
   if (c <= 0xFF) return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
   return c <= 0x24F || (c >= 0x300 && c <= 0x36F) || (c >= 0x1E00 && c <= 0x1EFF);
@@ -135,8 +136,6 @@ int confusedDigit(char32_t c) {
   if (c == 'l' || c == 'I') return 1;
   return -1;
 }
-
-bool isAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Gives the confusion letters that stand inside a digit run their digit: a
 // letter next to a digit and to no other letter.

@@ -9,6 +9,7 @@
 #include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/host_words.h"
+#include "reader/rules/line_words.h"
 
 namespace cfhost {
 
@@ -51,18 +52,10 @@ std::vector<Phrase> phrasesOf(std::string_view line, bool commas) {
 }
 
 std::vector<std::string> foldedWords(std::string_view text) {
-  std::vector<std::string> out;
-  std::string w;
-  for (char c : foldLatin(text)) {
-    if (c == ' ' || c == '\t' || c == '/' || c == '(' || c == ')') {
-      if (!w.empty()) out.push_back(w);
-      w.clear();
-    } else {
-      w += c;
-    }
-  }
-  if (!w.empty()) out.push_back(w);
-  return out;
+  const std::string folded = foldLatin(text);
+  return copiedWords(splitWords(folded, byteSeparators([](char c) {
+    return c == ' ' || c == '\t' || c == '/' || c == '(' || c == ')';
+  })));
 }
 
 // A word of the title list, folded as the list's entries are not

@@ -8,76 +8,30 @@
 #include <algorithm>
 #include <utility>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
+#include "reader/rules/line_words.h"
 
 namespace cfhost {
 
 namespace {
-
-// The social services: the hosts of their profile addresses, the path
-// before the user where there is one, and the label words a card prints
-// before an ID (folded, without the colon).
-struct Service {
-  std::string_view name;
-  std::string_view hosts[3];
-  std::string_view labels[3];
-  bool addressed;  // its IDs have a profile address on its host
-};
-
-constexpr Service kServices[] = {
-    {"linkedin", {"linkedin.com", "lnkd.in", ""}, {"linkedin", "in", ""}, true},
-    {"x", {"x.com", "twitter.com", ""}, {"twitter", "x", ""}, true},
-    {"instagram", {"instagram.com", "instagr.am", ""}, {"instagram", "ig", "insta"}, true},
-    {"facebook", {"facebook.com", "fb.com", "fb.me"}, {"facebook", "fb", ""}, true},
-    {"github", {"github.com", "", ""}, {"github", "", ""}, true},
-    {"xing", {"xing.com", "", ""}, {"xing", "", ""}, true},
-    {"youtube", {"youtube.com", "youtu.be", ""}, {"youtube", "yt", ""}, true},
-    {"wechat", {"", "", ""}, {"wechat", "weixin", ""}, false},
-    {"line", {"line.me", "", ""}, {"line", "", ""}, false},
-    {"whatsapp", {"wa.me", "", ""}, {"whatsapp", "wa", ""}, false},
-};
 
 // Path words of a profile address that come before the user.
 constexpr std::string_view kProfilePaths[] = {"in", "company", "pub", "profile",
                                               "profiles", "c", "channel", "user",
                                               "ti", "p", "school"};
 
-bool isSeparatorByte(char c) {
-  return c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';';
-}
-
 // The words of a line, cut at blanks, list separators and the middle dot
 // or bullet (U+00B7, U+2022).
 std::vector<std::string> wordsOf(std::string_view line) {
-  std::vector<std::string> out;
-  size_t start = 0;  // of the word being read
-  auto flush = [&](size_t end) {
-    if (end > start) out.emplace_back(line.substr(start, end - start));
+  auto separatorAt = [](std::string_view s, size_t i) -> size_t {
+    const char c = s[i];
+    if (c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';') return 1;
+    if (c == '\xC2' && s.compare(i, 2, "\xC2\xB7") == 0) return 2;
+    if (c == '\xE2' && s.compare(i, 3, "\xE2\x80\xA2") == 0) return 3;
+    return 0;
   };
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (isSeparatorByte(line[i])) {
-      flush(i);
-    } else if (line[i] == '\xC2' && line.compare(i, 2, "\xC2\xB7") == 0) {
-      flush(i);
-      ++i;
-    } else if (line[i] == '\xE2' && line.compare(i, 3, "\xE2\x80\xA2") == 0) {
-      flush(i);
-      i += 2;
-    } else {
-      continue;
-    }
-    start = i + 1;
-  }
-  flush(line.size());
-  return out;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return out;
+  return copiedWords(splitWords(line, separatorAt));
 }
 
 // Brackets, quotes and sentence punctuation around a word.
@@ -96,7 +50,7 @@ std::string gluedLabel(std::string_view word, std::string_view* rest) {
   const size_t colon = word.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 12) return "";
   if (word.compare(colon, 3, "://") == 0) return "";
-  const std::string label = lower(word.substr(0, colon));
+  const std::string label = asciiLower(word.substr(0, colon));
   if (label == "http" || label == "https") return "";
   for (size_t i = 0; i < colon; ++i) {
     const char c = word[i];
@@ -108,7 +62,7 @@ std::string gluedLabel(std::string_view word, std::string_view* rest) {
 
 bool isSchemeOnly(std::string_view w) {
   if (w.size() < 4 || w.size() > 8) return false;  // the forms below
-  const std::string l = lower(w);
+  const std::string l = asciiLower(w);
   return l == "http:" || l == "https:" || l == "http:/" || l == "https:/" ||
          l == "http://" || l == "https://" || l == "http" || l == "https";
 }
@@ -119,7 +73,7 @@ std::string hostOf(std::string_view address) {
   const size_t scheme = address.find("://");
   if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
   const size_t end = address.find_first_of("/?#:");
-  return lower(address.substr(0, end));
+  return asciiLower(address.substr(0, end));
 }
 
 bool isHostLabelChar(char c) {
@@ -154,37 +108,34 @@ const psl_ctx_t* suffixList() {
   return list;
 }
 
-const Service* serviceOfHost(const std::string& host) {
-  std::string_view h = host;
-  if (h.substr(0, 4) == "www.") h.remove_prefix(4);
-  if (h.substr(0, 2) == "m.") h.remove_prefix(2);
-  for (const Service& s : kServices) {
-    for (std::string_view known : s.hosts) {
-      if (!known.empty() && h == known) return &s;
+// The service one of whose `names` (its hosts or its labels) is `word`.
+const SocialService* serviceNamed(std::string_view word,
+                                  const std::string_view (SocialService::*names)[3]) {
+  for (const SocialService& s : kSocialServices) {
+    for (std::string_view known : s.*names) {
+      if (!known.empty() && word == known) return &s;
     }
   }
   return nullptr;
+}
+
+const SocialService* serviceOfHost(const std::string& host) {
+  std::string_view h = host;
+  if (h.substr(0, 4) == "www.") h.remove_prefix(4);
+  if (h.substr(0, 2) == "m.") h.remove_prefix(2);
+  return serviceNamed(h, &SocialService::hosts);
 }
 
 // A label without the icon or quote the recognizer read before it
 // ("‘Twitter", "©IG"): the bytes before its first ASCII letter dropped.
 std::string_view withoutIcon(std::string_view label) {
   size_t start = 0;
-  while (start < label.size() && !((label[start] >= 'a' && label[start] <= 'z') ||
-                                   (label[start] >= 'A' && label[start] <= 'Z'))) {
-    ++start;
-  }
+  while (start < label.size() && !isAsciiLetter(label[start])) ++start;
   return start == label.size() ? label : label.substr(start);
 }
 
-const Service* serviceOfLabel(std::string_view label) {
-  const std::string l = lower(withoutIcon(label));
-  for (const Service& s : kServices) {
-    for (std::string_view known : s.labels) {
-      if (!known.empty() && l == known) return &s;
-    }
-  }
-  return nullptr;
+const SocialService* serviceOfLabel(std::string_view label) {
+  return serviceNamed(asciiLower(withoutIcon(label)), &SocialService::labels);
 }
 
 // The user of a profile address: the first path word after the profile
@@ -199,7 +150,7 @@ std::string profileUser(std::string_view address) {
         address.substr(slash + 1, next == std::string_view::npos ? std::string_view::npos
                                                                  : next - slash - 1);
     const bool path = std::find(std::begin(kProfilePaths), std::end(kProfilePaths),
-                                lower(word)) != std::end(kProfilePaths);
+                                asciiLower(word)) != std::end(kProfilePaths);
     if (!word.empty() && !path) return std::string(word);
     if (next == std::string_view::npos || address[next] != '/') return "";
     slash = next;
@@ -225,13 +176,13 @@ bool isCutLocalPart(const std::string& w) {
 // A scheme whose colon the recognizer misread or lost ("http!//",
 // "https;//", "http//") written as a scheme again.
 std::string mendScheme(std::string word) {
-  std::string l = lower(word);
+  std::string l = asciiLower(word);
   // A scheme of misread letters before "://www." ("butp://www.lotus.in").
   const size_t sep = l.find("://www.");
   if (sep >= 3 && sep <= 5 && l.rfind("http", 0) != 0 &&
       std::all_of(l.begin(), l.begin() + sep, [](char c) { return c >= 'a' && c <= 'z'; })) {
     word = (l[sep - 1] == 's' ? "https" : "http") + word.substr(sep);
-    l = lower(word);
+    l = asciiLower(word);
   }
   const size_t letters = l.rfind("https", 0) == 0 ? 5 : l.rfind("http", 0) == 0 ? 4 : 0;
   if (letters == 0 || l.compare(letters, 3, "://") == 0) return word;
@@ -268,7 +219,7 @@ std::vector<std::string> joinCutAddresses(std::vector<std::string> words) {
 // service's host.
 void addAddress(std::string_view address, WebValues& out) {
   const std::string host = hostOf(address);
-  if (const Service* s = serviceOfHost(host)) {
+  if (const SocialService* s = serviceOfHost(host)) {
     SocialProfile p;
     p.service = std::string(s->name);
     p.user = profileUser(address);
@@ -350,14 +301,14 @@ std::string idAfter(const std::vector<std::string>& words, size_t* i) {
 
 std::string emailOf(std::string_view word) {
   std::string_view w = trimNoise(word);
-  if (lower(w.substr(0, 7)) == "mailto:") w.remove_prefix(7);
+  if (asciiLower(w.substr(0, 7)) == "mailto:") w.remove_prefix(7);
   std::string_view rest;
   if (!gluedLabel(w, &rest).empty() && rest.find('@') != std::string_view::npos) w = rest;
   const size_t at = w.find('@');
   if (at == std::string_view::npos || at == 0 || w.find('@', at + 1) != std::string_view::npos) {
     return "";
   }
-  const std::string host = lower(w.substr(at + 1));
+  const std::string host = asciiLower(w.substr(at + 1));
   if (host.find('.') == std::string::npos || !wellFormedHost(host)) return "";
   return std::string(w);
 }
@@ -378,7 +329,7 @@ bool hasPublicSuffix(std::string_view host) {
 
 std::string foldConfusions(std::string_view host) {
   std::string out;
-  const std::string l = lower(host);
+  const std::string l = asciiLower(host);
   for (size_t i = 0; i < l.size(); ++i) {
     if (l.compare(i, 2, "rn") == 0) {
       out += 'm';
@@ -401,7 +352,7 @@ namespace {
 
 // How little a printed host reads like a misreading.
 int hostScore(std::string_view printed, std::string_view countryDomain) {
-  const std::string host = lower(printed);
+  const std::string host = asciiLower(printed);
   int score = 0;
   const size_t dot = host.rfind('.');
   if (!countryDomain.empty() && dot != std::string::npos &&
@@ -518,7 +469,7 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
     const std::string_view next = i + 1 < words.size() ? trimNoise(words[i + 1]) : "";
     const size_t at = w.find('@');
     if (at != std::string::npos) {
-      const std::string domain = lower(w.substr(at + 1));
+      const std::string domain = asciiLower(w.substr(at + 1));
       if (at > 0 && w.find('@', at + 1) == std::string::npos && emailOf(w).empty() &&
           domain.size() >= 4 && domain.find('.') == std::string::npos && wellFormedHost(domain)) {
         // The last label cut off at a blank ("m.costa@mondego pt"), else a
@@ -539,22 +490,22 @@ std::vector<BrokenEmail> brokenEmails(std::string_view line) {
     const size_t q = lastAtReading(w, &length);
     const std::string_view reading = q == std::string::npos ? "" : std::string_view(w).substr(q, length);
     if (q != std::string::npos && q > 0 && q + length < w.size()) {
-      const std::string local = w.substr(0, q), domain = lower(w.substr(q + length));
+      const std::string local = w.substr(0, q), domain = asciiLower(w.substr(q + length));
       if (isLocalPart(local, reading) && isMisreadDomain(domain)) {
         out.push_back(BrokenEmail{local, domain, false});
       }
       continue;
     }
     if (q != std::string::npos && q > 0 && isLocalPart(w.substr(0, q), reading) &&
-        isMisreadDomain(lower(next))) {
-      out.push_back(BrokenEmail{w.substr(0, q), lower(next), false});
+        isMisreadDomain(asciiLower(next))) {
+      out.push_back(BrokenEmail{w.substr(0, q), asciiLower(next), false});
       ++i;
       continue;
     }
     size_t nextLength = 0;
     if (lastAtReading(next, &nextLength) == 0 && isLocalPart(w, "") &&
-        isMisreadDomain(lower(next.substr(nextLength)))) {
-      out.push_back(BrokenEmail{w, lower(next.substr(nextLength)), false});
+        isMisreadDomain(asciiLower(next.substr(nextLength)))) {
+      out.push_back(BrokenEmail{w, asciiLower(next.substr(nextLength)), false});
       ++i;
     }
   }
@@ -581,7 +532,7 @@ std::string mendEmail(const BrokenEmail& b, const Contact& contact) {
   const std::string firstWord = company.substr(0, company.find(' '));
   if (!firstWord.empty() && b.domain.substr(0, b.domain.find('.')) == firstWord) return address;
   const std::vector<std::string> forms = nameForms(contact.name);
-  const std::string local = lower(b.local);
+  const std::string local = asciiLower(b.local);
   for (size_t start = 0; start < local.size();) {
     const size_t end = std::min(local.find_first_of("._-", start), local.size());
     const std::string part = local.substr(start, end - start);
@@ -608,7 +559,8 @@ void repairLocalParts(Contact& contact, const Evidence& repaired) {
       const std::string foldedPart = foldConfusions(part);
       for (size_t k = 0; k < forms.size(); ++k) {
         const std::string& form = forms[k];
-        if (!form.empty() && part != form && foldedPart == foldedForms[k] && lower(part) != form) {
+        if (!form.empty() && part != form && foldedPart == foldedForms[k] &&
+            asciiLower(part) != form) {
           local.replace(start, part.size(), form);
           changed = true;
           break;
@@ -655,7 +607,7 @@ bool repairFirstLabel(std::string& text, size_t start,
   const size_t end = text.find('.', start);
   if (end == std::string::npos) return false;
   const std::string label = text.substr(start, end - start);
-  const std::string lowered = lower(label), folded = foldConfusions(label);
+  const std::string lowered = asciiLower(label), folded = foldConfusions(label);
   for (const auto& [c, foldedC] : labels) {
     if (c != lowered && foldedC == folded) {
       text.replace(start, label.size(), c);
@@ -722,7 +674,7 @@ std::string_view serviceNamedBy(std::string_view line) {
     words.erase(words.begin());
   }
   if (words.size() != 1) return "";
-  const Service* s = serviceOfLabel(trimNoise(words[0]));
+  const SocialService* s = serviceOfLabel(trimNoise(words[0]));
   // The services whose handles are printed with an at sign.
   if (s == nullptr || (s->name != "x" && s->name != "instagram")) return "";
   return s->name;
@@ -744,10 +696,10 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     if (!label.empty()) {
       word = std::string(rest);
     } else if (!trimNoise(word).empty() && word.back() == ':' && !isSchemeOnly(word)) {
-      label = lower(withoutIcon(trimNoise(word)));
+      label = asciiLower(withoutIcon(trimNoise(word)));
       word.clear();
     }
-    if (const Service* s = label.empty() ? nullptr : serviceOfLabel(label)) {
+    if (const SocialService* s = label.empty() ? nullptr : serviceOfLabel(label)) {
       // "WeChat: lin_mei", "LinkedIn: /in/jane"; the word after when the
       // label stood alone.
       std::string id = std::string(trimNoise(word));
@@ -766,7 +718,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
     }
     if (word.empty()) continue;
     // A service's name before a handle, without a colon: "Instagram @jane".
-    if (const Service* s = serviceOfLabel(trimNoise(word)); s != nullptr && i + 1 < words.size()) {
+    if (const SocialService* s = serviceOfLabel(trimNoise(word)); s != nullptr && i + 1 < words.size()) {
       size_t at = i + 1;
       const std::string handle = handleAt(words, &at);
       if (!handle.empty()) {
@@ -791,10 +743,10 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       continue;
     }
     // A scheme or "www." the recognizer left on its own.
-    if ((isSchemeOnly(word) || lower(word) == "www.") && i + 1 < words.size()) {
+    if ((isSchemeOnly(word) || asciiLower(word) == "www.") && i + 1 < words.size()) {
       std::string joined = word;
       if (isSchemeOnly(word)) {
-        const std::string l = lower(word);
+        const std::string l = asciiLower(word);
         const std::string scheme = word.substr(0, l.rfind("https", 0) == 0 ? 5 : 4);
         std::string next = words[i + 1];
         while (!next.empty() && (next[0] == ':' || next[0] == '/')) next.erase(0, 1);
@@ -814,7 +766,7 @@ WebValues splitWeb(std::string_view line, const WebContext& context) {
       out.emails.push_back(EmailAddress{mail, {}});
       continue;
     }
-    const std::string l = lower(clean);
+    const std::string l = asciiLower(clean);
     const bool schemed = l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
     const std::string host = hostOf(clean);
     if (host.empty() || host == "www" || !wellFormedHost(host) ||

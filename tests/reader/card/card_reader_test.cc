@@ -408,4 +408,32 @@ TEST(CodePage, ShortcutsConvertAsTheConverterDoes) {
   }
 }
 
+// iconv's own results: a character the code page lacks as "?" and
+// reported, a byte without a character as U+FFFD, the conversion going on
+// after either, and texts longer than one conversion buffer kept whole.
+TEST(CodePage, ConverterStandsInForWhatThePageLacks) {
+  const std::string e1252(600, '\xE9');  // "é" in 1252
+  std::string eUtf8;
+  for (int k = 0; k < 600; ++k) eUtf8 += "\xC3\xA9";
+  const struct {
+    int page;
+    std::string utf8, bytes;
+    std::vector<std::string> lost;
+  } from[] = {
+      {1252, "a\xC5\x82" "b", "a?b", {"\xC5\x82"}},
+      {1250, "a\xC5\x82" "b", "a\xB3" "b", {}},
+      {1252, "\xE4\xB8\xAD\xC3\xA9\xF0\x9F\x93\x9E", "?\xE9?", {"\xE4\xB8\xAD", "\xF0\x9F\x93\x9E"}},
+      {1252, eUtf8, e1252, {}},
+  };
+  for (const auto& c : from) {
+    cfhost::CodePage page(c.page);
+    std::vector<std::string> lost;
+    EXPECT_EQ(page.fromUtf8ByConverter(c.utf8, &lost), c.bytes) << c.page << " " << c.utf8;
+    EXPECT_EQ(lost, c.lost) << c.page << " " << c.utf8;
+  }
+  cfhost::CodePage page(1252);
+  EXPECT_EQ(page.toUtf8ByConverter("\x81\xE9\x81"), "\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD");
+  EXPECT_EQ(page.toUtf8ByConverter(e1252), eUtf8);
+}
+
 }  // namespace

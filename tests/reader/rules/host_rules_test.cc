@@ -780,4 +780,14 @@ TEST(FoldLatin, KeepsOtherCharactersAndCutSequences) {
   for (const auto& [text, folded] : kCases) EXPECT_EQ(cfhost::foldLatin(text), folded) << text;
 }
 
+// The letters of the fold only: marks, digits, punctuation and characters
+// the fold keeps (Greek, the euro sign) dropped.
+TEST(FoldLatin, FoldedLettersKeepOnlyAToZ) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"O'Brien-Łukasz", "obrienlukasz"}, {"Straße 12", "strasse"},
+      {"€ Ωmega 5", "mega"},             {"", ""},
+  };
+  for (const auto& [text, letters] : kCases) EXPECT_EQ(cfhost::foldedLetters(text), letters) << text;
+}
+
 }  // namespace
