@@ -23,6 +23,12 @@ inline bool hasAsciiDigit(std::string_view s) {
   return std::any_of(s.begin(), s.end(), isAsciiDigit);
 }
 
+// Whether `s` holds one of the small letters "a" to "z" (a line printed
+// in capitals holds none).
+inline bool hasSmallAsciiLetter(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 // `s` without the blanks and tabs at its ends.
 inline std::string trimBlanks(std::string_view s) {
   size_t b = 0, e = s.size();

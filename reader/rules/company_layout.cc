@@ -14,14 +14,6 @@
 
 namespace cfhost {
 
-namespace {
-
-bool hasSmallAsciiLetter(const std::string& s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-}  // namespace
-
 LayoutNode* companyFromLayout(HostDocument& doc, CodePage& page, const std::vector<bool>& given) {
   const std::vector<LayoutNode*> lines = doc.lines();
   LayoutNode* chosen = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "reader/card/plain_text.h"
 #include "reader/rules/host_rules.h"
 #include "reader/rules/line_words.h"
 #include "reader/rules/word_readings.h"
@@ -17,10 +18,6 @@ namespace {
 std::vector<std::string> runsOf(std::string_view local) {
   const std::string folded = foldLatin(local);
   return copiedWords(splitWords(folded, byteSeparators([](char c) { return c < 'a' || c > 'z'; })));
-}
-
-bool allCapitals(const std::string& w) {
-  return std::none_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ std::string nameAgreeingWith(std::string_view printed, std::string_view localPar
     if (read != readings.end() && !held) {
       // In the word's case: "SIT!" is "SITI".
       std::string r = *read;
-      if (allCapitals(w)) {
+      if (!hasSmallAsciiLetter(w)) {
         for (char& c : r) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
       }
       printedWord = r + tail;
@@ -87,7 +84,7 @@ std::string nameAgreeingWith(std::string_view printed, std::string_view localPar
       });
       if (other) continue;
       std::string added = rest;
-      if (allCapitals(w)) {
+      if (!hasSmallAsciiLetter(w)) {
         for (char& c : added) c = static_cast<char>(c - 'a' + 'A');
       }
       printedWord = w + added;
